@@ -1,0 +1,75 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace Tumblix::App {
+
+namespace {
+
+bool ParseCount(const std::string& text, long& out) {
+    if (text.empty())
+        return false;
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+        return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+std::string Usage() {
+    return "usage: tumblix [options]\n"
+           "  --headless          run without a window or sound\n"
+           "  --frames N          stop after N frames\n"
+           "  --content DIR       read content from DIR (default: content beside the executable)\n"
+           "  --data DIR          keep stored data in DIR (default: $XDG_DATA_HOME/tumblix)\n"
+           "  --screenshot FILE   write a PNG of the frame once the scene has settled, then quit\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    AppOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v)
+                return result;
+            long n = 0;
+            if (!ParseCount(*v, n)) {
+                result.error = "--frames wants a whole number of frames, not '" + *v + "'";
+                return result;
+            }
+            o.frames = n;
+        } else if (arg == "--content" || arg == "--data" || arg == "--screenshot") {
+            const std::string* v = value(arg.c_str());
+            if (!v)
+                return result;
+            if (v->empty()) {
+                result.error = arg + " needs a non-empty value";
+                return result;
+            }
+            (arg == "--content" ? o.contentDir : arg == "--data" ? o.dataDir : o.screenshot) = *v;
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace Tumblix::App

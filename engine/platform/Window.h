@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Orvo {
+
+// The desktop window with its OpenGL context. The only place that owns SDL video state.
+class Window {
+public:
+    struct Events {
+        bool quit = false;       // close button or the back key
+        bool minimised = false;  // became hidden this frame
+        bool restored = false;   // became visible again this frame
+    };
+
+    // Returns null and fills `error` when no window can be opened (no display, no GL).
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+    ~Window();
+
+    Events PollEvents();
+    void Clear(float r, float g, float b);
+    void Present();
+    int Width() const;
+    int Height() const;
+
+private:
+    Window() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace Orvo
