@@ -10,10 +10,10 @@ namespace Tumblix::App {
 struct AppOptions {
     bool headless = false;
     bool help = false;
-    std::optional<long> frames;      // stop after this many frames
-    std::string contentDir;          // empty: "content" beside the executable
-    std::string dataDir;             // empty: $XDG_DATA_HOME/tumblix
-    std::string screenshot;          // write a PNG of the settled frame and quit
+    std::optional<long> frames; // stop after this many frames
+    std::string contentDir;     // empty: "content" beside the executable
+    std::string dataDir;        // empty: $XDG_DATA_HOME/tumblix
+    std::string screenshot;     // write a PNG of the settled frame and quit
 };
 
 struct ParseResult {

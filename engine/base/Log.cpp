@@ -48,6 +48,8 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+void Log::SetMinimumLevel(LogLevel level) {
+    minimumLevel.store(static_cast<int>(level));
+}
 
 } // namespace Orvo

@@ -5,7 +5,8 @@
 using namespace Tumblix::App;
 
 TEST(AppOptions, ReadsEveryFlag) {
-    auto r = ParseAppOptions({"--headless", "--frames", "300", "--content", "c", "--data", "d", "--screenshot", "s.png"});
+    auto r = ParseAppOptions(
+        {"--headless", "--frames", "300", "--content", "c", "--data", "d", "--screenshot", "s.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 300);

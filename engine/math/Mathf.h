@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Orvo {
+
+// Float helpers with the conventions the game code expects (degrees, round half to even, a relative
+// approximate comparison).
+struct Mathf {
+    static constexpr float PI = 3.14159265358979f;
+    static constexpr float Deg2Rad = PI / 180.0f;
+    static constexpr float Rad2Deg = 180.0f / PI;
+    // The smallest positive float (a denormal), as the approximate comparison uses it.
+    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    // |a - b| < max(1e-6 * max(|a|, |b|), 8 * Epsilon)
+    static bool Approximately(float a, float b) {
+        return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    }
+
+    // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    static float Round(float f) { return std::nearbyint(f); }
+    static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
+    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
+    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+
+    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+    // 1 for zero and positive values, -1 for negative ones.
+    static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+    static float MoveTowards(float current, float target, float maxDelta) {
+        if (std::fabs(target - current) <= maxDelta)
+            return target;
+        return current + Sign(target - current) * maxDelta;
+    }
+    // Wraps t into [0, length).
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
+    static float PingPong(float t, float length) {
+        t = Repeat(t, length * 2.0f);
+        return length - std::fabs(t - length);
+    }
+    // Shortest difference between two angles in degrees, in [-180, 180].
+    static float DeltaAngle(float current, float target) {
+        float delta = Repeat(target - current, 360.0f);
+        if (delta > 180.0f)
+            delta -= 360.0f;
+        return delta;
+    }
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+    static float SmoothStep(float from, float to, float t) {
+        t = Clamp01(t);
+        t = -2.0f * t * t * t + 3.0f * t * t;
+        return to * t + from * (1.0f - t);
+    }
+};
+
+} // namespace Orvo
