@@ -77,6 +77,16 @@ std::string FormatNumber(uint64_t value, std::string_view format, int bits = 64)
 std::string FormatNumber(double value, std::string_view format);
 std::string FormatNumber(float value, std::string_view format);
 
+// Any other integer type, so FormatNumber(5, "D2") picks the integer formats with the type's width.
+template <typename T>
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)&&(!std::is_same_v<T, char>)std::string
+    FormatNumber(T value, std::string_view format) {
+    if constexpr (std::is_signed_v<T>)
+        return FormatNumber(static_cast<int64_t>(value), format, static_cast<int>(sizeof(T) * 8));
+    else
+        return FormatNumber(static_cast<uint64_t>(value), format, static_cast<int>(sizeof(T) * 8));
+}
+
 // Invariant parsing, never the process locale. Surrounding white space and a leading sign are allowed;
 // the floating forms also take ',' group separators, a decimal point, an exponent, "Infinity" and "NaN".
 // Empty when the text is no number of the type or does not fit in it.

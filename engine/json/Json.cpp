@@ -1,5 +1,8 @@
 #include "engine/json/Json.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace Orvo {
 namespace {
 
@@ -83,6 +86,16 @@ std::string StripTrailingCommas(std::string_view text) {
 }
 
 namespace JsonDetail {
+
+double ShortestFloat(float value) {
+    if (!std::isfinite(value))
+        return value;
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double result = value;
+    std::from_chars(buffer, end, result);
+    return result;
+}
 
 void RethrowInMember(const char* name) {
     try {

@@ -39,6 +39,18 @@ inline constexpr bool IsJson = std::is_same_v<T, Json> || std::is_same_v<T, Orde
 void RequireObject(bool isObject, const char* typeName);
 std::string Dump(const OrderedJson& json, int indent);
 
+// A float field is written with its shortest decimal text (0.1f as 0.1, not 0.10000000149011612); it reads
+// back to the same float.
+double ShortestFloat(float value);
+
+template <typename Field>
+decltype(auto) WriteValue(const Field& field) {
+    if constexpr (std::is_same_v<Field, float>)
+        return ShortestFloat(field);
+    else
+        return (field);
+}
+
 template <typename BasicJson, typename Field>
 void ReadField(const BasicJson& json, const char* name, Field& field) {
     auto it = json.find(name);
@@ -102,7 +114,7 @@ T FromJsonTextLenient(std::string_view text) {
     macro(first) __VA_OPT__(ORVO_JSON_FOR_EACH_AGAIN ORVO_JSON_PARENS(macro, __VA_ARGS__))
 #define ORVO_JSON_FOR_EACH_AGAIN() ORVO_JSON_FOR_EACH_STEP
 
-#define ORVO_JSON_WRITE_FIELD(field) orvoJson[#field] = orvoValue.field;
+#define ORVO_JSON_WRITE_FIELD(field) orvoJson[#field] = ::Orvo::JsonDetail::WriteValue(orvoValue.field);
 #define ORVO_JSON_READ_FIELD(field) ::Orvo::JsonDetail::ReadField(orvoJson, #field, orvoValue.field);
 
 #define ORVO_JSON_BINDINGS(prefix, Type, ...)                                                                \

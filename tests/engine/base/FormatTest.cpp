@@ -88,6 +88,9 @@ TEST(Format, IntegersFollowTheInvariantStandardFormats) {
     EXPECT_EQ(Format("{0}", INT64_MIN), "-9223372036854775808");
     EXPECT_EQ(Format("{0}", UINT64_MAX), "18446744073709551615");
     EXPECT_EQ(Format("{0:G3}", 12345), "1.23E+04");
+    EXPECT_EQ(FormatNumber(5, "D2"), "05");
+    EXPECT_EQ(FormatNumber(static_cast<int8_t>(-1), "x"), "ff");
+    EXPECT_EQ(FormatNumber(65535u, "N0"), "65,535");
 }
 
 TEST(Format, ParsingIsInvariantAndStrict) {

@@ -56,6 +56,11 @@ TEST(Json, RecordsWriteTheirDeclaredFieldsInOrderAndReadBack) {
     EXPECT_EQ(back.inner.count, 9);
     EXPECT_EQ(back.weights, record.weights);
     EXPECT_EQ(ToJsonText(Plain{1.5, -2}), R"({"x":1.5,"y":-2.0})");
+    // Floats are written short and read back exactly.
+    Record tenth;
+    tenth.speed = 0.1f;
+    EXPECT_NE(ToJsonText(tenth).find(R"("speed":0.1,)"), std::string::npos);
+    EXPECT_EQ(FromJsonText<Record>(ToJsonText(tenth)).speed, 0.1f);
     EXPECT_EQ(FromJsonText<Plain>(R"({"y":4})").y, 4.0);
 }
 
