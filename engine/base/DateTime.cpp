@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 namespace Orvo {
@@ -93,24 +94,43 @@ int64_t OffsetAtUtc(int64_t utcTicks) {
     return static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond;
 }
 
-// The system zone's UTC offset for a local wall-clock time. In a gap or an overlap the system's choice
-// stands.
+// The system zone's UTC offset for a local wall-clock time. A time that occurs twice (clocks going back) or
+// never (clocks going forward) takes the standard-time offset, as the managed run time did.
 int64_t OffsetAtLocal(int64_t localTicks) {
     DateParts parts = Split(localTicks);
     int64_t secondsOfDay = localTicks % TicksPerDay / TicksPerSecond;
-    std::tm local{};
-    local.tm_year = parts.year - 1900;
-    local.tm_mon = parts.month - 1;
-    local.tm_mday = parts.day;
-    local.tm_hour = static_cast<int>(secondsOfDay / 3600);
-    local.tm_min = static_cast<int>(secondsOfDay / 60 % 60);
-    local.tm_sec = static_cast<int>(secondsOfDay % 60);
-    local.tm_isdst = -1;
-    std::time_t utc = std::mktime(&local);
-    if (utc == static_cast<std::time_t>(-1) && local.tm_year != 69)
-        return 0;
-    // mktime may move a time in a gap; use the offset of the instant it chose.
-    return OffsetAtUtc(int64_t(utc) * TicksPerSecond + UnixEpochTicks);
+    std::tm wall{};
+    wall.tm_year = parts.year - 1900;
+    wall.tm_mon = parts.month - 1;
+    wall.tm_mday = parts.day;
+    wall.tm_hour = static_cast<int>(secondsOfDay / 3600);
+    wall.tm_min = static_cast<int>(secondsOfDay / 60 % 60);
+    wall.tm_sec = static_cast<int>(secondsOfDay % 60);
+    int64_t localSeconds = FloorDiv(localTicks - UnixEpochTicks, TicksPerSecond);
+    std::optional<int64_t> standard, daylight;
+    for (int isDst : {0, 1}) {
+        std::tm attempt = wall;
+        attempt.tm_isdst = isDst;
+        attempt.tm_wday = -1; // mktime sets it on success; its result -1 is also a valid time
+        std::time_t utc = std::mktime(&attempt);
+        if (attempt.tm_wday == -1)
+            continue;
+        std::tm back{};
+        bool exact = localtime_r(&utc, &back) && back.tm_year == wall.tm_year && back.tm_mon == wall.tm_mon &&
+                     back.tm_mday == wall.tm_mday && back.tm_hour == wall.tm_hour &&
+                     back.tm_min == wall.tm_min && back.tm_sec == wall.tm_sec;
+        int64_t offset = (localSeconds - int64_t(utc)) * TicksPerSecond;
+        if (isDst == 0) {
+            standard = offset;
+            if (exact)
+                return offset;
+        } else if (exact) {
+            daylight = offset;
+        }
+    }
+    if (daylight)
+        return *daylight;
+    return standard.value_or(0);
 }
 
 DateTime AddScaled(const DateTime& date, double value, double millisPerUnit) {

@@ -107,6 +107,14 @@ TEST(DateTime, LocalConversionsUseTheOffsetInForceAtThatInstant) {
     EXPECT_EQ(DateTime(2021, 1, 15, 12, 0, 0).ToLocalTime().Hour(), 13);
     EXPECT_EQ(DateTime(2021, 1, 15, 12, 0, 0).ToUniversalTime().Hour(), 11);
     EXPECT_EQ(DateTime(2021, 1, 15, 12, 0, 0).ToUnixTimeSeconds(), winter.ToUnixTimeSeconds() - 3600);
+    // A wall time that never happened (clocks forward) or happened twice (clocks back) counts as standard
+    // time.
+    EXPECT_EQ(DateTime(2021, 3, 28, 2, 30, 0, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2021, 3, 28, 1, 30, 0));
+    EXPECT_EQ(DateTime(2021, 10, 31, 2, 30, 0, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2021, 10, 31, 1, 30, 0));
+    EXPECT_EQ(DateTime(2021, 10, 31, 1, 30, 0, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2021, 10, 30, 23, 30, 0));
     DateTime now = DateTime::Now();
     EXPECT_EQ(now.Kind(), DateTimeKind::Local);
     EXPECT_LE((now.ToUniversalTime() - DateTime::UtcNow()).Duration(), TimeSpan::FromSeconds(2));
