@@ -14,28 +14,9 @@ struct Decimal {
     int scale = 0;
 };
 
-Decimal FromDouble(double value, int precision) {
-    Decimal number;
-    number.negative = std::signbit(value);
-    if (value == 0)
-        return number;
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, precision - 1);
-    std::string_view text(buffer, result.ptr - buffer);
-    size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            number.digits += c;
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
-    number.scale = exponent + 1;
-    while (!number.digits.empty() && number.digits.back() == '0')
-        number.digits.pop_back();
-    return number;
-}
-
-Decimal FromFloat(float value, int precision) {
+// `precision` significant digits, correctly rounded from the binary value.
+template <typename T>
+Decimal FromFloating(T value, int precision) {
     Decimal number;
     number.negative = std::signbit(value);
     if (value == 0)
@@ -211,7 +192,7 @@ std::string FloatingFormat(double value, bool single, std::string_view format) {
         return value > 0 ? "Infinity" : "-Infinity";
     int defaultDigits = single ? 7 : 15;
     auto digits = [&](int precision) {
-        return single ? FromFloat(static_cast<float>(value), precision) : FromDouble(value, precision);
+        return single ? FromFloating(static_cast<float>(value), precision) : FromFloating(value, precision);
     };
     switch (spec.letter) {
     case 'G':
