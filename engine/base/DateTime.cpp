@@ -95,7 +95,7 @@ int64_t OffsetAtUtc(int64_t utcTicks) {
 }
 
 // The system zone's UTC offset for a local wall-clock time. A time that occurs twice (clocks going back) or
-// never (clocks going forward) takes the standard-time offset, as the managed run time did.
+// never (clocks going forward) takes the standard-time offset, so stored local dates keep their meaning.
 int64_t OffsetAtLocal(int64_t localTicks) {
     DateParts parts = Split(localTicks);
     int64_t secondsOfDay = localTicks % TicksPerDay / TicksPerSecond;
@@ -277,7 +277,7 @@ DateTime DateTime::ToLocalTime() const {
     if (Kind() == DateTimeKind::Local)
         return *this;
     int64_t ticks = Ticks() + OffsetAtUtc(Ticks());
-    // Clamp at the ends as the managed run time does rather than failing near the minimum or maximum.
+    // Clamp at the ends rather than failing for dates near the minimum or maximum.
     if (ticks > MaxTicks)
         ticks = MaxTicks;
     if (ticks < MinTicks)

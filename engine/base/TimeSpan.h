@@ -7,7 +7,7 @@
 namespace Orvo {
 
 // A signed duration in 100-nanosecond ticks. The From* factories taking a double round to the nearest
-// millisecond, as stored data written by the earlier managed code expects; FromTicks is exact.
+// millisecond, which the stored and displayed spans rely on; FromTicks is exact.
 class TimeSpan {
 public:
     static constexpr int64_t TicksPerMillisecond = 10'000;
