@@ -109,6 +109,10 @@ uint64_t JavaRuntime::Open(JavaCallRecord record, bool requireAttached) {
         record.exceptionMessage = "thread not attached";
     }
     journal.push_back(std::move(record));
+    if (journal.size() > JournalCapacity) {
+        journal.pop_front();
+        ++journalStart;
+    }
     if (refused)
         throw std::logic_error("Java called from a thread that is not attached to the Java VM: " +
                                journal.back().className + " " + journal.back().member);
@@ -321,7 +325,7 @@ void JavaRuntime::ResetAttachCounts() {
 
 std::vector<JavaCallRecord> JavaRuntime::Journal() const {
     std::lock_guard lock(mutex);
-    return journal;
+    return {journal.begin(), journal.end()};
 }
 
 void JavaRuntime::ClearJournal() {

@@ -8,6 +8,7 @@
 #include "engine/android/JavaThread.h"
 
 #include <any>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -80,7 +81,8 @@ public:
     JavaThread& Thread() { return javaThread; }
     void PostToJavaThread(JavaThread::Task task) { javaThread.Post(std::move(task)); }
 
-    // --- Journal.
+    // --- Journal: the latest calls, oldest first. A long session keeps only the last JournalCapacity.
+    static constexpr size_t JournalCapacity = 10000;
     std::vector<JavaCallRecord> Journal() const;
     void ClearJournal();
 
@@ -104,7 +106,7 @@ private:
     std::map<std::thread::id, int> attachDepth;
     int attachCount = 0;
     int detachCount = 0;
-    std::vector<JavaCallRecord> journal;
+    std::deque<JavaCallRecord> journal;
     uint64_t journalStart = 0; // sequence number of journal[0]
     JavaThread javaThread;     // last: stops before the rest goes
 };

@@ -313,4 +313,16 @@ TEST_F(JavaRuntimeTest, TheJournalRecordsCallsInTheOrderTheyStarted) {
     EXPECT_TRUE(java.Journal().empty());
 }
 
+TEST_F(JavaRuntimeTest, ALongSessionKeepsOnlyTheLatestCalls) {
+    JavaClass echo = java.FindClass(EchoClass);
+    const int calls = static_cast<int>(JavaRuntime::JournalCapacity) + 5;
+    for (int i = 0; i < calls; ++i)
+        echo.CallStatic("echo", JavaKind::Int, {i});
+    auto journal = java.Journal();
+    ASSERT_EQ(journal.size(), JavaRuntime::JournalCapacity);
+    EXPECT_EQ(journal.front().args, JavaArgs{5});
+    EXPECT_EQ(journal.front().result, JavaValue(5));
+    EXPECT_EQ(journal.back().result, JavaValue(calls - 1));
+}
+
 } // namespace
