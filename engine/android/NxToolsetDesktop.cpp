@@ -39,13 +39,16 @@ struct NxToolsetDesktop::State {
 
 namespace {
 
-const JavaType String = JavaKind::String;
-const JavaType Boolean = JavaKind::Boolean;
-const JavaType Int = JavaKind::Int;
-const JavaType Long = JavaKind::Long;
-const JavaType StringArray = JavaKind::StringArray;
-const JavaType Void = JavaKind::Void;
-const JavaType Callback = JavaType::Object(NxToolsetDesktop::CallbackInterface);
+constexpr JavaKind String = JavaKind::String;
+constexpr JavaKind Boolean = JavaKind::Boolean;
+constexpr JavaKind Int = JavaKind::Int;
+constexpr JavaKind Long = JavaKind::Long;
+constexpr JavaKind StringArray = JavaKind::StringArray;
+constexpr JavaKind Void = JavaKind::Void;
+
+JavaType Callback() {
+    return JavaType::Object(NxToolsetDesktop::CallbackInterface);
+}
 
 // Desktop machines have no advertising identifier; this is what the stores answer when there is none.
 constexpr const char* ZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
@@ -92,7 +95,7 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
                     std::lock_guard lock(s->mutex);
                     return JavaValue(s->needToUpdate);
                 })
-        .Static("NxActivitySetCallbackChangeVisibleState", {Callback}, Void,
+        .Static("NxActivitySetCallbackChangeVisibleState", {Callback()}, Void,
                 [s](JavaInvocation& call) {
                     std::lock_guard lock(s->mutex);
                     s->visibilityCallback = call.args[0].IsNull() ? nullptr : call.args[0].AsProxy();
@@ -110,7 +113,7 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
                     return JavaValue();
                 })
         .Static("NxActivityShowPopup",
-                {String, String, Boolean, StringArray, Callback, Callback, Callback, Boolean}, Void,
+                {String, String, Boolean, StringArray, Callback(), Callback(), Callback(), Boolean}, Void,
                 [s](JavaInvocation& call) {
                     const JavaArgs& args = call.args;
                     NativePopup popup;
@@ -158,7 +161,7 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
 
     JavaClassDef reachability(ReachabilityClass);
     reachability
-        .Static("NxNetworkReachabilityInit", {Callback}, Void,
+        .Static("NxNetworkReachabilityInit", {Callback()}, Void,
                 [s](JavaInvocation& call) {
                     std::lock_guard lock(s->mutex);
                     s->reachabilityCallback = call.args[0].IsNull() ? nullptr : call.args[0].AsProxy();
