@@ -135,7 +135,9 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
                     }
                     auto answered = std::make_shared<std::atomic<bool>>(false);
                     auto shown = popup.buttons;
-                    s->Presenter()->ShowPopup(popup, [s, clicks, answered, shown](int index) {
+                    // Weak: a presenter that keeps the answer must not keep the library alive through it.
+                    std::weak_ptr<State> weak = s;
+                    s->Presenter()->ShowPopup(popup, [weak, clicks, answered, shown](int index) {
                         bool known = false;
                         for (const NativePopupButton& button : shown)
                             known = known || button.index == index;
@@ -147,7 +149,8 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
                         // The dialog closes on its first press.
                         if (answered->exchange(true))
                             return;
-                        s->Deliver(clicks[index], {});
+                        if (auto library = weak.lock())
+                            library->Deliver(clicks[index], {});
                     });
                     return JavaValue();
                 })
