@@ -101,6 +101,8 @@ enum class JointKind {
                // it
     SixDof,    // per-axis limits in the joint frame (x = axis, y = swingAxis); lower > upper frees an axis
 };
+// Limits read as the body's motion relative to the connected body (or the world): a hinge at +30 degrees
+// has turned the body 30 degrees about +axis; a six-dof linear range of -1..0 along y lets it drop 1 m.
 
 struct JointDesc {
     JointKind kind = JointKind::Fixed;

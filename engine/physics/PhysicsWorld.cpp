@@ -1488,31 +1488,34 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     btTransform frameA = impl->JointFrame(desc);
     btTransform worldFrame = a.rb->getWorldTransform() * frameA;
     btTransform frameB = b ? b->rb->getWorldTransform().inverse() * worldFrame : worldFrame;
-    btRigidBody& rbB = b ? *b->rb : btTypedConstraint::getFixedBody();
 
+    // Bullet measures limits of its second body relative to its first: the connected side goes first, so
+    // limits read as our body's motion relative to what it is joined to.
+    btRigidBody& rbFirst = b ? *b->rb : btTypedConstraint::getFixedBody();
+    btRigidBody& rbSecond = *a.rb;
     std::unique_ptr<btTypedConstraint> constraint;
     constexpr float d2r = Mathf::Deg2Rad;
     switch (desc.kind) {
     case JointKind::Fixed:
-        constraint = std::make_unique<btFixedConstraint>(*a.rb, rbB, frameA, frameB);
+        constraint = std::make_unique<btFixedConstraint>(rbFirst, rbSecond, frameB, frameA);
         break;
     case JointKind::Hinge: {
         // Bullet hinges turn about the frame's z; ours about its x.
         btTransform turn(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
-        auto hinge = std::make_unique<btHingeConstraint>(*a.rb, rbB, frameA * turn, frameB * turn);
+        auto hinge = std::make_unique<btHingeConstraint>(rbFirst, rbSecond, frameB * turn, frameA * turn);
         if (desc.useLimits)
             hinge->setLimit(desc.lowAngle * d2r, desc.highAngle * d2r);
         constraint = std::move(hinge);
         break;
     }
     case JointKind::ConeTwist: {
-        auto cone = std::make_unique<btConeTwistConstraint>(*a.rb, rbB, frameA, frameB);
+        auto cone = std::make_unique<btConeTwistConstraint>(rbFirst, rbSecond, frameB, frameA);
         cone->setLimit(desc.swing1 * d2r, desc.swing2 * d2r, desc.twist * d2r);
         constraint = std::move(cone);
         break;
     }
     case JointKind::SixDof: {
-        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(*a.rb, rbB, frameA, frameB);
+        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(rbFirst, rbSecond, frameB, frameA);
         six->setLinearLowerLimit(ToBt(desc.linearLower));
         six->setLinearUpperLimit(ToBt(desc.linearUpper));
         six->setAngularLowerLimit(ToBt(desc.angularLower * d2r));

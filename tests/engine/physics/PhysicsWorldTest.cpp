@@ -601,3 +601,159 @@ TEST(PhysicsDeterminism, SameSceneSameStepsSamePoses) {
     EXPECT_EQ(RunPile(200), RunPile(200));
     EXPECT_NE(RunPile(200), RunPile(201));
 }
+
+TEST_F(World, EveryShapeKindAnswersAtItsSurface) {
+    ColliderDesc capsuleX;
+    capsuleX.shape = ColliderShape::Capsule;
+    capsuleX.radius = 0.5f;
+    capsuleX.height = 3;
+    capsuleX.direction = 0;
+    ColliderDesc capsuleY = capsuleX;
+    capsuleY.direction = 1;
+    ColliderDesc convex;
+    convex.shape = ColliderShape::Convex;
+    convex.points = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+                     {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
+    struct Case {
+        const char* name;
+        ColliderDesc desc;
+        float fromLeft; // distance of a ray from x = -5 toward +x through the centre (x = 0)
+        float tolerance;
+    } cases[] = {
+        {"box", Box({2, 1, 1}), 4, 1e-3f},
+        {"sphere", Sphere(0.75f), 4.25f, 1e-3f},
+        {"capsule along x", capsuleX, 3.5f, 1e-3f},
+        {"capsule along y", capsuleY, 4.5f, 1e-2f}, // curved: the ray cast converges to about 5 mm
+        {"convex", convex, 4 - 0.01f, 2e-3f},       // a hull grows by its margin
+    };
+    for (const Case& c : cases) {
+        ColliderId id = world.CreateCollider(c.desc, {}, {{0, 5, 0}, {}});
+        auto hit = world.Raycast({-5, 5, 0}, {1, 0, 0}, 10);
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_EQ(hit->collider, id) << c.name;
+        EXPECT_NEAR(hit->distance, c.fromLeft, c.tolerance) << c.name;
+        world.DestroyCollider(id);
+    }
+    ColliderDesc empty;
+    empty.shape = ColliderShape::Convex;
+    EXPECT_THROW(world.CreateCollider(empty), std::invalid_argument);
+}
+
+TEST_F(World, HingeTurnsOnlyAboutItsAxisAndStopsAtItsLimit) {
+    // A door hanging from the world at its left edge, hinged about y, pushed round.
+    BodyDesc d = At({0.5f, 3, 0});
+    d.useGravity = false;
+    d.angularDrag = 0;
+    BodyId door = world.CreateBody(d);
+    world.CreateCollider(Box({1, 2, 0.1f}), door);
+    JointDesc hinge;
+    hinge.kind = JointKind::Hinge;
+    hinge.body = door;
+    hinge.anchor = {-0.5f, 0, 0};
+    hinge.axis = {0, 1, 0};
+    hinge.useLimits = true;
+    hinge.lowAngle = -30;
+    hinge.highAngle = 30;
+    world.CreateJoint(hinge);
+    // Pushing the free edge toward -z turns the door positively about +y.
+    world.AddForceAtPosition(door, {0, 0, -2}, {1, 3, 0}, ForceMode::Impulse);
+    float widest = 0;
+    for (int i = 0; i < 50; ++i) {
+        world.Step(Dt);
+        Pose p = world.GetPose(door);
+        float degrees;
+        Vector3 axis;
+        p.rotation.ToAngleAxis(degrees, axis);
+        EXPECT_NEAR(axis.y, 1, 1e-2f);
+        widest = std::max(widest, degrees);
+        Vector3 edge = p.position + p.rotation * Vector3(-0.5f, 0, 0);
+        EXPECT_NEAR(Vector3::Distance(edge, {0, 3, 0}), 0, 0.03f) << "the hinged edge stays put";
+    }
+    EXPECT_NEAR(widest, 30, 3) << "stopped at the high limit (the limit gives a little on impact)";
+}
+
+TEST_F(World, SixDofLimitsEachAxis) {
+    BodyDesc d = At({0, 5, 0});
+    BodyId slider = world.CreateBody(d);
+    world.CreateCollider(Sphere(0.2f), slider);
+    JointDesc j;
+    j.kind = JointKind::SixDof;
+    j.body = slider;
+    j.linearLower = {0, -1, 0}; // free to drop 1 m along y, nothing else
+    j.linearUpper = {0, 0, 0};
+    world.CreateJoint(j);
+    world.AddForce(slider, {3, 0, 3}, ForceMode::VelocityChange);
+    Steps(100);
+    Vector3 p = world.GetPose(slider).position;
+    EXPECT_NEAR(p.x, 0, 0.02f);
+    EXPECT_NEAR(p.z, 0, 0.02f);
+    EXPECT_NEAR(p.y, 4, 0.05f);
+}
+
+TEST_F(World, ContinuousBodiesDoNotTunnelThroughThinPlanks) {
+    world.CreateCollider(Box({0.05f, 4, 4}), {}, {{0, 2, 0}, {}});
+    for (bool continuous : {false, true}) {
+        BodyDesc d = At({-3.4f, 2, 0}); // 3 m a step: -0.4 then 2.6, never touching at a step's end
+        d.useGravity = false;
+        d.continuous = continuous;
+        BodyId b = world.CreateBody(d);
+        ColliderId c = world.CreateCollider(Sphere(0.1f), b);
+        world.SetVelocity(b, {150, 0, 0});
+        Steps(5);
+        if (continuous) {
+            EXPECT_LT(world.GetPose(b).position.x, 0) << "stopped by the plank";
+        } else {
+            EXPECT_GT(world.GetPose(b).position.x, 0)
+                << "the discrete step skips it (shows the test is sharp)";
+        }
+        world.DestroyCollider(c);
+        world.DestroyBody(b);
+    }
+}
+
+TEST_F(World, ForceAtAPointAlsoTurns) {
+    BodyDesc d = At({0, 5, 0});
+    d.useGravity = false;
+    BodyId b = world.CreateBody(d);
+    world.CreateCollider(Box({2, 0.2f, 0.2f}), b);
+    world.AddForceAtPosition(b, {0, 1, 0}, {1, 5, 0}, ForceMode::Impulse);
+    world.Step(Dt);
+    EXPECT_NEAR(world.GetVelocity(b).y, 1, 1e-3f);
+    EXPECT_GT(world.GetAngularVelocity(b).z, 0.5f) << "lifting the right end turns +x toward +y";
+}
+
+TEST_F(World, CollidersMoveBetweenBodiesAndTriggerFlagToggles) {
+    ColliderId c = world.CreateCollider(Sphere(0.5f), {}, {{0, 3, 0}, {}});
+    BodyId b = world.CreateBody(At({0, 3, 0}));
+    world.AttachCollider(c, b, {});
+    EXPECT_EQ(world.ColliderBody(c), b);
+    ASSERT_GT(StepUntilContact(c, true), 0) << "falls with its new body";
+
+    ColliderDesc d = world.GetColliderDesc(c);
+    d.isTrigger = true;
+    world.UpdateCollider(c, d);
+    world.Step(Dt);
+    EXPECT_EQ(CountContacts(c, false), 1) << "a collider that becomes a trigger ends its contacts";
+    EXPECT_EQ(world.LiveTriggerCount(), 1u) << "and overlaps the floor it sank into";
+
+    world.AttachCollider(c, {}, {{0, 8, 0}, {}});
+    world.Step(Dt);
+    EXPECT_EQ(CountTriggers(c, false), 1);
+    EXPECT_FALSE(world.ColliderBody(c));
+    EXPECT_NEAR(
+        world.Raycast({0, 10, 0}, {0, -1, 0}, 10, PhysicsLayers::All, QueryTriggers::Collide)->distance, 1.5f,
+        1e-3f);
+}
+
+TEST_F(World, LayerChangesApplyToLivePairs) {
+    BodyId b = world.CreateBody(At({0, 0.5f, 0}));
+    ColliderId c = world.CreateCollider(Box({1, 1, 1}), b);
+    ASSERT_GT(StepUntilContact(c, true), 0);
+    world.SetBodyLayer(b, 9);
+    world.SetLayerCollision(9, 0, false);
+    world.Step(Dt);
+    EXPECT_EQ(CountContacts(c, false), 1);
+    Steps(20);
+    EXPECT_LT(world.GetPose(b).position.y, 0);
+    EXPECT_THROW(world.SetBodyLayer(b, 32), std::out_of_range);
+}
