@@ -89,6 +89,7 @@ struct BodyRec {
     std::vector<std::uint32_t> childColliders; // compound child index -> collider
     std::uint32_t directCollider = None;       // the one solid collider used as the body's shape
     int solidCount = 0;
+    btVector3 localCom{0, 0, 0}; // centre of mass in the body's frame; Bullet's body frame sits there
     std::vector<std::uint32_t> joints;
 
     Vector3 pendingForce, pendingTorque, pendingDv, pendingDw;
@@ -296,6 +297,38 @@ struct PhysicsWorld::Impl {
 
     bool IsSolidChild(const ColliderRec& c) const { return c.enabled && !c.desc.isTrigger; }
 
+    // Bullet moves a body by its centre of mass; our poses are the body's own frame.
+    static btTransform ComTransform(const BodyRec& b, const btTransform& bodyPose) {
+        return bodyPose * btTransform(btQuaternion::getIdentity(), b.localCom);
+    }
+    static btTransform BodyTransform(const BodyRec& b) {
+        return b.rb->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b.localCom);
+    }
+
+    static float Volume(const ColliderDesc& d) {
+        constexpr float pi = 3.14159265f;
+        switch (d.shape) {
+        case ColliderShape::Box:
+            return std::fabs(d.size.x * d.size.y * d.size.z);
+        case ColliderShape::Sphere:
+            return 4.0f / 3.0f * pi * d.radius * d.radius * d.radius;
+        case ColliderShape::Capsule: {
+            float r = d.radius, h = std::max(d.height - 2 * r, 0.0f);
+            return pi * r * r * h + 4.0f / 3.0f * pi * r * r * r;
+        }
+        case ColliderShape::Convex: {
+            Vector3 lo = d.points.empty() ? Vector3() : d.points[0], hi = lo;
+            for (Vector3 p : d.points) {
+                lo = Vector3::Min(lo, p);
+                hi = Vector3::Max(hi, p);
+            }
+            Vector3 e = hi - lo;
+            return e.x * e.y * e.z;
+        }
+        }
+        return 0;
+    }
+
     void AddBodyToWorld(BodyRec& b) {
         if (b.inWorld || !b.enabled)
             return;
@@ -379,10 +412,21 @@ struct PhysicsWorld::Impl {
         BodyRec& b = bodies[slot];
         bool wasIn = b.inWorld;
         RemoveBodyFromWorld(b);
+        const btTransform bodyPose = BodyTransform(b);
         std::vector<std::uint32_t> solids;
         for (std::uint32_t s : b.colliders)
             if (IsSolidChild(colliders[s]))
                 solids.push_back(s);
+        // Uniform density: the centre of mass is the volume-weighted centre of the solid colliders.
+        btVector3 com(0, 0, 0);
+        float volume = 0;
+        for (std::uint32_t s : solids) {
+            float v = std::max(Volume(colliders[s].desc), 1e-9f);
+            com += LocalTransform(colliders[s]).getOrigin() * v;
+            volume += v;
+        }
+        b.localCom = volume > 0 ? com / volume : btVector3(0, 0, 0);
+        const btTransform shift(btQuaternion::getIdentity(), -b.localCom);
         b.solidCount = static_cast<int>(solids.size());
         b.childColliders.clear();
         b.directCollider = None;
@@ -400,12 +444,15 @@ struct PhysicsWorld::Impl {
             b.compound =
                 std::make_unique<btCompoundShape>(solids.size() > 8, static_cast<int>(solids.size()));
             for (std::uint32_t s : solids) {
-                b.compound->addChildShape(LocalTransform(colliders[s]), colliders[s].shape.get());
+                b.compound->addChildShape(shift * LocalTransform(colliders[s]), colliders[s].shape.get());
                 b.childColliders.push_back(s);
             }
             shape = b.compound.get();
         }
         b.rb->setCollisionShape(shape);
+        const btTransform comPose = ComTransform(b, bodyPose);
+        b.rb->setWorldTransform(comPose);
+        b.rb->setInterpolationWorldTransform(comPose);
         ApplyMassProps(b);
         ApplyMaterial(b);
         ApplyContinuous(b);
@@ -420,7 +467,7 @@ struct PhysicsWorld::Impl {
     btTransform ColliderWorldTransform(const ColliderRec& c) const {
         if (c.body == None)
             return LocalTransform(c);
-        return bodies[c.body].rb->getWorldTransform() * LocalTransform(c);
+        return BodyTransform(bodies[c.body]) * LocalTransform(c);
     }
 
     bool ColliderActive(const ColliderRec& c) const {
@@ -667,12 +714,13 @@ struct PhysicsWorld::Impl {
         bool moved = false;
         Vector3 derived;
         if (b.moveToPosition || b.moveToRotation) {
-            btTransform t = rb.getWorldTransform();
-            Vector3 before = FromBt(t.getOrigin());
+            btTransform pose = BodyTransform(b);
+            Vector3 before = FromBt(rb.getWorldTransform().getOrigin());
             if (b.moveToPosition)
-                t.setOrigin(ToBt(b.movePosition));
+                pose.setOrigin(ToBt(b.movePosition));
             if (b.moveToRotation)
-                t.setRotation(ToBt(b.moveRotation.Normalized()));
+                pose.setRotation(ToBt(b.moveRotation.Normalized()));
+            btTransform t = ComTransform(b, pose);
             rb.setWorldTransform(t);
             // A kinematic body keeps its previous pose as the start of the step so the solver sees the
             // velocity of the move; a dynamic one is simply placed.
@@ -1043,7 +1091,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         DestroyJoint({j, impl->joints[j].generation});
     impl->EndPairsOf(b.colliders);
     impl->RemoveBodyFromWorld(b);
-    btTransform world = b.rb->getWorldTransform();
+    btTransform world = Impl::BodyTransform(b);
     for (std::uint32_t s : b.colliders) {
         ColliderRec& c = impl->colliders[s];
         c.pose = FromBt(world * ToBt(c.pose));
@@ -1090,12 +1138,12 @@ void* PhysicsWorld::BodyOwner(BodyId id) const {
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
-    return FromBt(impl->Body(id).rb->getWorldTransform());
+    return FromBt(Impl::BodyTransform(impl->Body(id)));
 }
 
 void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     BodyRec& b = impl->Body(id);
-    btTransform t = ToBt(Pose{pose.position, pose.rotation.Normalized()});
+    btTransform t = Impl::ComTransform(b, ToBt(Pose{pose.position, pose.rotation.Normalized()}));
     b.rb->setWorldTransform(t);
     b.rb->setInterpolationWorldTransform(t);
     b.moveToPosition = b.moveToRotation = false;
@@ -1485,8 +1533,10 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     BodyRec* b = desc.connectedBody ? &impl->Body(desc.connectedBody) : nullptr;
     if (b == &a)
         throw std::invalid_argument("a joint needs two different bodies");
-    btTransform frameA = impl->JointFrame(desc);
-    btTransform worldFrame = a.rb->getWorldTransform() * frameA;
+    // Frames are kept relative to each body's centre of mass, where Bullet's body frames sit.
+    btTransform bodyFrame = impl->JointFrame(desc);
+    btTransform worldFrame = Impl::BodyTransform(a) * bodyFrame;
+    btTransform frameA = a.rb->getWorldTransform().inverse() * worldFrame;
     btTransform frameB = b ? b->rb->getWorldTransform().inverse() * worldFrame : worldFrame;
 
     // Bullet measures limits of its second body relative to its first: the connected side goes first, so

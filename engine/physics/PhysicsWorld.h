@@ -56,6 +56,8 @@ public:
     bool IsBodyEnabled(BodyId body) const;
     void* BodyOwner(BodyId body) const;
 
+    // Poses are the body's own frame (its centre of mass may sit elsewhere); velocities are the centre of
+    // mass's.
     Pose GetPose(BodyId body) const;
     // Teleports: no velocity is derived.
     void SetPose(BodyId body, const Pose& pose);
@@ -88,10 +90,10 @@ public:
     void AddTorque(BodyId body, Vector3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(BodyId body, Vector3 force, Vector3 worldPoint,
                             ForceMode mode = ForceMode::Force);
-    // Pushes the body away from `center`. With d the distance from `center` to the body's position: nothing
-    // when radius > 0 and d > radius; else the magnitude is power * (1 - d / radius) (power alone when
-    // radius is 0), along the direction from (center - up * upwardsModifier) to the body, applied at the
-    // body's centre in `mode`.
+    // Pushes the body away from `center`. With d the distance from `center` to the body's centre of mass:
+    // nothing when radius > 0 and d > radius; else the magnitude is power * (1 - d / radius) (power alone
+    // when radius is 0), along the direction from (center - up * upwardsModifier) to the centre of mass,
+    // applied there in `mode`.
     void AddExplosionForce(BodyId body, float power, Vector3 center, float radius,
                            float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
 

@@ -757,3 +757,39 @@ TEST_F(World, LayerChangesApplyToLivePairs) {
     EXPECT_LT(world.GetPose(b).position.y, 0);
     EXPECT_THROW(world.SetBodyLayer(b, 32), std::out_of_range);
 }
+
+TEST_F(World, OffsetCollidersPutTheCentreOfMassWhereTheyAre) {
+    // A limb whose origin is its joint: the capsule reaches out along +x from a hinge at the origin.
+    BodyDesc d = At({0, 5, 0});
+    d.angularDrag = 0;
+    BodyId limb = world.CreateBody(d);
+    ColliderDesc capsule;
+    capsule.shape = ColliderShape::Capsule;
+    capsule.direction = 0;
+    capsule.radius = 0.1f;
+    capsule.height = 1.0f;
+    capsule.center = {0.5f, 0, 0};
+    world.CreateCollider(capsule, limb);
+    EXPECT_EQ(world.GetPose(limb).position, Vector3(0, 5, 0)) << "poses stay the body's own frame";
+    JointDesc shoulder;
+    shoulder.kind = JointKind::Hinge;
+    shoulder.body = limb;
+    shoulder.axis = {0, 0, 1};
+    world.CreateJoint(shoulder);
+    Steps(25);
+    Pose p = world.GetPose(limb);
+    EXPECT_NEAR(Vector3::Distance(p.position, {0, 5, 0}), 0, 0.02f) << "turns about its joint";
+    Vector3 tip = p.position + p.rotation * Vector3(1, 0, 0);
+    EXPECT_LT(tip.y, 4.5f) << "gravity swings the limb down about the joint";
+
+    // Moves and teleports place the body's origin, whatever its centre of mass.
+    BodyId free = world.CreateBody(At({0, 10, 0}, true));
+    world.CreateCollider(capsule, free);
+    world.MoveRotation(free, Quaternion::Euler(0, 0, 90));
+    world.Step(Dt);
+    p = world.GetPose(free);
+    EXPECT_EQ(p.position, Vector3(0, 10, 0));
+    auto hit = world.Raycast({0, 12, 0}, {0, -1, 0}, 5);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 11, 0.01f) << "the capsule now points up from the origin";
+}
