@@ -1,5 +1,7 @@
 #include "engine/anim/Gradient.h"
 
+#include "engine/json/MathJson.h"
+
 #include <algorithm>
 #include <string>
 
@@ -71,8 +73,11 @@ void from_json(const nlohmann::json& j, Gradient& gradient) {
             GradientColorKey key;
             if (k.contains("color")) {
                 const auto& c = k.at("color");
-                key.color = Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
-                                  c.size() > 3 ? c.at(3).get<float>() : 1.0f);
+                if (c.is_object())
+                    c.get_to(key.color);
+                else
+                    key.color = Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                                      c.size() > 3 ? c.at(3).get<float>() : 1.0f);
             }
             key.time = k.value("time", 0.0f);
             colors.push_back(key);

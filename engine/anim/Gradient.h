@@ -45,7 +45,7 @@ private:
     std::vector<GradientAlphaKey> alphaKeys_;
 };
 
-// Authored form: {"colorKeys": [{"color": [r, g, b] or [r, g, b, a], "time"}...],
+// Authored form: {"colorKeys": [{"color": [r, g, b(, a)] or {"r", "g", "b", "a"}, "time"}...],
 // "alphaKeys": [{"alpha", "time"}...], "mode": "Blend" | "Fixed"}.
 void to_json(nlohmann::json& j, const Gradient& gradient);
 void from_json(const nlohmann::json& j, Gradient& gradient);

@@ -1,5 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
 
+#include "engine/json/MathJson.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
@@ -212,6 +213,8 @@ FloatRange ReadRange(const json& j) {
 }
 
 Color ReadColor(const json& j) {
+    if (j.is_object())
+        return j.get<Color>();
     return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(),
             j.size() > 3 ? j.at(3).get<float>() : 1.0f};
 }

@@ -71,7 +71,7 @@ struct ParticleSystemSettings {
 };
 
 // Authored form: members named as the fields above; ranges as a number or [min, max]; colours as
-// [r, g, b(, a)]; enums by name. Absent members keep their defaults.
+// [r, g, b(, a)] or {"r", "g", "b", "a"}; enums by name. Absent members keep their defaults.
 void from_json(const nlohmann::json& j, ParticleSystemSettings& settings);
 
 struct Particle {
