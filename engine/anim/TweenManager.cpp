@@ -277,6 +277,27 @@ Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Ve
         });
 }
 
+Tween TweenManager::Rotate(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                           Vector3 endAngles, float duration, RotateMode mode) {
+    struct Span {
+        Vector3 from;
+        Vector3 by;
+    };
+    auto span = std::make_shared<Span>();
+    return Start(
+        duration,
+        [getter, span, endAngles, mode] {
+            span->from = getter();
+            for (int i = 0; i < 3; ++i)
+                span->by[i] = mode == RotateMode::Fast ? Mathf::DeltaAngle(span->from[i], endAngles[i])
+                                                       : endAngles[i] - span->from[i];
+        },
+        [setter, span](float p) {
+            setter(span->from + span->by * p);
+            return true;
+        });
+}
+
 int TweenManager::KillTarget(std::uint64_t targetId, bool complete) {
     Registry& r = *registry_;
     const auto running = r.order;

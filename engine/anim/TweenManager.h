@@ -51,6 +51,11 @@ struct Registry {
 
 } // namespace TweenDetail
 
+enum class RotateMode : int {
+    Fast = 0,          // each Euler angle the shortest way (at most 180 degrees)
+    FastBeyond360 = 1, // straight to the given angles, whole turns included (-1800 turns five times)
+};
+
 // Owns every tween and advances them once per frame. Main thread only. Tweens started during an
 // Update (from a callback) take their first step in the next Update.
 class TweenManager {
@@ -86,6 +91,10 @@ public:
                 return true;
             });
     }
+
+    // Euler angles in degrees from the value read at the start to `endAngles`, per `mode`.
+    Tween Rotate(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endAngles,
+                 float duration, RotateMode mode = RotateMode::Fast);
 
     // Shakes a value around its start: the offset swings `vibrato` times towards and away from `punch`
     // with shrinking amplitude and comes back to zero at the end. Elasticity 0..1 scales the swing to

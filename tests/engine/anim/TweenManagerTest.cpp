@@ -158,6 +158,22 @@ TEST_F(TweenFixture, PunchSwingsAroundTheStartAndReturnsToIt) {
     EXPECT_LT(TweenManager::PunchOffset(Vector3(1, 0, 0), 0.15f, 10, 1.0f).x, 0.0f);
 }
 
+TEST_F(TweenFixture, RotationGoesBeyond360OrTheShortWay) {
+    Vector3 wheel(0, 0, 0), dial(0, 0, 350);
+    tweens
+        .Rotate([&] { return wheel; }, [&](Vector3 v) { wheel = v; }, Vector3(0, 0, -1935), 1.0f,
+                RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear);
+    tweens.Rotate([&] { return dial; }, [&](Vector3 v) { dial = v; }, Vector3(0, 0, 10), 1.0f)
+        .SetEase(Ease::Linear);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(wheel.z, -967.5f);
+    EXPECT_FLOAT_EQ(dial.z, 360.0f); // through 0, not back through 180
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(wheel.z, -1935.0f);
+    EXPECT_FLOAT_EQ(dial.z, 370.0f);
+}
+
 TEST(TweenHandleTest, HandleOutlivingItsManagerReadsInactive) {
     Tween t;
     {
