@@ -317,7 +317,7 @@ bool Animator::TryTransition(int layer, const AnimatorTransition& t, float norma
     return true;
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::Step(float deltaTime) {
     if (!controller_)
         return;
     for (int l = 0; l < layerCount(); ++l)

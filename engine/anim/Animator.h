@@ -29,7 +29,7 @@ struct AnimatorClipInfo {
     float length = 0.0f;
 };
 
-// Runs an AnimatorController: parameters, one current state per layer, transitions on each Update.
+// Runs an AnimatorController: parameters, one current state per layer, transitions on each Step.
 // Main thread only.
 class Animator {
 public:
@@ -77,11 +77,11 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
 
     // Back to the default state of every layer at time 0 and the parameters' defaults, triggers cleared.
-    // The default states' enter callbacks run at the next Update.
+    // The default states' enter callbacks run at the next Step.
     void Rebind();
 
     // Advances every layer by deltaTime x speed and takes at most one transition per layer.
-    void Update(float deltaTime);
+    void Step(float deltaTime);
 
     // Adds a behaviour from code to a state (by name); false when no layer has it.
     bool AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour,

@@ -149,7 +149,7 @@ void ParticleSystem::EmitUntil(float from, float to) {
         }
 }
 
-void ParticleSystem::Update(float deltaTime, float unscaledDeltaTime) {
+void ParticleSystem::Step(float deltaTime, float unscaledDeltaTime) {
     Simulate((settings.useUnscaledTime ? unscaledDeltaTime : deltaTime) * settings.simulationSpeed);
 }
 

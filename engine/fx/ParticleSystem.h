@@ -128,7 +128,7 @@ public:
     void Emit(int count);
 
     // Advances by the frame's game or real time (as settings.useUnscaledTime says) x simulationSpeed.
-    void Update(float deltaTime, float unscaledDeltaTime);
+    void Step(float deltaTime, float unscaledDeltaTime);
     // Advances by `deltaTime` seconds of simulation time, without speed or time-source scaling.
     void Simulate(float deltaTime);
 

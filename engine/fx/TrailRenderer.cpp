@@ -11,7 +11,7 @@ void TrailRenderer::SetHeadPosition(Vector3 position) {
         points_.push_back({position, clock_});
 }
 
-void TrailRenderer::Update(float deltaTime, float unscaledDeltaTime) {
+void TrailRenderer::Step(float deltaTime, float unscaledDeltaTime) {
     Simulate(useUnscaledTime ? unscaledDeltaTime : deltaTime);
 }
 

@@ -34,7 +34,7 @@ public:
     void SetHeadPosition(Vector3 position);
     Vector3 headPosition() const { return head_; }
 
-    void Update(float deltaTime, float unscaledDeltaTime);
+    void Step(float deltaTime, float unscaledDeltaTime);
     void Simulate(float deltaTime);
     // Forgets every point; the next one is laid at the head's next position.
     void Clear();

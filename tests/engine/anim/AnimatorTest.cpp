@@ -72,25 +72,25 @@ struct AnimatorFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(AnimatorFixture, StartsInTheDefaultStateAndEntersItOnTheFirstUpdate) {
+TEST_F(AnimatorFixture, StartsInTheDefaultStateAndEntersItOnTheFirstStep) {
     EXPECT_EQ(Current(), "Idle");
     EXPECT_TRUE(log.empty());
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     EXPECT_EQ(log, std::vector<std::string>{"enter Idle"});
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
 }
 
 TEST_F(AnimatorFixture, TriggerFiresOneTransitionAndIsUsedUp) {
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     animator.SetTrigger("Pressed");
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     EXPECT_EQ(Current(), "Pressed");
     // Back to idle once the press clip has played through, and the trigger does not fire again.
-    animator.Update(0.3f);
+    animator.Step(0.3f);
     EXPECT_EQ(Current(), "Pressed");
-    animator.Update(0.3f);
+    animator.Step(0.3f);
     EXPECT_EQ(Current(), "Idle");
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     EXPECT_EQ(Current(), "Idle");
     EXPECT_EQ(log, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Pressed", "exit Pressed",
                                              "enter Idle"}));
@@ -99,10 +99,10 @@ TEST_F(AnimatorFixture, TriggerFiresOneTransitionAndIsUsedUp) {
 TEST_F(AnimatorFixture, ConditionsMustAllHold) {
     animator.SetBool("Armed", true);
     animator.SetInteger("Index", 1);
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     EXPECT_EQ(Current(), "Idle");
     animator.SetInteger(Animator::StringToHash("Index"), 5);
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     EXPECT_EQ(Current(), "Fire");
     EXPECT_EQ(animator.GetCurrentAnimatorClipInfoCount(0), 2);
 }
@@ -110,7 +110,7 @@ TEST_F(AnimatorFixture, ConditionsMustAllHold) {
 TEST_F(AnimatorFixture, AnyStateTransitionWinsFromEveryState) {
     animator.Play("Fire");
     animator.SetTrigger("Hit");
-    animator.Update(0.0f);
+    animator.Step(0.0f);
     EXPECT_EQ(Current(), "Hit");
     EXPECT_EQ(animator.GetCurrentAnimatorClipInfoCount(0), 0);
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).length, 1.0f); // a state without clips
@@ -124,7 +124,7 @@ TEST_F(AnimatorFixture, PlayAtANormalisedTimeSwitchesAtOnce) {
     EXPECT_TRUE(info.IsName("Base Layer.Push"));
     EXPECT_FLOAT_EQ(info.normalizedTime, 0.75f);
     EXPECT_FLOAT_EQ(info.length, 0.5f); // a 2 s clip at speed 4
-    animator.Update(0.125f);
+    animator.Step(0.125f);
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
     EXPECT_EQ(log, std::vector<std::string>{"enter Push"}); // Idle was never entered
 }
@@ -138,7 +138,7 @@ TEST_F(AnimatorFixture, RebindRestoresDefaultsAndClearsTriggers) {
     EXPECT_EQ(Current(), "Idle");
     EXPECT_EQ(animator.GetInteger("Index"), 2);
     EXPECT_FALSE(animator.GetBool("Armed"));
-    animator.Update(0.1f);
+    animator.Step(0.1f);
     EXPECT_EQ(Current(), "Idle");
 }
 
@@ -178,8 +178,8 @@ TEST(AnimatorBehaviourTest, AuthoredBehavioursRunOnEnterPerAnimator) {
     std::string error;
     auto controller = std::make_shared<const AnimatorController>(*AnimatorController::Parse(json, error));
     Animator a(controller), b(controller);
-    a.Update(0.0f);
-    b.Update(0.0f);
+    a.Step(0.0f);
+    b.Step(0.0f);
     EXPECT_EQ(entries, 6);
     EXPECT_EQ(b.GetInteger("Index"), 6);
     a.Play("Idle"); // re-entering the same state counts again
@@ -213,7 +213,7 @@ TEST(AnimatorTest, WithoutAControllerEveryCallIsHarmless) {
     Animator animator;
     animator.SetTrigger("Go");
     animator.Play("Any");
-    animator.Update(1.0f);
+    animator.Step(1.0f);
     EXPECT_EQ(animator.GetCurrentAnimatorClipInfoCount(0), 0);
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).shortNameHash, 0);
 }

@@ -22,7 +22,8 @@ TEST(GradientTest, FixedModeTakesTheNextKey) {
 }
 
 TEST(GradientTest, ReadsAuthoredJson) {
-    auto g = nlohmann::json::parse(R"({"colorKeys":[{"color":[0,1,0],"time":1},{"color":{"r":1,"g":0,"b":0},"time":0}],
+    auto g = nlohmann::json::parse(
+                 R"({"colorKeys":[{"color":[0,1,0],"time":1},{"color":{"r":1,"g":0,"b":0},"time":0}],
         "alphaKeys":[{"alpha":0.5,"time":0}],"mode":"Blend"})")
                  .get<Gradient>();
     ASSERT_EQ(g.colorKeys().size(), 2u);

@@ -129,14 +129,14 @@ TEST(ParticleSystemTest, SimulationSpeedAndTimeSourceScaleTheStep) {
     s.simulationSpeed = 2.0f;
     ParticleSystem scaled(s);
     scaled.Play();
-    scaled.Update(0.0f, 0.1f); // paused game: nothing moves
+    scaled.Step(0.0f, 0.1f); // paused game: nothing moves
     EXPECT_EQ(scaled.particleCount(), 0);
-    scaled.Update(0.1f, 0.1f);
+    scaled.Step(0.1f, 0.1f);
     EXPECT_EQ(scaled.particleCount(), 2);
     s.useUnscaledTime = true;
     ParticleSystem ui(s);
     ui.Play();
-    ui.Update(0.0f, 0.1f);
+    ui.Step(0.0f, 0.1f);
     EXPECT_EQ(ui.particleCount(), 2);
 }
 

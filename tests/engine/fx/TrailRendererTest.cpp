@@ -46,10 +46,10 @@ TEST(TrailRendererTest, UnscaledTrailsAgeWhileTheGameIsPaused) {
     TrailRenderer trail;
     trail.time = 0.5f;
     trail.SetHeadPosition(Vector3());
-    trail.Update(0.0f, 1.0f);
+    trail.Step(0.0f, 1.0f);
     EXPECT_EQ(trail.positionCount(), 1);
     trail.useUnscaledTime = true;
-    trail.Update(0.0f, 1.0f);
+    trail.Step(0.0f, 1.0f);
     EXPECT_EQ(trail.positionCount(), 0);
 }
 
