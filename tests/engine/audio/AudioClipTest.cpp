@@ -94,3 +94,16 @@ TEST(AudioClipTest, SynthesisedClipsCheckTheirShape) {
     EXPECT_THROW(AudioClip::FromSamples("x", {}, 3, 22050), std::invalid_argument);
     EXPECT_THROW(AudioClip::FromSamples("x", {}, 1, 0), std::invalid_argument);
 }
+
+TEST(AudioClipTest, EveryShippedSoundDecodes) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TUMBLIX_SOURCE_DIR "/content/sounds")) {
+        std::string error;
+        auto clip = AudioClip::Load(entry.path().string(), error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->Name(), entry.path().stem().string());
+        EXPECT_GT(clip->Length(), 0.0f) << clip->Name();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
