@@ -1,9 +1,9 @@
 #include "app/AppOptions.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/Time.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 using namespace Tumblix::App;
 
@@ -21,10 +21,14 @@ int main(int argc, char** argv) {
     }
 
     if (options.headless) {
+        // As fast as the machine goes, each frame one 60th of a second of game time.
+        Orvo::Engine engine;
+        engine.SetFixedFrameDelta(1.0 / 60.0);
         long frames = options.frames.value_or(0);
-        for (long i = 0; i < frames; ++i) {
-        }
-        std::printf("tumblix: headless run of %ld frames finished\n", frames);
+        for (long i = 0; i < frames; ++i)
+            engine.RunFrame();
+        std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
+                    frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
         return 0;
     }
 
@@ -34,13 +38,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumblix: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    long frame = 0;
-    while (!options.frames || frame < *options.frames) {
-        if (window->PollEvents().quit)
+    // Stands in for the renderer until one is registered: clears and presents at the frame's render point.
+    struct WindowFrame : Orvo::IFrameSystem {
+        Orvo::Window& window;
+        bool quit = false;
+        explicit WindowFrame(Orvo::Window& w) : window(w) {}
+        void BeginFrame() override { quit = window.PollEvents().quit; }
+        void Render() override { window.Clear(0.16f, 0.45f, 0.72f); }
+        void EndFrame() override { window.Present(); }
+    };
+    Orvo::Engine engine;
+    WindowFrame frame(*window);
+    engine.AddFrameSystem(frame);
+    long frames = 0;
+    while (!options.frames || frames < *options.frames) {
+        engine.RunFrame();
+        ++frames;
+        if (frame.quit)
             break;
-        window->Clear(0.16f, 0.45f, 0.72f);
-        window->Present();
-        ++frame;
     }
+    engine.RemoveFrameSystem(frame);
     return 0;
 }
