@@ -1,11 +1,52 @@
 #include "app/AppOptions.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLRenderDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <vector>
 
 using namespace Tumblix::App;
+
+namespace {
+
+// Until the boot scene exists: a camera at (0, 0, -10), an orange unlit quad 3 units wide at (2, 1, 0) and
+// a lit red sphere at (-3, -1, 0) over the clear colour. The screenshot test checks these pixels.
+struct TestScene {
+    Orvo::Camera camera;
+    Orvo::Material quadMaterial{"Orvo/Unlit"};
+    Orvo::Material sphereMaterial{"Orvo/Lit"};
+    std::vector<Orvo::RenderItem> items;
+
+    TestScene() {
+        camera.name = "Main Camera";
+        camera.SetPose({0, 0, -10}, Orvo::Quaternion::identity());
+        camera.backgroundColor = {0.16f, 0.45f, 0.72f, 1.0f};
+        quadMaterial.name = "test quad";
+        quadMaterial.SetColor({1.0f, 0.6f, 0.0f, 1.0f});
+        sphereMaterial.name = "test sphere";
+        sphereMaterial.SetColor({0.9f, 0.2f, 0.2f, 1.0f});
+        Orvo::RenderItem quad;
+        quad.mesh = Orvo::Primitives::Get(Orvo::PrimitiveType::Quad).get();
+        quad.material = &quadMaterial;
+        quad.objectToWorld = Orvo::Matrix4x4::TRS({2, 1, 0}, {}, {3, 3, 1});
+        Orvo::RenderItem sphere;
+        sphere.mesh = Orvo::Primitives::Get(Orvo::PrimitiveType::Sphere).get();
+        sphere.material = &sphereMaterial;
+        sphere.objectToWorld = Orvo::Matrix4x4::TRS({-3, -1, 0}, {}, {2, 2, 2});
+        items = {quad, sphere};
+    }
+};
+
+// Frames drawn before the screenshot is taken, so the scene and the window have settled.
+constexpr long ScreenshotFrame = 5;
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +59,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", Usage().c_str());
         return 0;
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "tumblix: --screenshot needs a window; drop --headless\n");
+        return 2;
     }
 
     if (options.headless) {
@@ -34,13 +79,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumblix: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    auto device = Orvo::CreateGLRenderDevice(error);
+    if (!device) {
+        std::fprintf(stderr, "tumblix: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    Orvo::RenderSystem renderer(std::move(device));
+    TestScene scene;
+    const Orvo::Camera* cameras[] = {&scene.camera};
+
     long frame = 0;
     while (!options.frames || frame < *options.frames) {
         if (window->PollEvents().quit)
             break;
-        window->Clear(0.16f, 0.45f, 0.72f);
-        window->Present();
+        Orvo::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
+        renderer.BeginFrame();
+        renderer.RenderCameras(cameras, scene.items);
+        renderer.EndFrame();
         ++frame;
+        if (!options.screenshot.empty() && frame == ScreenshotFrame) {
+            if (!renderer.SaveScreenshot(options.screenshot, error)) {
+                std::fprintf(stderr, "tumblix: %s\n", error.c_str());
+                return 1;
+            }
+            std::printf("tumblix: screenshot written to %s\n", options.screenshot.c_str());
+            return 0;
+        }
+        window->Present();
     }
     return 0;
 }

@@ -40,7 +40,7 @@ public:
     // Changes with every edit so the backend knows to upload again.
     uint64_t Version() const { return version; }
     uint64_t Id() const { return slot.Id(); }
-    DeviceSlot slot;
+    mutable DeviceSlot slot;
 
 private:
     std::vector<Vector3> positions;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
@@ -141,6 +142,22 @@ void RenderSystem::DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld,
 
 bool RenderSystem::ReadScreen(Image& out) {
     return device->ReadScreen(out);
+}
+
+} // namespace Orvo
+
+namespace Orvo {
+
+bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
+    Image image;
+    if (!device->ReadScreen(image)) {
+        error = std::string("the ") + device->Name() + " renderer has no picture to save";
+        return false;
+    }
+    // The window is opaque whatever alpha the last draws left behind.
+    for (Color32& p : image.pixels)
+        p.a = 255;
+    return SavePng(path, image, error);
 }
 
 } // namespace Orvo

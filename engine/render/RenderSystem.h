@@ -69,6 +69,9 @@ public:
 
     // The screen as drawn this frame (call before presenting); false headless.
     bool ReadScreen(Image& out);
+    // Writes the screen as drawn this frame to a PNG file (opaque); false with `error` set headless or
+    // when the file cannot be written.
+    bool SaveScreenshot(const std::string& path, std::string& error);
 
     // Cameras are sorted into the order they will draw in.
     static std::vector<const Camera*> SortByDepth(std::span<const Camera* const> cameras);

@@ -41,7 +41,7 @@ public:
     uint64_t Version() const { return version; }
 
     uint64_t Id() const { return slot.Id(); }
-    DeviceSlot slot;
+    mutable DeviceSlot slot;
 
 protected:
     // Render targets: a size only.
