@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 
 #include <cstdio>
@@ -15,31 +16,58 @@ using namespace Tumblix::App;
 
 namespace {
 
-// Until the boot scene exists: a camera at (0, 0, -10), an orange unlit quad 3 units wide at (2, 1, 0) and
-// a lit red sphere at (-3, -1, 0) over the clear colour. The screenshot test checks these pixels.
+// Until the boot scene exists: a camera at (0, 0, -10), an orange unlit quad 3 units wide at (2, 1, 0), a
+// lit red sphere at (-3, -1, 0), and a 1.5-unit panel at (-4, 2, 0) showing a green picture that a second
+// camera rendered into a target and that went through both blur passes, over the clear colour. The
+// screenshot test checks these pixels.
 struct TestScene {
     Orvo::Camera camera;
+    Orvo::Camera captureCamera;
     Orvo::Material quadMaterial{"Orvo/Unlit"};
     Orvo::Material sphereMaterial{"Orvo/Lit"};
+    Orvo::Material panelMaterial{"Orvo/Unlit"};
+    Orvo::Material blur{"Orvo/Blur"};
+    std::shared_ptr<Orvo::RenderTarget> capture, temporary, blurred;
     std::vector<Orvo::RenderItem> items;
 
-    TestScene() {
+    explicit TestScene(Orvo::RenderSystem& renderer) {
         camera.name = "Main Camera";
         camera.SetPose({0, 0, -10}, Orvo::Quaternion::identity());
         camera.backgroundColor = {0.16f, 0.45f, 0.72f, 1.0f};
+        captureCamera.name = "Capture Camera";
+        captureCamera.backgroundColor = {0.1f, 0.8f, 0.3f, 1.0f};
+        capture = renderer.CreateRenderTarget(64, 64, 16);
+        temporary = renderer.CreateRenderTarget(64, 64, 16);
+        blurred = renderer.CreateRenderTarget(64, 64, 16);
+        blur.SetFloatArray("_GaussCoeffs", std::vector<float>(29, 1.0f / 29.0f));
+
         quadMaterial.name = "test quad";
         quadMaterial.SetColor({1.0f, 0.6f, 0.0f, 1.0f});
         sphereMaterial.name = "test sphere";
         sphereMaterial.SetColor({0.9f, 0.2f, 0.2f, 1.0f});
-        Orvo::RenderItem quad;
-        quad.mesh = Orvo::Primitives::Get(Orvo::PrimitiveType::Quad).get();
-        quad.material = &quadMaterial;
-        quad.objectToWorld = Orvo::Matrix4x4::TRS({2, 1, 0}, {}, {3, 3, 1});
-        Orvo::RenderItem sphere;
-        sphere.mesh = Orvo::Primitives::Get(Orvo::PrimitiveType::Sphere).get();
-        sphere.material = &sphereMaterial;
-        sphere.objectToWorld = Orvo::Matrix4x4::TRS({-3, -1, 0}, {}, {2, 2, 2});
-        items = {quad, sphere};
+        panelMaterial.name = "test panel";
+        panelMaterial.SetMainTexture(blurred);
+        auto item = [](Orvo::PrimitiveType type, const Orvo::Material& m, Orvo::Vector3 at,
+                       Orvo::Vector3 scale) {
+            Orvo::RenderItem i;
+            i.mesh = Orvo::Primitives::Get(type).get();
+            i.material = &m;
+            i.objectToWorld = Orvo::Matrix4x4::TRS(at, {}, scale);
+            return i;
+        };
+        items = {item(Orvo::PrimitiveType::Quad, quadMaterial, {2, 1, 0}, {3, 3, 1}),
+                 item(Orvo::PrimitiveType::Sphere, sphereMaterial, {-3, -1, 0}, {2, 2, 2}),
+                 item(Orvo::PrimitiveType::Quad, panelMaterial, {-4, 2, 0}, {1.5f, 1.5f, 1})};
+    }
+
+    void Draw(Orvo::RenderSystem& renderer) {
+        captureCamera.targetTexture = capture;
+        renderer.RenderCamera(captureCamera, {});
+        captureCamera.targetTexture.reset();
+        renderer.Copy(*capture, temporary.get(), &blur, 0);
+        renderer.Copy(*temporary, blurred.get(), &blur, 1);
+        const Orvo::Camera* cameras[] = {&camera};
+        renderer.RenderCameras(cameras, items);
     }
 };
 
@@ -85,8 +113,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Orvo::RenderSystem renderer(std::move(device));
-    TestScene scene;
-    const Orvo::Camera* cameras[] = {&scene.camera};
+    TestScene scene(renderer);
 
     long frame = 0;
     while (!options.frames || frame < *options.frames) {
@@ -94,7 +121,7 @@ int main(int argc, char** argv) {
             break;
         Orvo::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         renderer.BeginFrame();
-        renderer.RenderCameras(cameras, scene.items);
+        scene.Draw(renderer);
         renderer.EndFrame();
         ++frame;
         if (!options.screenshot.empty() && frame == ScreenshotFrame) {

@@ -47,7 +47,9 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
     ASSERT_EQ(image.height, 720);
 
     // The scene: a camera at (0, 0, -10), an unlit orange quad 3 wide at (2, 1, 0), a lit red sphere of
-    // diameter 2 at (-3, -1, 0), over the clear colour (0.16, 0.45, 0.72).
+    // diameter 2 at (-3, -1, 0), and a 1.5-wide panel at (-4, 2, 0) showing a render target a second camera
+    // cleared to (0.1, 0.8, 0.3) and that went through both blur passes, over the clear colour
+    // (0.16, 0.45, 0.72).
     Screen::SetSize(image.width, image.height);
     Camera camera;
     camera.SetPose({0, 0, -10}, Quaternion::identity());
@@ -71,5 +73,11 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
     EXPECT_GT(lit.r, lit.b + 60);
     EXPECT_GT(lit.r, shaded.r + 40);
     EXPECT_FALSE(Near(shaded, clear));
+
+    // A flat picture stays flat through a normalised blur: a kernel that never reached the shader would
+    // leave it black.
+    const Color32 green(26, 204, 77, 255);
+    EXPECT_TRUE(Near(pixelAt({-4, 2, 0}), green, 4)) << "blurred panel centre";
+    EXPECT_TRUE(Near(pixelAt({-3.4f, 2.6f, 0}), green, 4)) << "blurred panel near its corner";
     Screen::SetSize(1280, 720);
 }
