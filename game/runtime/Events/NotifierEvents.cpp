@@ -1,0 +1,45 @@
+#include "engine/base/Log.h"
+#include "game/runtime/Events/GlobalEvent.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace Core {
+
+std::deque<IEvent*>& NotifierEvents::Events() {
+    static std::deque<IEvent*> events;
+    return events;
+}
+
+void NotifierEvents::Register(IEvent* newEvent) {
+    Events().push_back(newEvent);
+}
+
+size_t NotifierEvents::PendingCount() {
+    return Events().size();
+}
+
+void NotifierEvents::Update() {
+    auto& events = Events();
+    while (!events.empty()) {
+        IEvent* next = events.front();
+        events.pop_front();
+        try {
+            next->Notify();
+        } catch (const std::exception& e) {
+            Orvo::Log::Error(std::string("Global event handler failed: ") + e.what());
+            return;
+        } catch (...) {
+            Orvo::Log::Error("Global event handler failed with an unknown exception");
+            return;
+        }
+    }
+}
+
+void NotifierEvents::Forget(IEvent* event) {
+    auto& events = Events();
+    events.erase(std::remove(events.begin(), events.end(), event), events.end());
+}
+
+} // namespace Core
