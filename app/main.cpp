@@ -1,7 +1,7 @@
 #include "app/AppOptions.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
@@ -21,8 +21,8 @@ namespace {
 // camera rendered into a target and that went through both blur passes, over the clear colour. The
 // screenshot test checks these pixels.
 struct TestScene {
-    Orvo::Camera camera;
-    Orvo::Camera captureCamera;
+    Orvo::CameraView camera;
+    Orvo::CameraView captureCamera;
     Orvo::Material quadMaterial{"Orvo/Unlit"};
     Orvo::Material sphereMaterial{"Orvo/Lit"};
     Orvo::Material panelMaterial{"Orvo/Unlit"};
@@ -66,7 +66,7 @@ struct TestScene {
         captureCamera.targetTexture.reset();
         renderer.Copy(*capture, temporary.get(), &blur, 0);
         renderer.Copy(*temporary, blurred.get(), &blur, 1);
-        const Orvo::Camera* cameras[] = {&camera};
+        const Orvo::CameraView* cameras[] = {&camera};
         renderer.RenderCameras(cameras, items);
     }
 };

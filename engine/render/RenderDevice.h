@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -43,9 +43,9 @@ std::shared_ptr<RenderTarget> RenderSystem::CreateRenderTarget(int width, int he
     return target;
 }
 
-void RenderSystem::RenderCamera(const Camera& camera, std::span<const RenderItem> items) {
+void RenderSystem::RenderCamera(const CameraView& camera, std::span<const RenderItem> items) {
     CameraPass pass;
-    pass.camera = camera.name;
+    pass.camera = camera.viewName();
     pass.target = camera.targetTexture ? camera.targetTexture.get() : active.get();
     // A camera without a target of its own takes the size of the active target, else the screen's.
     int width = pass.target ? pass.target->width() : Screen::width();
@@ -92,18 +92,19 @@ void RenderSystem::RenderCamera(const Camera& camera, std::span<const RenderItem
     lastPass = pass;
 }
 
-std::vector<const Camera*> RenderSystem::SortByDepth(std::span<const Camera* const> cameras) {
-    std::vector<const Camera*> sorted;
-    for (const Camera* c : cameras)
+std::vector<const CameraView*> RenderSystem::SortByDepth(std::span<const CameraView* const> cameras) {
+    std::vector<const CameraView*> sorted;
+    for (const CameraView* c : cameras)
         if (c)
             sorted.push_back(c);
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+                     [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
     return sorted;
 }
 
-void RenderSystem::RenderCameras(std::span<const Camera* const> cameras, std::span<const RenderItem> items) {
-    for (const Camera* c : SortByDepth(cameras))
+void RenderSystem::RenderCameras(std::span<const CameraView* const> cameras,
+                                 std::span<const RenderItem> items) {
+    for (const CameraView* c : SortByDepth(cameras))
         RenderCamera(*c, items);
 }
 

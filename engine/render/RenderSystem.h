@@ -9,7 +9,7 @@
 
 namespace Orvo {
 
-class Camera;
+class CameraView;
 class Material;
 class Mesh;
 class RenderTarget;
@@ -55,9 +55,9 @@ public:
     // Draws the items the camera's culling mask lets through: opaque queues first in submission order,
     // then the blended queues back to front. Into the camera's target, else the active target, else the
     // screen. All passes of each material are drawn in order.
-    void RenderCamera(const Camera& camera, std::span<const RenderItem> items);
+    void RenderCamera(const CameraView& camera, std::span<const RenderItem> items);
     // Every camera in increasing depth (equal depths keep their order).
-    void RenderCameras(std::span<const Camera* const> cameras, std::span<const RenderItem> items);
+    void RenderCameras(std::span<const CameraView* const> cameras, std::span<const RenderItem> items);
 
     // Draws `source` over all of `destination` (null: the screen) with pass `pass` of `material`, or with
     // every pass in turn when pass is -1. No material: a plain copy.
@@ -74,7 +74,7 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error);
 
     // Cameras are sorted into the order they will draw in.
-    static std::vector<const Camera*> SortByDepth(std::span<const Camera* const> cameras);
+    static std::vector<const CameraView*> SortByDepth(std::span<const CameraView* const> cameras);
 
 private:
     std::unique_ptr<RenderDevice> device;

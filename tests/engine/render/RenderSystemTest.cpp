@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/base/LogCapture.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Primitives.h"
@@ -41,7 +41,7 @@ protected:
 
     RenderSystem system;
     NullRenderDevice* device = nullptr;
-    Camera camera;
+    CameraView camera;
     std::shared_ptr<const Mesh> quad = Primitives::Get(PrimitiveType::Quad);
 };
 
@@ -160,13 +160,13 @@ TEST_F(RenderSystemTest, CullingMaskSkipsLayersAndCamerasDrawByDepth) {
     Material world = Named("Orvo/Unlit", "world");
     Material ui = Named("Orvo/Unlit", "ui");
     RenderItem items[] = {Item(world, {0, 0, 0}, 0), Item(ui, {0, 0, 0}, 5)};
-    Camera uiCamera;
+    CameraView uiCamera;
     uiCamera.name = "UI";
     uiCamera.depth = 1;
     uiCamera.cullingMask = 1u << 5;
     uiCamera.clearFlags = CameraClearFlags::Depth;
     camera.cullingMask = ~(1u << 5);
-    const Camera* cameras[] = {&uiCamera, &camera};
+    const CameraView* cameras[] = {&uiCamera, &camera};
 
     system.BeginFrame();
     system.RenderCameras(cameras, items);

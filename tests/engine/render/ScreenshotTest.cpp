@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 
@@ -51,7 +51,7 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
     // cleared to (0.1, 0.8, 0.3) and that went through both blur passes, over the clear colour
     // (0.16, 0.45, 0.72).
     Screen::SetSize(image.width, image.height);
-    Camera camera;
+    CameraView camera;
     camera.SetPose({0, 0, -10}, Quaternion::identity());
     auto pixelAt = [&](Vector3 world) {
         Vector3 s = camera.WorldToScreenPoint(world);

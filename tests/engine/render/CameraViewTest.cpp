@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 
@@ -13,20 +13,20 @@ void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-Vector3 ClipToNdc(const Camera& c, Vector3 world) {
+Vector3 ClipToNdc(const CameraView& c, Vector3 world) {
     Vector4 clip = c.projectionMatrix() * Vector4(c.worldToCameraMatrix().MultiplyPoint3x4(world), 1.0f);
     EXPECT_GT(clip.w, 0.0f);
     return {clip.x / clip.w, clip.y / clip.w, clip.z / clip.w};
 }
 
-class CameraTest : public ::testing::Test {
+class CameraViewTest : public ::testing::Test {
 protected:
     void SetUp() override { Screen::SetSize(1280, 720); }
     void TearDown() override { Screen::SetSize(1280, 720); }
 };
 } // namespace
 
-TEST_F(CameraTest, WorldScreenWorldRoundTripsForPosesAndProjections) {
+TEST_F(CameraViewTest, WorldScreenWorldRoundTripsForPosesAndProjections) {
     struct Case {
         const char* what;
         Vector3 position;
@@ -44,7 +44,7 @@ TEST_F(CameraTest, WorldScreenWorldRoundTripsForPosesAndProjections) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Camera cam;
+        CameraView cam;
         cam.orthographic = c.orthographic;
         cam.SetPose(c.position, Quaternion::Euler(c.euler));
         Vector3 screen = cam.WorldToScreenPoint(c.world);
@@ -57,8 +57,8 @@ TEST_F(CameraTest, WorldScreenWorldRoundTripsForPosesAndProjections) {
     }
 }
 
-TEST_F(CameraTest, PointsMapToScreenPixelsFromTheBottomLeft) {
-    Camera cam; // at (0, 0, -10) looking toward +z
+TEST_F(CameraViewTest, PointsMapToScreenPixelsFromTheBottomLeft) {
+    CameraView cam; // at (0, 0, -10) looking toward +z
     struct Case {
         Vector3 world;
         Vector3 screen;
@@ -75,8 +75,8 @@ TEST_F(CameraTest, PointsMapToScreenPixelsFromTheBottomLeft) {
         ExpectNear(cam.WorldToScreenPoint(c.world), c.screen, 1e-2f);
 }
 
-TEST_F(CameraTest, LeftHandedProjectionKeepsRightUpAndForward) {
-    Camera cam;
+TEST_F(CameraViewTest, LeftHandedProjectionKeepsRightUpAndForward) {
+    CameraView cam;
     cam.SetPose({0, 0, 0}, Quaternion::identity());
     // In front (+z) is visible; +x is to the right, +y up; depth runs -1 at near to +1 at far.
     Vector3 ahead = ClipToNdc(cam, {0, 0, 5});
@@ -96,8 +96,8 @@ TEST_F(CameraTest, LeftHandedProjectionKeepsRightUpAndForward) {
     EXPECT_NEAR(ClipToNdc(cam, {0, cam.orthographicSize, 7}).y, 1.0f, 1e-5f);
 }
 
-TEST_F(CameraTest, ScreenPointAtTheNearPlaneLiesOnIt) {
-    Camera cam;
+TEST_F(CameraViewTest, ScreenPointAtTheNearPlaneLiesOnIt) {
+    CameraView cam;
     cam.SetPose({1, 2, -6}, Quaternion::Euler(10, 25, 0));
     for (Vector3 s : {Vector3(0, 0, 0), Vector3(640, 360, 0), Vector3(1280, 720, 0), Vector3(100, 600, 0)}) {
         s.z = cam.nearClipPlane;
@@ -108,10 +108,10 @@ TEST_F(CameraTest, ScreenPointAtTheNearPlaneLiesOnIt) {
     }
 }
 
-TEST_F(CameraTest, ScreenPointRayPassesThroughTheWorldPoint) {
+TEST_F(CameraViewTest, ScreenPointRayPassesThroughTheWorldPoint) {
     for (bool ortho : {false, true}) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
-        Camera cam;
+        CameraView cam;
         cam.orthographic = ortho;
         cam.SetPose({0, 3, -12}, Quaternion::Euler(15, -10, 0));
         Vector3 world{2, 1, 4};
@@ -124,8 +124,8 @@ TEST_F(CameraTest, ScreenPointRayPassesThroughTheWorldPoint) {
     }
 }
 
-TEST_F(CameraTest, ViewportRectAndTargetSizeShapeTheConversions) {
-    Camera cam;
+TEST_F(CameraViewTest, ViewportRectAndTargetSizeShapeTheConversions) {
+    CameraView cam;
     cam.rect = {0.5f, 0.0f, 0.5f, 1.0f};
     // The right half of the screen is 640x720.
     EXPECT_NEAR(cam.aspect(), 640.0f / 720.0f, 1e-5f);

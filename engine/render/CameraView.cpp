@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
@@ -7,32 +7,32 @@
 
 namespace Orvo {
 
-void Camera::SetPose(Vector3 position, Quaternion rotation) {
+void CameraView::SetPose(Vector3 position, Quaternion rotation) {
     pose.position = position;
     pose.rotation = rotation;
 }
 
-int Camera::targetWidth() const {
+int CameraView::targetWidth() const {
     return targetTexture ? targetTexture->width() : Screen::width();
 }
-int Camera::targetHeight() const {
+int CameraView::targetHeight() const {
     return targetTexture ? targetTexture->height() : Screen::height();
 }
 
-Rect Camera::PixelRectIn(int width, int height) const {
+Rect CameraView::PixelRectIn(int width, int height) const {
     float w = static_cast<float>(width);
     float h = static_cast<float>(height);
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
-Rect Camera::pixelRect() const {
+Rect CameraView::pixelRect() const {
     return PixelRectIn(targetWidth(), targetHeight());
 }
 
-int Camera::pixelWidth() const {
+int CameraView::pixelWidth() const {
     return static_cast<int>(std::lround(pixelRect().width));
 }
-int Camera::pixelHeight() const {
+int CameraView::pixelHeight() const {
     return static_cast<int>(std::lround(pixelRect().height));
 }
 
@@ -42,21 +42,21 @@ float AspectOf(Rect r) {
 }
 } // namespace
 
-float Camera::aspect() const {
+float CameraView::aspect() const {
     return aspectOverride ? *aspectOverride : AspectOf(pixelRect());
 }
 
-Matrix4x4 Camera::cameraToWorldMatrix() const {
+Matrix4x4 CameraView::cameraToWorldMatrix() const {
     return Matrix4x4::TRS(position(), rotation().Normalized(), Vector3::one());
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+Matrix4x4 CameraView::worldToCameraMatrix() const {
     // The inverse of a rotation and translation, without a general inverse.
     Quaternion inverse = Quaternion::Inverse(rotation().Normalized());
     return Matrix4x4::Rotate(inverse) * Matrix4x4::Translate(-position());
 }
 
-Matrix4x4 Camera::Perspective(float fovDegrees, float aspect, float nearClip, float farClip) {
+Matrix4x4 CameraView::Perspective(float fovDegrees, float aspect, float nearClip, float farClip) {
     float f = 1.0f / std::tan(fovDegrees * Mathf::Deg2Rad * 0.5f);
     float range = farClip - nearClip;
     Matrix4x4 p = Matrix4x4::Zero();
@@ -68,7 +68,7 @@ Matrix4x4 Camera::Perspective(float fovDegrees, float aspect, float nearClip, fl
     return p;
 }
 
-Matrix4x4 Camera::Orthographic(float halfHeight, float aspect, float nearClip, float farClip) {
+Matrix4x4 CameraView::Orthographic(float halfHeight, float aspect, float nearClip, float farClip) {
     float range = farClip - nearClip;
     Matrix4x4 p;
     p(0, 0) = 1.0f / (halfHeight * aspect);
@@ -78,18 +78,18 @@ Matrix4x4 Camera::Orthographic(float halfHeight, float aspect, float nearClip, f
     return p;
 }
 
-Matrix4x4 Camera::ProjectionIn(int width, int height) const {
+Matrix4x4 CameraView::ProjectionIn(int width, int height) const {
     float a = aspectOverride ? *aspectOverride : AspectOf(PixelRectIn(width, height));
     if (orthographic)
         return Orthographic(orthographicSize, a, nearClipPlane, farClipPlane);
     return Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }
 
-Matrix4x4 Camera::projectionMatrix() const {
+Matrix4x4 CameraView::projectionMatrix() const {
     return ProjectionIn(targetWidth(), targetHeight());
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+Vector3 CameraView::WorldToViewportPoint(Vector3 world) const {
     Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
     float halfHeight =
         orthographic ? orthographicSize : view.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
@@ -99,7 +99,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     return {0.5f + 0.5f * view.x / halfWidth, 0.5f + 0.5f * view.y / halfHeight, view.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+Vector3 CameraView::ViewportToWorldPoint(Vector3 viewport) const {
     float z = viewport.z;
     float halfHeight = orthographic ? orthographicSize : z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     float halfWidth = halfHeight * aspect();
@@ -107,34 +107,34 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 
-Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+Vector3 CameraView::ScreenToViewportPoint(Vector3 screen) const {
     Rect r = pixelRect();
     float w = r.width != 0.0f ? r.width : 1.0f;
     float h = r.height != 0.0f ? r.height : 1.0f;
     return {(screen.x - r.x) / w, (screen.y - r.y) / h, screen.z};
 }
 
-Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+Vector3 CameraView::ViewportToScreenPoint(Vector3 viewport) const {
     Rect r = pixelRect();
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Vector3 CameraView::WorldToScreenPoint(Vector3 world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+Vector3 CameraView::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+Ray CameraView::ViewportPointToRay(Vector3 viewport) const {
     Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
     if (orthographic)
         return {onNear, forward()};
     return {onNear, onNear - position()};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const {
+Ray CameraView::ScreenPointToRay(Vector3 screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 

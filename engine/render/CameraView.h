@@ -17,11 +17,14 @@ class RenderTarget;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-// A view into the world. The camera looks along its own +z with +y up (left-handed, as the world is).
-// Screen points are pixels of the camera's target (origin bottom-left) with z the distance in front of
-// the camera along its forward axis; viewport points are the same in 0..1 of the camera's rectangle.
-class Camera {
+// A view into the world: projection settings, a pose and the conversions between world, screen and viewport
+// points. The Camera component is one whose pose is its object's transform. The camera looks along its own +z
+// with +y up (left-handed, as the world is). Screen points are pixels of the camera's target (origin
+// bottom-left) with z the distance in front of the camera along its forward axis; viewport points are the
+// same in 0..1 of the camera's rectangle.
+class CameraView {
 public:
+    // How the render journal names this view.
     std::string name = "Camera";
 
     // Vertical field of view in degrees (perspective).
@@ -43,9 +46,10 @@ public:
     // Null: the active render target, or the screen.
     std::shared_ptr<RenderTarget> targetTexture;
 
-    Camera() = default;
-    virtual ~Camera() = default;
+    CameraView() = default;
+    virtual ~CameraView() = default;
 
+    virtual std::string viewName() const { return name; }
     virtual Vector3 position() const { return pose.position; }
     virtual Quaternion rotation() const { return pose.rotation; }
     void SetPose(Vector3 position, Quaternion rotation);
