@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "engine/platform/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
+
+    if (!options.contentDir.empty())
+        Orvo::Resources::SetContentRoot(options.contentDir);
 
     if (options.headless) {
         // As fast as the machine goes, each frame one 60th of a second of game time.
