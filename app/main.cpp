@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
@@ -94,6 +95,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumblix: --screenshot needs a window; drop --headless\n");
         return 2;
     }
+
+    if (!options.contentDir.empty())
+        Orvo::Resources::SetContentRoot(options.contentDir);
 
     if (options.headless) {
         // As fast as the machine goes, each frame one 60th of a second of game time.

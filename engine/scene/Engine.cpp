@@ -130,6 +130,16 @@ void Engine::RunFrame() {
     // 6. End of frame.
     ProcessRoutines(detail::WaitKind::EndOfFrame);
     EndOfFrameDestruction();
+    // Actions deferred by these actions wait for the next frame.
+    std::vector<std::function<void()>> actions = std::move(deferred);
+    deferred.clear();
+    for (auto& action : actions) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Deferred work at the end of the frame threw: ") + e.what());
+        }
+    }
     std::erase_if(routines, [](const auto& s) { return s->finished && !s->running; });
     if (deadBehaviours > 0) {
         std::erase(behaviours, nullptr);
