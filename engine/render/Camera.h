@@ -7,8 +7,9 @@
 
 namespace Orvo {
 
-// A camera on a scene object: its pose is the object's transform. Every enabled camera on an active object
-// draws each frame, in increasing depth, the renderers its culling mask takes in.
+// A camera on a scene object: its pose is the object's transform (SetPose does nothing here; move the
+// transform). Every enabled camera on an active object draws each frame, in increasing depth, the renderers
+// its culling mask takes in.
 class Camera final : public Behaviour, public CameraView {
 public:
     std::string viewName() const override;
