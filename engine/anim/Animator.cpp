@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/base/Log.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -341,6 +342,10 @@ void Animator::Step(float deltaTime) {
             if (TryTransition(l, t, now))
                 break;
     }
+}
+
+void Animator::Update() {
+    Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
 bool Animator::AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour,

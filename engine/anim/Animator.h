@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/scene/Behaviour.h"
 
 #include <functional>
 #include <memory>
@@ -30,8 +31,9 @@ struct AnimatorClipInfo {
 };
 
 // Runs an AnimatorController: parameters, one current state per layer, transitions on each Step.
-// Main thread only.
-class Animator {
+// On a scene object the frame update steps it by the frame's game time (or real time, with
+// useUnscaledTime); switched off, it stands still. Main thread only.
+class Animator : public Behaviour {
 public:
     using StateCallback = std::function<void(Animator&, const AnimatorStateInfo&, int layer)>;
 
@@ -82,6 +84,7 @@ public:
 
     // Advances every layer by deltaTime x speed and takes at most one transition per layer.
     void Step(float deltaTime);
+    void Update() override;
 
     // Adds a behaviour from code to a state (by name); false when no layer has it.
     bool AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour,
@@ -92,6 +95,8 @@ public:
     StateCallback onStateExit;
 
     float speed = 1.0f;
+    // Steps on real time, for animations that play while the game is paused (screens over a level).
+    bool useUnscaledTime = false;
 
 private:
     struct Value {

@@ -1,5 +1,8 @@
 #include "engine/anim/TweenManager.h"
 
+#include "engine/anim/TweenRunner.h"
+#include "engine/scene/Engine.h"
+
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
@@ -220,6 +223,8 @@ TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Default() {
     static TweenManager manager;
+    if (Engine* engine = Engine::Current())
+        TweenRunner::EnsureIn(*engine);
     return manager;
 }
 

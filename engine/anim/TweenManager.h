@@ -65,7 +65,8 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager the engine steps each frame; the scene shortcuts start their tweens here.
+    // The manager the engine steps each frame (through a TweenRunner it installs in the running engine on
+    // first use); the transform shortcuts start their tweens here.
     static TweenManager& Default();
 
     void Update(float deltaTime, float unscaledDeltaTime);

@@ -2,6 +2,9 @@
 
 #include "engine/json/MathJson.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +32,38 @@ void ParticleSystem::SetPlacement(Vector3 position, Quaternion rotation) {
     rotation_ = rotation;
 }
 
+std::vector<ParticleSystem*> ParticleSystem::Children() const {
+    if (childrenSource_)
+        return childrenSource_();
+    std::vector<ParticleSystem*> children;
+    if (attached_)
+        for (ParticleSystem* system : sceneObject().GetComponentsInChildren<ParticleSystem>())
+            if (system != this)
+                children.push_back(system);
+    return children;
+}
+
 void ParticleSystem::ForEach(bool withChildren, const std::function<void(ParticleSystem&)>& f) {
+    std::vector<ParticleSystem*> children = withChildren ? Children() : std::vector<ParticleSystem*>{};
     f(*this);
-    if (withChildren && childrenSource_)
-        for (ParticleSystem* child : childrenSource_())
-            if (child && child != this)
-                f(*child);
+    for (ParticleSystem* child : children)
+        if (child && child != this)
+            f(*child);
+}
+
+void ParticleSystem::Awake() {
+    attached_ = true;
+    SetPlacement(transform().position(), transform().rotation());
+}
+
+void ParticleSystem::OnEnable() {
+    if (settings.playOnAwake)
+        Play(false);
+}
+
+void ParticleSystem::LateUpdate() {
+    SetPlacement(transform().position(), transform().rotation());
+    Step(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -69,8 +98,8 @@ void ParticleSystem::Clear(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (emitting_ || !particles_.empty())
         return true;
-    if (withChildren && childrenSource_)
-        for (ParticleSystem* child : childrenSource_())
+    if (withChildren)
+        for (ParticleSystem* child : Children())
             if (child && child != this && (child->emitting_ || !child->particles_.empty()))
                 return true;
     return false;

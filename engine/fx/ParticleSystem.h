@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,12 +96,14 @@ enum class ParticleSystemStopBehavior : int {
     StopEmittingAndClear = 1, // live particles go at once
 };
 
-// A CPU particle emitter. The owner tells it where the emitter is (SetPlacement) and steps it once a
-// frame; the particle list is what a renderer draws. "With children" calls reach the systems given by
-// the children source (all descendants, flattened); each child still steps on its own.
-class ParticleSystem {
+// A CPU particle emitter; the particle list is what a renderer draws. On a scene object it follows its
+// transform and steps in the late update (after whatever moved it this frame), plays when enabled if
+// playOnAwake, and its "with children" calls reach the particle systems of its active descendants. Used
+// on its own, the owner places it (SetPlacement), steps it and may name its children.
+class ParticleSystem : public Behaviour {
 public:
-    explicit ParticleSystem(ParticleSystemSettings settings = {});
+    ParticleSystem() = default;
+    explicit ParticleSystem(ParticleSystemSettings settings);
 
     ParticleSystemSettings settings;
 
@@ -111,6 +114,7 @@ public:
     Vector3 position() const { return position_; }
     Quaternion rotation() const { return rotation_; }
 
+    // Replaces the hierarchy search: the source lists every descendant system.
     void SetChildrenSource(std::function<std::vector<ParticleSystem*>()> source) {
         childrenSource_ = std::move(source);
     }
@@ -141,7 +145,12 @@ public:
     // A particle's position in world space.
     Vector3 WorldPosition(const Particle& particle) const;
 
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
 private:
+    std::vector<ParticleSystem*> Children() const;
     void ForEach(bool withChildren, const std::function<void(ParticleSystem&)>& f);
     void EmitOne();
     void EmitUntil(float from, float to);
@@ -155,6 +164,7 @@ private:
     float emitCarry_ = 0.0f;
     bool playing_ = false;
     bool emitting_ = false;
+    bool attached_ = false;
 };
 
 } // namespace Orvo

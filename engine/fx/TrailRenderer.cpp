@@ -1,5 +1,8 @@
 #include "engine/fx/TrailRenderer.h"
 
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
 namespace Orvo {
 
 void TrailRenderer::SetHeadPosition(Vector3 position) {
@@ -20,6 +23,11 @@ void TrailRenderer::Simulate(float deltaTime) {
         clock_ += deltaTime;
     while (!points_.empty() && clock_ - points_.front().time >= time)
         points_.pop_front();
+}
+
+void TrailRenderer::LateUpdate() {
+    Step(Time::deltaTime(), Time::unscaledDeltaTime());
+    SetHeadPosition(transform().position());
 }
 
 void TrailRenderer::Clear() {

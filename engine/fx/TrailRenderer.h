@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Gradient.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,10 +17,10 @@ struct TrailPoint {
     float time = 0.0f; // the trail's clock when the point was laid
 };
 
-// A ribbon left behind a moving object: points laid as the head moves, each living `time` seconds.
-// The owner moves the head (SetHeadPosition) and steps it each frame; the points plus the head are what
-// a renderer draws.
-class TrailRenderer {
+// A ribbon left behind a moving object: points laid as the head moves, each living `time` seconds; the
+// points plus the head are what a renderer draws. On a scene object the head is its transform's position,
+// taken in the late update; used on its own, the owner moves the head and steps it.
+class TrailRenderer : public Behaviour {
 public:
     float time = 5.0f;                        // seconds a point lives
     float minVertexDistance = 0.1f;           // head movement that lays a new point
@@ -46,6 +47,8 @@ public:
     float WidthAt(float normalizedLength) const;
     Color ColorAt(float normalizedLength) const { return colorGradient.Evaluate(normalizedLength); }
     float clock() const { return clock_; }
+
+    void LateUpdate() override;
 
 private:
     std::deque<TrailPoint> points_;

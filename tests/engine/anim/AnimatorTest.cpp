@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/base/LogCapture.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +217,32 @@ TEST(AnimatorTest, WithoutAControllerEveryCallIsHarmless) {
     animator.Step(1.0f);
     EXPECT_EQ(animator.GetCurrentAnimatorClipInfoCount(0), 0);
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).shortNameHash, 0);
+}
+
+namespace {
+
+struct AnimatorSceneFixture : Orvo::Testing::SceneFixture {
+    Animator& animator = engine.CreateObject("Cannon").AddComponent<Animator>();
+    AnimatorSceneFixture() { animator.SetController(Button()); }
+};
+
+} // namespace
+
+TEST_F(AnimatorSceneFixture, EngineStepsItOnGameTimeWhileEnabled) {
+    animator.SetTrigger("Pressed");
+    Step(0.02);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Pressed"));
+    Step(0.1);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+    animator.SetEnabled(false);
+    Step(0.1);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+    animator.SetEnabled(true);
+    Time::SetTimeScale(0.0f);
+    Step(0.1);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+    animator.useUnscaledTime = true;
+    Step(0.1);
+    Time::SetTimeScale(1.0f);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);
 }
