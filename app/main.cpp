@@ -1,4 +1,7 @@
 #include "app/AppOptions.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputFeeder.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
@@ -24,6 +27,10 @@ int main(int argc, char** argv) {
         // As fast as the machine goes, each frame one 60th of a second of game time.
         Orvo::Engine engine;
         engine.SetFixedFrameDelta(1.0 / 60.0);
+        Orvo::Input input;
+        auto audio = Orvo::AudioSystem::Open(true);
+        engine.AddFrameSystem(input);
+        engine.AddFrameSystem(*audio);
         long frames = options.frames.value_or(0);
         for (long i = 0; i < frames; ++i)
             engine.RunFrame();
@@ -49,7 +56,13 @@ int main(int argc, char** argv) {
     };
     Orvo::Engine engine;
     WindowFrame frame(*window);
+    Orvo::Input input;
+    Orvo::SdlInputFeeder feeder(input);
+    auto audio = Orvo::AudioSystem::Open(false);
+    // The window pumps its events first; input turns them into this frame's state.
     engine.AddFrameSystem(frame);
+    engine.AddFrameSystem(input);
+    engine.AddFrameSystem(*audio);
     long frames = 0;
     while (!options.frames || frames < *options.frames) {
         engine.RunFrame();
@@ -57,6 +70,8 @@ int main(int argc, char** argv) {
         if (frame.quit)
             break;
     }
+    engine.RemoveFrameSystem(*audio);
+    engine.RemoveFrameSystem(input);
     engine.RemoveFrameSystem(frame);
     return 0;
 }
