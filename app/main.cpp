@@ -1,4 +1,7 @@
 #include "app/AppOptions.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputFeeder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderDevice.h"
@@ -147,13 +150,19 @@ int main(int argc, char** argv) {
         engine.SetFixedFrameDelta(1.0 / 60.0);
         Orvo::RenderSystem renderer(std::make_unique<Orvo::NullRenderDevice>());
         Orvo::SceneRenderer sceneRenderer(renderer);
+        Orvo::Input input;
+        auto audio = Orvo::AudioSystem::Open(true);
+        engine.AddFrameSystem(input);
         engine.AddFrameSystem(sceneRenderer);
+        engine.AddFrameSystem(*audio);
         long frames = options.frames.value_or(0);
         for (long i = 0; i < frames; ++i)
             engine.RunFrame();
         std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
                     frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
+        engine.RemoveFrameSystem(*audio);
         engine.RemoveFrameSystem(sceneRenderer);
+        engine.RemoveFrameSystem(input);
         return 0;
     }
 
@@ -172,7 +181,14 @@ int main(int argc, char** argv) {
     Orvo::Engine engine;
     Orvo::SceneRenderer sceneRenderer(renderer);
     WindowFrame frame(*window, renderer, options.screenshot);
+    Orvo::Input input;
+    Orvo::SdlInputFeeder feeder(input);
+    auto audio = Orvo::AudioSystem::Open(false);
+    // The window pumps its events first; input turns them into this frame's state. Audio mixes at the end of
+    // the frame, before the window presents.
+    engine.AddFrameSystem(*audio);
     engine.AddFrameSystem(frame);
+    engine.AddFrameSystem(input);
     engine.AddFrameSystem(sceneRenderer);
     BuildTestScene(engine, renderer);
     long frames = 0;
@@ -183,6 +199,8 @@ int main(int argc, char** argv) {
             break;
     }
     engine.RemoveFrameSystem(sceneRenderer);
+    engine.RemoveFrameSystem(input);
     engine.RemoveFrameSystem(frame);
+    engine.RemoveFrameSystem(*audio);
     return frame.exitCode;
 }
