@@ -1,0 +1,12 @@
+#include "engine/time/Clock.h"
+
+#include <chrono>
+
+namespace Orvo {
+
+double RealClock::Now() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace Orvo
