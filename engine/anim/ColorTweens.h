@@ -65,7 +65,8 @@ Tween TweenFade(T& target, float alpha, float duration) {
 
 template <std::derived_from<Object> T>
 int KillTweens(const T& target, bool complete = false) {
-    return TweenManager::Default().KillTarget(static_cast<std::uint64_t>(target.GetInstanceID()), complete);
+    return TweenManager::DefaultWithoutRunner().KillTarget(static_cast<std::uint64_t>(target.GetInstanceID()),
+                                                           complete);
 }
 
 } // namespace Orvo

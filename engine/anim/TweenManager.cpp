@@ -221,11 +221,15 @@ TweenManager::TweenManager() : registry_(std::make_shared<Registry>()) {}
 // Tweens die with their manager without callbacks: whatever they would call may already be gone.
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Default() {
+TweenManager& TweenManager::DefaultWithoutRunner() {
     static TweenManager manager;
+    return manager;
+}
+
+TweenManager& TweenManager::Default() {
     if (Engine* engine = Engine::Current())
         TweenRunner::EnsureIn(*engine);
-    return manager;
+    return DefaultWithoutRunner();
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
