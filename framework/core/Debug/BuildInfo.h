@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Modules::General {
+
+// Flags fixed when the application is built, and the build-information dictionary the build pipeline writes
+// into the text resource "jenkins_build_info".
+class BuildInfo {
+public:
+    static constexpr const char* BuildInfoFileResourcePath = "jenkins_build_info";
+    static constexpr const char* BuildNumberKey = "BuildNumber";
+    static constexpr const char* BranchKey = "GitBranch";
+    static constexpr const char* GitCommitHashKey = "GitCommitHash";
+
+    // Debug builds log through CustomDebug; the shipped (release) build does not.
+    static bool IsDebugBuild();
+    static constexpr bool IsUaBuild() { return false; }
+    static constexpr bool IsChinaBuild() { return false; }
+
+    // Read on first use and kept. A missing resource gives an empty map; text that is not JSON throws the
+    // reader's error on first use.
+    static const std::map<std::string, std::string>& BuildInfoDictionary();
+    // The value, or the empty text when the key is missing.
+    static std::string GetInfoByKey(const std::string& key);
+
+    // Tests only.
+    static void SetDebugBuildForTests(bool value);
+    static void ResetForTests();
+};
+
+} // namespace Modules::General
