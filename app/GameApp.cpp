@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
+#include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <cstdio>
