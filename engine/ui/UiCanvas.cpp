@@ -58,6 +58,19 @@ bool ClipOf(const UiGraphic& graphic, const CameraView* camera, Rect& clip) {
     return any;
 }
 
+// The screen rectangle a graphic covers.
+Rect ScreenBounds(const UiGraphic& graphic, const CameraView* camera) {
+    float xMin = 1e9f, yMin = 1e9f, xMax = -1e9f, yMax = -1e9f;
+    for (const Vector3& corner : graphic.rectTransform().GetWorldCorners()) {
+        Vector2 s = UiRect::WorldToScreenPoint(camera, corner);
+        xMin = std::fmin(xMin, s.x);
+        yMin = std::fmin(yMin, s.y);
+        xMax = std::fmax(xMax, s.x);
+        yMax = std::fmax(yMax, s.y);
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
 } // namespace
 
 void UiCanvas::Awake() {
@@ -185,7 +198,7 @@ void UiCanvas::BuildItems(std::vector<RenderItem>& out, int* order) {
             continue;
         Rect clip;
         bool clipped = ClipOf(*g, camera, clip);
-        if (clipped && (clip.width <= 0 || clip.height <= 0))
+        if (clipped && (clip.width <= 0 || clip.height <= 0 || !ScreenBounds(*g, camera).Overlaps(clip)))
             continue;
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
