@@ -12,6 +12,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace Orvo {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float HeadlessWidth = 1280.0f;
 constexpr float HeadlessHeight = 720.0f;
+constexpr const char* GuiFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 bool inPass = false;
 bool systemAlive = false;
@@ -50,6 +52,10 @@ DebugGuiSystem::DebugGuiSystem(Input* input) : impl(std::make_unique<Impl>()) {
     io.IniFilename = nullptr; // nothing written beside the game
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // The developer pages are partly in Russian: a face with Cyrillic glyphs, when the system has it.
+    std::error_code missing;
+    if (std::filesystem::exists(GuiFontPath, missing))
+        io.Fonts->AddFontFromFileTTF(GuiFontPath, 15.0f, nullptr, io.Fonts->GetGlyphRangesCyrillic());
 
     SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
     SDL_GLContext gl = window ? SDL_GL_GetCurrentContext() : nullptr;
