@@ -54,6 +54,7 @@ public:
     void UpdateLayout();
     // Raycast targets under the point, the topmost first.
     std::vector<UiHit> RaycastAll(Vector2 screenPoint) const;
+    // Also true over a window of the debug GUI (which then keeps the pointer from the game's UI too).
     bool IsPointerOverUi(int pointerId) const;
 
     // The focused element (a text field being edited); null for none.

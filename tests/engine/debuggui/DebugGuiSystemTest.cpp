@@ -2,6 +2,9 @@
 
 #include "engine/debuggui/DebugGui.h"
 #include "engine/input/Input.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 using namespace Orvo;
@@ -77,6 +80,19 @@ TEST_F(DebugGuiSystemTest, ButtonClicksWithTheHeadlessPointer) {
     input.PushMouseButton(0, false, centre);
     Step();
     EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(DebugGuiSystemTest, DeveloperWindowsCountAsUiForTheGame) {
+    RenderSystem renderer(std::make_unique<NullRenderDevice>());
+    UiSystem ui(renderer, input);
+    Panel& panel = engine.CreateObject("Panel").AddComponent<Panel>();
+    Step(0.02, 2);
+    input.PushMouseMotion({5, 5});
+    Step(0.02, 2);
+    EXPECT_FALSE(input.IsPointerOverUi(Input::MousePointerId));
+    input.PushMouseMotion(panel.buttonRect.center());
+    Step(0.02, 2);
+    EXPECT_TRUE(input.IsPointerOverUi(Input::MousePointerId));
 }
 
 } // namespace
