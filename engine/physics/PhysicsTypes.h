@@ -74,7 +74,7 @@ struct BodyDesc {
     std::uint32_t constraints = ConstraintsNone;
     bool continuous = false; // swept collision for fast bodies
     int layer = PhysicsLayers::Default;
-    void* owner = nullptr; // opaque: the scene layer's object for this body
+    std::uint64_t owner = 0; // opaque: the scene layer's id of the object behind this body
 };
 
 enum class ColliderShape { Box, Sphere, Capsule, Convex };
@@ -91,7 +91,7 @@ struct ColliderDesc {
     int layer = PhysicsLayers::Default;
     float friction = 0.6f;
     float bounciness = 0.0f;
-    void* owner = nullptr; // opaque: the scene layer's component for this collider
+    std::uint64_t owner = 0; // opaque: the scene layer's id of the component behind this collider
 };
 
 enum class JointKind {
@@ -117,17 +117,17 @@ struct JointDesc {
     Vector3 linearLower, linearUpper;                    // six-dof, metres
     Vector3 angularLower, angularUpper;                  // six-dof, degrees
     bool enableCollision = false;                        // joined bodies do not touch unless this is set
-    void* owner = nullptr;
+    std::uint64_t owner = 0;
 };
 
 // Whether one query sees trigger colliders.
 enum class QueryTriggers { UseGlobal, Ignore, Collide };
 
-struct RaycastHit {
+struct PhysicsHit {
     ColliderId collider;
     BodyId body; // invalid for a static collider
-    void* colliderOwner = nullptr;
-    void* bodyOwner = nullptr;
+    std::uint64_t colliderOwner = 0;
+    std::uint64_t bodyOwner = 0;
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
@@ -145,8 +145,8 @@ struct ContactReport {
     bool begin = true;
     std::array<ColliderId, 2> collider;
     std::array<BodyId, 2> body;
-    std::array<void*, 2> colliderOwner{};
-    std::array<void*, 2> bodyOwner{};
+    std::array<std::uint64_t, 2> colliderOwner{};
+    std::array<std::uint64_t, 2> bodyOwner{};
     int pointCount = 0;
     std::array<ContactPoint, 4> points;
     Vector3 relativeVelocity; // the other's velocity minus the receiver's, from before the step
@@ -160,8 +160,8 @@ struct TriggerReport {
     bool begin = true;
     std::array<ColliderId, 2> collider;
     std::array<BodyId, 2> body;
-    std::array<void*, 2> colliderOwner{};
-    std::array<void*, 2> bodyOwner{};
+    std::array<std::uint64_t, 2> colliderOwner{};
+    std::array<std::uint64_t, 2> bodyOwner{};
 };
 
 } // namespace Orvo

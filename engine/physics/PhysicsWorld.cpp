@@ -527,15 +527,15 @@ struct PhysicsWorld::Impl {
     // ---- contact bookkeeping ----
 
     void FillSides(std::array<ColliderId, 2>& ids, std::array<BodyId, 2>& bodyIds,
-                   std::array<void*, 2>& cOwner, std::array<void*, 2>& bOwner, std::uint32_t a,
-                   std::uint32_t b) const {
+                   std::array<std::uint64_t, 2>& cOwner, std::array<std::uint64_t, 2>& bOwner,
+                   std::uint32_t a, std::uint32_t b) const {
         const std::uint32_t s[2] = {a, b};
         for (int i = 0; i < 2; ++i) {
             const ColliderRec& c = colliders[s[i]];
             ids[i] = ColliderHandle(s[i]);
             bodyIds[i] = BodyHandle(c.body);
             cOwner[i] = c.desc.owner;
-            bOwner[i] = c.body == None ? nullptr : bodies[c.body].desc.owner;
+            bOwner[i] = c.body == None ? 0 : bodies[c.body].desc.owner;
         }
     }
 
@@ -830,13 +830,13 @@ struct PhysicsWorld::Impl {
         return (mask >> c.desc.layer) & 1u;
     }
 
-    RaycastHit MakeHit(std::uint32_t slot, Vector3 point, Vector3 normal, float distance) const {
+    PhysicsHit MakeHit(std::uint32_t slot, Vector3 point, Vector3 normal, float distance) const {
         const ColliderRec& c = colliders[slot];
-        RaycastHit h;
+        PhysicsHit h;
         h.collider = ColliderHandle(slot);
         h.body = BodyHandle(c.body);
         h.colliderOwner = c.desc.owner;
-        h.bodyOwner = c.body == None ? nullptr : bodies[c.body].desc.owner;
+        h.bodyOwner = c.body == None ? 0 : bodies[c.body].desc.owner;
         h.point = point;
         h.normal = normal;
         h.distance = distance;
@@ -1133,7 +1133,7 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
 bool PhysicsWorld::IsBodyEnabled(BodyId id) const {
     return impl->Body(id).enabled;
 }
-void* PhysicsWorld::BodyOwner(BodyId id) const {
+std::uint64_t PhysicsWorld::BodyOwner(BodyId id) const {
     return impl->Body(id).desc.owner;
 }
 
@@ -1522,7 +1522,7 @@ void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
 bool PhysicsWorld::IsColliderEnabled(ColliderId id) const {
     return const_cast<Impl&>(*impl).Collider(id).enabled;
 }
-void* PhysicsWorld::ColliderOwner(ColliderId id) const {
+std::uint64_t PhysicsWorld::ColliderOwner(ColliderId id) const {
     return const_cast<Impl&>(*impl).Collider(id).desc.owner;
 }
 
@@ -1630,7 +1630,7 @@ bool PhysicsWorld::IsValid(JointId id) const {
 
 // ---- queries ----
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+std::optional<PhysicsHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 std::uint32_t layerMask, QueryTriggers triggers) const {
     Vector3 dir = direction.Normalized();
     if (!(maxDistance > 0) || dir == Vector3::zero())
@@ -1646,10 +1646,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     return impl->MakeHit(cb.bestCollider, origin + dir * distance, FromBt(cb.normal.normalized()), distance);
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
+std::optional<PhysicsHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
                                                    float maxDistance, std::uint32_t layerMask,
                                                    QueryTriggers triggers) const {
-    std::vector<RaycastHit> hits;
+    std::vector<PhysicsHit> hits;
     Vector3 dir = direction.Normalized();
     if (!(maxDistance > 0) || dir == Vector3::zero())
         return std::nullopt;
@@ -1672,10 +1672,10 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
                          best->fraction * maxDistance);
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+std::vector<PhysicsHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                     float maxDistance, std::uint32_t layerMask,
                                                     QueryTriggers triggers) const {
-    std::vector<RaycastHit> hits;
+    std::vector<PhysicsHit> hits;
     Vector3 dir = direction.Normalized();
     if (!(maxDistance > 0) || dir == Vector3::zero())
         return hits;

@@ -54,7 +54,7 @@ public:
     // Off: the body, its colliders and its joints leave the world (contacts end); on: they come back.
     void SetBodyEnabled(BodyId body, bool enabled);
     bool IsBodyEnabled(BodyId body) const;
-    void* BodyOwner(BodyId body) const;
+    std::uint64_t BodyOwner(BodyId body) const;
 
     // Poses are the body's own frame (its centre of mass may sit elsewhere); velocities are the centre of
     // mass's.
@@ -114,7 +114,7 @@ public:
     BodyId ColliderBody(ColliderId collider) const;
     void SetColliderEnabled(ColliderId collider, bool enabled);
     bool IsColliderEnabled(ColliderId collider) const;
-    void* ColliderOwner(ColliderId collider) const;
+    std::uint64_t ColliderOwner(ColliderId collider) const;
 
     // Joints
     JointId CreateJoint(const JointDesc& desc);
@@ -123,16 +123,16 @@ public:
 
     // Queries. `direction` need not be unit length; a zero direction or distance finds nothing.
     // A ray starting inside a collider does not hit that collider.
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+    std::optional<PhysicsHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                       std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                                       QueryTriggers triggers = QueryTriggers::UseGlobal) const;
     // Nearest hit of a swept sphere; colliders it overlaps at the start are ignored.
-    std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+    std::optional<PhysicsHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                          std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                                          QueryTriggers triggers = QueryTriggers::UseGlobal) const;
     // Every collider the sweep meets, nearest first; those overlapping at the start come first at distance
     // 0, point at `origin`, normal against `direction`.
-    std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+    std::vector<PhysicsHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                           std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                                           QueryTriggers triggers = QueryTriggers::UseGlobal) const;
     // Colliders touching the sphere, ordered by id.

@@ -24,8 +24,8 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 // same in 0..1 of the camera's rectangle.
 class CameraView {
 public:
-    // How the render journal names this view.
-    std::string name = "Camera";
+    // How the render journal names this view (the Camera component uses its object's name).
+    std::string label = "Camera";
 
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
@@ -49,7 +49,7 @@ public:
     CameraView() = default;
     virtual ~CameraView() = default;
 
-    virtual std::string viewName() const { return name; }
+    virtual std::string viewName() const { return label; }
     virtual Vector3 position() const { return pose.position; }
     virtual Quaternion rotation() const { return pose.rotation; }
     void SetPose(Vector3 position, Quaternion rotation);

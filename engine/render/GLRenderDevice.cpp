@@ -145,7 +145,7 @@ public:
             return;
         ApplyState(shader->passes[call.pass]);
         SetTransforms(*program, call.objectToWorld, view, projection);
-        SetMaterial(*program, *call.material, nullptr);
+        SetMaterial(*program, *call.material, call.mainTexture);
         glBindVertexArray(mesh->vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset * sizeof(uint32_t)));

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 
 namespace Orvo {
 
@@ -88,6 +89,7 @@ void NullRenderDevice::Draw(const DrawCall& call) {
     r.pass = call.pass;
     r.renderQueue = call.renderQueue;
     r.objectToWorld = call.objectToWorld;
+    r.mainTextureId = call.mainTexture ? call.mainTexture->Id() : 0;
     Append(draws, std::move(r));
 }
 

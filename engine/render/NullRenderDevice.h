@@ -52,6 +52,7 @@ public:
         int pass = 0;
         int renderQueue = 0;
         Matrix4x4 objectToWorld;
+        uint64_t mainTextureId = 0; // the item's own texture, 0 when it uses the material's
     };
 
     NullRenderDevice();

@@ -43,6 +43,7 @@ struct DrawCall {
     int pass = 0;
     Matrix4x4 objectToWorld;
     int renderQueue = 0;
+    const Texture* mainTexture = nullptr; // replaces the material's "_MainTex"
 };
 
 // What draws: OpenGL in a window, or nothing at all (headless) while keeping a journal of what would have

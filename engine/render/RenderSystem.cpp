@@ -77,6 +77,8 @@ void RenderSystem::RenderCamera(const CameraView& camera, std::span<const Render
             return a.queue < b.queue;
         if (a.queue < RenderQueue::Transparent)
             return false;
+        if (a.item->sortingLayer != b.item->sortingLayer)
+            return a.item->sortingLayer < b.item->sortingLayer;
         if (a.item->sortingOrder != b.item->sortingOrder)
             return a.item->sortingOrder < b.item->sortingOrder;
         return a.distance > b.distance;
@@ -86,7 +88,8 @@ void RenderSystem::RenderCamera(const CameraView& camera, std::span<const Render
     for (const Entry& e : entries) {
         const RenderItem& item = *e.item;
         for (int p = 0; p < item.material->passCount(); ++p)
-            device->Draw({item.mesh, item.subMesh, item.material, p, item.objectToWorld, e.queue});
+            device->Draw(
+                {item.mesh, item.subMesh, item.material, p, item.objectToWorld, e.queue, item.mainTexture});
     }
     device->EndCamera();
     lastPass = pass;
@@ -137,7 +140,7 @@ void RenderSystem::DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld,
         active ? Rect(0, 0, static_cast<float>(active->width()), static_cast<float>(active->height()))
                : Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     device->BeginCamera(immediate);
-    device->Draw({&mesh, subMesh, &material, pass, objectToWorld, material.renderQueue()});
+    device->Draw({&mesh, subMesh, &material, pass, objectToWorld, material.renderQueue(), nullptr});
     device->EndCamera();
 }
 

@@ -23,8 +23,11 @@ struct RenderItem {
     const Material* material = nullptr;
     Matrix4x4 objectToWorld;
     int layer = 0;
-    // Within one render queue, lower draws first (sprites and other blended things).
+    // Within one blended render queue, lower layers draw first, then lower orders (sprites).
+    int sortingLayer = 0;
     int sortingOrder = 0;
+    // Replaces the material's "_MainTex" for this item only (a sprite's texture); null keeps it.
+    const Texture* mainTexture = nullptr;
 };
 
 // The renderer in front of a backend: camera passes with culling, clearing and draw ordering, render

@@ -313,18 +313,18 @@ TEST_F(World, EveryBeginGetsItsEndWhenThingsAreSwitchedOff) {
 
 TEST_F(World, CompoundChildrenKeepTheirIdentityInReports) {
     BodyId b = world.CreateBody(At({0, 1.5f, 0}));
-    int upperTag = 1, lowerTag = 2;
+    const std::uint64_t upperTag = 11, lowerTag = 12;
     ColliderDesc upper = Box({1, 1, 1});
-    upper.owner = &upperTag;
+    upper.owner = upperTag;
     ColliderDesc lower = Sphere(0.5f);
-    lower.owner = &lowerTag;
+    lower.owner = lowerTag;
     ColliderId up = world.CreateCollider(upper, b, {{0, 0.5f, 0}, {}});
     ColliderId down = world.CreateCollider(lower, b, {{0, -0.5f, 0}, {}});
     ASSERT_GT(StepUntilContact(down, true), 0);
     for (const ContactReport& r : world.ContactReports()) {
         int side = r.collider[0] == down ? 0 : 1;
         EXPECT_EQ(r.collider[side], down);
-        EXPECT_EQ(r.colliderOwner[side], &lowerTag);
+        EXPECT_EQ(r.colliderOwner[side], lowerTag);
         EXPECT_EQ(r.body[side], b);
     }
     EXPECT_EQ(CountContacts(up, true), 0);
@@ -332,7 +332,7 @@ TEST_F(World, CompoundChildrenKeepTheirIdentityInReports) {
     auto hit = world.Raycast({0, 5, 0}, {0, -1, 0}, 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, up);
-    EXPECT_EQ(hit->colliderOwner, &upperTag);
+    EXPECT_EQ(hit->colliderOwner, upperTag);
     EXPECT_EQ(world.ColliderBody(up), b);
 }
 

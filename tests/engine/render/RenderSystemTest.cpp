@@ -19,7 +19,7 @@ protected:
     RenderSystemTest() : system(std::make_unique<NullRenderDevice>()) {
         Screen::SetSize(1280, 720);
         device = static_cast<NullRenderDevice*>(&system.Device());
-        camera.name = "Main";
+        camera.label = "Main";
     }
 
     RenderItem Item(const Material& m, Vector3 position, int layer = 0, int order = 0) {
@@ -161,7 +161,7 @@ TEST_F(RenderSystemTest, CullingMaskSkipsLayersAndCamerasDrawByDepth) {
     Material ui = Named("Orvo/Unlit", "ui");
     RenderItem items[] = {Item(world, {0, 0, 0}, 0), Item(ui, {0, 0, 0}, 5)};
     CameraView uiCamera;
-    uiCamera.name = "UI";
+    uiCamera.label = "UI";
     uiCamera.depth = 1;
     uiCamera.cullingMask = 1u << 5;
     uiCamera.clearFlags = CameraClearFlags::Depth;

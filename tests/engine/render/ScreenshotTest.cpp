@@ -35,7 +35,10 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
         GTEST_SKIP() << "xvfb-run is not installed";
     std::filesystem::path png = std::filesystem::temp_directory_path() /
                                 ("tumblix_screenshot_" + std::to_string(::getpid()) + ".png");
-    std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" ") + TUMBLIX_BINARY_DIR +
+    // Under the sanitizer build the GL driver and D-Bus (opened by the window library) keep allocations until
+    // exit that are not ours; our own code's leaks are caught by the in-process tests.
+    std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") +
+                          "xvfb-run -a -s \"-screen 0 1280x720x24\" " + TUMBLIX_BINARY_DIR +
                           "/app/tumblix --screenshot " + png.string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
