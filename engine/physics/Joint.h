@@ -97,6 +97,10 @@ class SixDofJoint final : public Joint {
 public:
     void SetLinearLimits(Vector3 lower, Vector3 upper);
     void SetAngularLimits(Vector3 lowerDegrees, Vector3 upperDegrees);
+    Vector3 linearLowerLimit() const { return linearLower; }
+    Vector3 linearUpperLimit() const { return linearUpper; }
+    Vector3 angularLowerLimit() const { return angularLower; }
+    Vector3 angularUpperLimit() const { return angularUpper; }
 
 protected:
     void FillJoint(JointDesc& desc) const override;
