@@ -51,6 +51,16 @@ Task Task::WhenAll(const std::vector<Task>& tasks) {
             pending.push_back(task);
     if (pending.empty())
         return CompletedTask();
+    // Handlers mostly finish synchronously: no joining needed then.
+    bool allDone = true;
+    for (const Task& task : pending)
+        allDone = allDone && task.IsCompleted();
+    if (allDone) {
+        for (const Task& task : pending)
+            if (task.IsFaulted())
+                return FromException(task.Exception());
+        return CompletedTask();
+    }
 
     struct Join {
         TaskCompletionSource source;
