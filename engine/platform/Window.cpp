@@ -23,8 +23,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 
     std::unique_ptr<Window> w(new Window());
     w->impl = std::make_unique<Impl>();
-    w->impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    w->impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!w->impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -90,7 +90,9 @@ void Window::Clear(float r, float g, float b) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(impl->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(impl->window);
+}
 
 int Window::Width() const {
     int w = 0, h = 0;
@@ -101,6 +103,22 @@ int Window::Width() const {
 int Window::Height() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(impl->window, &w, &h);
+    return h;
+}
+
+} // namespace Orvo
+
+namespace Orvo {
+
+int Window::DrawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl->window, &w, &h);
+    return w;
+}
+
+int Window::DrawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl->window, &w, &h);
     return h;
 }
 

@@ -9,9 +9,9 @@ namespace Orvo {
 class Window {
 public:
     struct Events {
-        bool quit = false;       // close button or the back key
-        bool minimised = false;  // became hidden this frame
-        bool restored = false;   // became visible again this frame
+        bool quit = false;      // close button or the back key
+        bool minimised = false; // became hidden this frame
+        bool restored = false;  // became visible again this frame
     };
 
     // Returns null and fills `error` when no window can be opened (no display, no GL).
@@ -21,8 +21,12 @@ public:
     Events PollEvents();
     void Clear(float r, float g, float b);
     void Present();
+    // Window size in screen units.
     int Width() const;
     int Height() const;
+    // Size of the frame buffer in pixels (larger than the window on high-density displays).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
 
 private:
     Window() = default;

@@ -21,6 +21,19 @@ class Scene;
 class SceneObject;
 class Transform;
 
+// An additive scene load that completes on a later frame (see Engine::LoadSceneAsync).
+class SceneLoadRequest {
+public:
+    bool isDone() const { return done; }
+    // The loaded scene once done (valid until it is unloaded); null when the load failed.
+    Scene* scene() const { return loaded; }
+
+private:
+    friend class Engine;
+    bool done = false;
+    Scene* loaded = nullptr;
+};
+
 // Owns the scenes and runs frames, each in the order of docs/frame.md:
 //   1 input (frame systems' BeginFrame)
 //   2 physics steps 0..k: FixedUpdate, world step, trigger reports, contact reports, WaitForFixedUpdate
@@ -54,6 +67,12 @@ public:
     Scene& CreateScene(std::string name, std::string path = "");
     // Its objects are destroyed at the end of this frame and the scene goes with them.
     void UnloadScene(Scene& scene);
+    // Loads the scene description at a content path (a JSON file: {"name": ..., "objects": [...]}) as a new
+    // scene beside the loaded ones; its objects wake in order once all are built. Null, with the error logged
+    // and nothing left behind, when it is missing or broken.
+    Scene* LoadScene(std::string_view path);
+    // The same at the end of this frame (of the next when called between frames): done from the frame after.
+    std::shared_ptr<SceneLoadRequest> LoadSceneAsync(std::string_view path);
     // Loaded scenes, the boot scene first.
     std::vector<Scene*> loadedScenes() const;
     Scene* FindScene(std::string_view nameOrPath) const;
@@ -69,6 +88,10 @@ public:
     void AddFrameSystem(IFrameSystem& system);
     void RemoveFrameSystem(IFrameSystem& system);
     void SetPhysicsStepper(IPhysicsStepper* stepper) { physics = stepper; }
+
+    // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
+    // between frames. Deferred loads complete here. An exception is logged.
+    void DeferToEndOfFrame(std::function<void()> action) { deferred.push_back(std::move(action)); }
 
     // To every behaviour that is active and enabled, in creation order.
     void DispatchApplicationPause(bool paused);
@@ -152,6 +175,7 @@ private:
     uint64_t nextRoutineId = 1;
     uint64_t waitEpoch = 1;
     std::vector<PendingDestroy> pendingDestroys;
+    std::vector<std::function<void()>> deferred;
 };
 
 } // namespace Orvo

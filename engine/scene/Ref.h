@@ -13,8 +13,6 @@ namespace Orvo {
 // `ref == nullptr` asks whether the target is gone.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref points at Objects (scene objects and components)");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -29,7 +27,11 @@ public:
     requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
         : slot(other.rawSlot()), generation(other.rawGeneration()) {}
 
-    T* Get() const { return static_cast<T*>(Object::Resolve(slot, generation)); }
+    T* Get() const {
+        // Checked here rather than on the class so a type can hold a Ref to itself.
+        static_assert(std::is_base_of_v<Object, T>, "Ref points at Objects (scene objects and components)");
+        return static_cast<T*>(Object::Resolve(slot, generation));
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -96,9 +96,12 @@ TypeInfo::TypeInfo(Description description)
     : description(std::move(description)), name(SimpleNameOf(this->description.fullName)) {}
 
 void TypeInfo::EnsureDeclared() const {
+    if (isDeclared.load(std::memory_order_acquire))
+        return;
     std::call_once(declared, [this] {
         if (description.declare)
             description.declare(*this);
+        isDeclared.store(true, std::memory_order_release);
     });
 }
 

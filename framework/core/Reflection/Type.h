@@ -125,6 +125,7 @@ private:
     Description description;
     std::string name;
     mutable std::once_flag declared;
+    mutable std::atomic<bool> isDeclared{false};
     mutable std::vector<ConstructorInfo> constructors; // written only inside `declared`
     mutable std::atomic<const BaseLink*> bases{nullptr};
 };
@@ -154,7 +155,9 @@ public:
 
     // The object as a T, or null when it is none.
     template <class T>
-    std::shared_ptr<T> As() const;
+    std::shared_ptr<T> As() const&;
+    template <class T>
+    std::shared_ptr<T> As() &&;
     Object As(Type target) const;
 
     IDisposable* AsDisposable() const { return pointer ? type.Info()->AsDisposable(pointer.get()) : nullptr; }
@@ -342,13 +345,23 @@ Object Object::From(std::shared_ptr<T> object) {
 }
 
 template <class T>
-std::shared_ptr<T> Object::As() const {
+std::shared_ptr<T> Object::As() const& {
     if (!pointer)
         return nullptr;
     void* view = type.Info()->CastTo(pointer.get(), Type::Of<T>().Info());
     if (!view)
         return nullptr;
     return std::shared_ptr<T>(pointer, static_cast<T*>(view));
+}
+
+template <class T>
+std::shared_ptr<T> Object::As() && {
+    if (!pointer)
+        return nullptr;
+    void* view = type.Info()->CastTo(pointer.get(), Type::Of<T>().Info());
+    if (!view)
+        return nullptr;
+    return std::shared_ptr<T>(std::move(pointer), static_cast<T*>(view));
 }
 
 namespace Detail {

@@ -8,9 +8,8 @@ namespace Modules::General::ServiceLocator {
 
 Object CallSiteResolver::Resolve(Type serviceType, ServiceProviderEngineScope& scope) {
     ServiceProviderEngine& engine = scope.Engine;
-    ServiceEntityCollection exact = engine.GetServiceEntityCollection(serviceType);
-    if (!exact.Empty())
-        return engine.GetServiceCallSite(*exact.Last(), scope, nullptr).Accept(*this, scope);
+    if (ServiceEntity* exact = engine.GetLastServiceEntity(serviceType))
+        return engine.GetServiceCallSite(*exact, scope, nullptr).Accept(*this, scope);
     if (serviceType.IsList()) {
         ServiceEntityCollection elements = engine.GetServiceEntityCollection(serviceType.ElementType());
         if (!elements.Empty()) {
@@ -50,7 +49,11 @@ Object CallSiteResolver::VisitScopedCallSite(const ScopedCallSite& site, Service
 
 Object CallSiteResolver::VisitSingletonCallSite(const SingletonCallSite& site,
                                                 ServiceProviderEngineScope& scope) {
-    return VisitCached(site, scope.Engine.RootScope());
+    if (const Object* known = site.Resolved())
+        return *known;
+    Object service = VisitCached(site, scope.Engine.RootScope());
+    site.Remember(service);
+    return service;
 }
 
 Object CallSiteResolver::VisitActivatorCallSite(const ActivatorCallSite& site, ServiceProviderEngineScope&) {

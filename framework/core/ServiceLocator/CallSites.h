@@ -3,7 +3,9 @@
 #include "framework/core/ServiceLocator/ServiceFactory.h"
 #include "framework/core/ServiceLocator/ServiceLifetime.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Modules::General::ServiceLocator {
@@ -138,6 +140,21 @@ public:
     Object Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
         return visitor.VisitSingletonCallSite(*this, scope);
     }
+
+    // The root scope's object, kept here once known so later requests skip the root scope's lock and map. The
+    // root scope only lets go of it when the engine is disposed, and a disposed engine answers nothing.
+    const Object* Resolved() const { return resolved.load(std::memory_order_acquire); }
+    void Remember(const Object& service) const {
+        std::call_once(remembered, [&] {
+            storage = service;
+            resolved.store(&storage, std::memory_order_release);
+        });
+    }
+
+private:
+    mutable std::once_flag remembered;
+    mutable Object storage;
+    mutable std::atomic<const Object*> resolved{nullptr};
 };
 
 } // namespace Modules::General::ServiceLocator

@@ -73,6 +73,7 @@ void ServiceProviderEngine::AddService(const IServiceDescriptor& serviceDescript
     for (auto& [abstractionType, collection] : updated)
         bindings.insert_or_assign(abstractionType, std::move(collection));
     implementations.emplace(implementationType, std::move(entity));
+    PublishLastEntities();
 }
 
 bool ServiceProviderEngine::RemoveService(const IServiceDescriptor& serviceDescriptor) {
@@ -92,7 +93,10 @@ bool ServiceProviderEngine::RemoveService(const IServiceDescriptor& serviceDescr
         else
             collection->second = std::move(remaining);
     }
+    // A request on another thread may still be walking it; it goes with the engine.
+    retired.push_back(std::move(found->second));
     implementations.erase(found);
+    PublishLastEntities();
     return true;
 }
 
@@ -125,8 +129,7 @@ ICallSite& ServiceProviderEngine::GetServiceCallSite(ServiceEntity& entity, Serv
     return entity.SetCallSite(callSiteFactory.CreateCallSite(entity, scope, chain));
 }
 
-ServiceEntityCollection ServiceProviderEngine::GetServiceEntityCollection(Type abstractionType) {
-    std::lock_guard lock(registryLock);
+const ServiceEntityCollection& ServiceProviderEngine::CollectionOf(Type abstractionType) {
     auto found = bindings.find(abstractionType);
     if (found != bindings.end())
         return found->second;
@@ -134,8 +137,35 @@ ServiceEntityCollection ServiceProviderEngine::GetServiceEntityCollection(Type a
     for (const auto& [implementationType, entity] : implementations)
         if (const ServiceBinding* binding = entity->BindingFor(abstractionType))
             collection = collection.CheckAndAdd(entity, *binding);
-    bindings.emplace(abstractionType, collection);
-    return collection;
+    const ServiceEntityCollection& stored =
+        bindings.emplace(abstractionType, std::move(collection)).first->second;
+    PublishLastEntities();
+    return stored;
+}
+
+void ServiceProviderEngine::PublishLastEntities() {
+    auto table = std::make_unique<LastEntities>();
+    table->entities.reserve(bindings.size());
+    for (const auto& [abstractionType, collection] : bindings)
+        table->entities.emplace(abstractionType, collection.Empty() ? nullptr : collection.Last().get());
+    lastEntities.store(table.get(), std::memory_order_release);
+    publishedLastEntities.push_back(std::move(table));
+}
+
+ServiceEntityCollection ServiceProviderEngine::GetServiceEntityCollection(Type abstractionType) {
+    std::lock_guard lock(registryLock);
+    return CollectionOf(abstractionType);
+}
+
+ServiceEntity* ServiceProviderEngine::GetLastServiceEntity(Type abstractionType) {
+    if (const LastEntities* table = lastEntities.load(std::memory_order_acquire)) {
+        auto found = table->entities.find(abstractionType);
+        if (found != table->entities.end())
+            return found->second;
+    }
+    std::lock_guard lock(registryLock);
+    const ServiceEntityCollection& collection = CollectionOf(abstractionType);
+    return collection.Empty() ? nullptr : collection.Last().get();
 }
 
 } // namespace Modules::General::ServiceLocator

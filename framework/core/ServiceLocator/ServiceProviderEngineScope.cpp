@@ -22,16 +22,15 @@ IServiceContainer& ServiceProviderEngineScope::ServiceContainer() {
 }
 
 Object ServiceProviderEngineScope::GetService(Type serviceType) {
-    if (isDisposed)
+    if (isDisposed.load(std::memory_order_acquire))
         throw ObjectDisposedException(ServiceProviderUtilities::ServiceProviderName);
     return Engine.GetService(serviceType, *this);
 }
 
 void ServiceProviderEngineScope::Dispose() {
     std::lock_guard guard(lock);
-    if (isDisposed)
+    if (isDisposed.exchange(true, std::memory_order_acq_rel))
         return;
-    isDisposed = true;
     std::vector<Object> toDispose = std::move(disposables);
     disposables.clear();
     // Emptied before the objects go, so a Dispose that throws leaves no half-cleared scope behind.

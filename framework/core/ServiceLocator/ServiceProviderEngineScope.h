@@ -2,6 +2,7 @@
 
 #include "framework/core/ServiceLocator/IServiceContainer.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     ServiceProviderEngine& Engine;
 
 private:
-    bool isDisposed = false;
+    std::atomic<bool> isDisposed{false};
     std::vector<Object> disposables;
     std::unordered_map<Type, Object> resolvedServices;
     std::recursive_mutex lock;

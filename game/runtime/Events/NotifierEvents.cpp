@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "game/runtime/Events/GlobalEvent.h"
+#include "game/runtime/Scheduler/Scheduler.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,6 +10,8 @@ namespace Core {
 
 std::deque<IEvent*>& NotifierEvents::Events() {
     static std::deque<IEvent*> events;
+    // The drain hooks the scheduler's end of frame once, on first use, and stays hooked.
+    [[maybe_unused]] static bool hooked = (Scheduler::EventLateUpdate.Add(&NotifierEvents::Update), true);
     return events;
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Modules::General;
 using namespace Modules::General::ServiceLocator;
 using namespace Fixture;
@@ -86,4 +89,41 @@ TEST(CallSiteResolver, AFactoryReceivesTheProviderOfItsLifetime) {
     EXPECT_EQ(scopedProvider, scope.get());
     EXPECT_NE(singletonProvider, scope.get());
     EXPECT_NE(singletonProvider, nullptr);
+}
+
+namespace Fixture {
+template <int N>
+struct Numbered : IB {
+    using ServiceBases = Bases<IB>;
+};
+} // namespace Fixture
+
+TEST(CallSiteResolver, RequestsOnOtherThreadsSeeOneSingletonWhileRegistrationsChange) {
+    ServiceContainer container;
+    AddSingletonService<A, IA>(container);
+    std::atomic<bool> stop{false};
+    std::vector<std::shared_ptr<IA>> seen(4);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&, i] {
+            // At least one request each, however late the thread starts.
+            do {
+                auto service = GetService<IA>(container);
+                if (!seen[i])
+                    seen[i] = service;
+                EXPECT_EQ(service, seen[i]);
+                GetServices<IB>(container);
+            } while (!stop.load());
+        });
+    AddTransientService<Numbered<1>, IB>(container);
+    AddTransientService<Numbered<2>, IB>(container);
+    ServiceDescriptor<Numbered<3>> third(ServiceLifetime::Singleton, {{Type::Of<IB>()}});
+    container.AddService(third);
+    container.RemoveService(third);
+    stop = true;
+    for (auto& reader : readers)
+        reader.join();
+    for (const auto& service : seen)
+        EXPECT_EQ(service, seen[0]);
+    EXPECT_EQ(GetServices<IB>(container)->size(), 2u);
 }

@@ -1,0 +1,365 @@
+// One physics step of a level-sized scene through our layer (reports included) beside the same scene on bare
+// Bullet in the same process, and the report building alone with 1,000 live contacts.
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Clock.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+using namespace Orvo;
+
+namespace {
+
+constexpr float Dt = 0.02f;
+constexpr int EpisodeSteps = 300; // the figure flies in, the piles fall and settle
+constexpr float Margin = 0.01f;
+
+struct PlankSpec {
+    Vector3 position;
+};
+struct LimbSpec {
+    Vector3 position;
+    bool sphere;
+    int direction; // capsule axis
+    float radius, height;
+    int parent; // -1: root
+    Vector3 jointWorld;
+};
+
+// 10 piles of 20 planks (two side by side per layer).
+std::vector<PlankSpec> Planks() {
+    std::vector<PlankSpec> planks;
+    for (int pile = 0; pile < 10; ++pile)
+        for (int layer = 0; layer < 10; ++layer)
+            for (int side = 0; side < 2; ++side)
+                planks.push_back({{pile * 3.0f + side * 1.1f, 0.1f + layer * 0.2f, 0}});
+    return planks;
+}
+const Vector3 PlankSize{1.0f, 0.2f, 0.6f};
+
+std::vector<LimbSpec> Figure(Vector3 at) {
+    auto limb = [&](Vector3 p, bool sphere, int dir, float r, float h, int parent, Vector3 joint) {
+        return LimbSpec{at + p, sphere, dir, r, h, parent, at + joint};
+    };
+    return {
+        limb({0, 0, 0}, false, 1, 0.12f, 0.4f, -1, {}),                        // pelvis
+        limb({0, 0.4f, 0}, false, 1, 0.14f, 0.45f, 0, {0, 0.2f, 0}),           // chest
+        limb({0, 0.8f, 0}, true, 1, 0.15f, 0, 1, {0, 0.62f, 0}),               // head
+        limb({-0.32f, 0.5f, 0}, false, 0, 0.07f, 0.36f, 1, {-0.14f, 0.5f, 0}), // upper arms
+        limb({0.32f, 0.5f, 0}, false, 0, 0.07f, 0.36f, 1, {0.14f, 0.5f, 0}),
+        limb({-0.68f, 0.5f, 0}, false, 0, 0.06f, 0.34f, 3, {-0.5f, 0.5f, 0}), // forearms
+        limb({0.68f, 0.5f, 0}, false, 0, 0.06f, 0.34f, 4, {0.5f, 0.5f, 0}),
+        limb({-0.1f, -0.36f, 0}, false, 1, 0.08f, 0.44f, 0, {-0.1f, -0.14f, 0}), // thighs
+        limb({0.1f, -0.36f, 0}, false, 1, 0.08f, 0.44f, 0, {0.1f, -0.14f, 0}),
+        limb({-0.1f, -0.82f, 0}, false, 1, 0.07f, 0.42f, 7, {-0.1f, -0.6f, 0}), // shins
+        limb({0.1f, -0.82f, 0}, false, 1, 0.07f, 0.42f, 8, {0.1f, -0.6f, 0}),
+    };
+}
+const Vector3 FigureStart{-12, 3, 0};
+const Vector3 FigureVelocity{22, 4, 0};
+
+// ---- our layer ----
+
+struct OurScene {
+    std::unique_ptr<PhysicsWorld> world = std::make_unique<PhysicsWorld>();
+
+    OurScene() {
+        ColliderDesc floor;
+        floor.size = {80, 1, 20};
+        world->CreateCollider(floor, {}, {{10, -0.5f, 0}, {}});
+        for (const PlankSpec& p : Planks()) {
+            BodyDesc d;
+            d.pose.position = p.position;
+            BodyId b = world->CreateBody(d);
+            ColliderDesc c;
+            c.size = PlankSize;
+            world->CreateCollider(c, b);
+        }
+        std::vector<BodyId> limbs;
+        for (const LimbSpec& l : Figure(FigureStart)) {
+            BodyDesc d;
+            d.pose.position = l.position;
+            d.continuous = true;
+            BodyId b = world->CreateBody(d);
+            ColliderDesc c;
+            c.shape = l.sphere ? ColliderShape::Sphere : ColliderShape::Capsule;
+            c.radius = l.radius;
+            c.height = l.height;
+            c.direction = l.direction;
+            world->CreateCollider(c, b);
+            if (l.parent >= 0) {
+                JointDesc j;
+                j.kind = JointKind::ConeTwist;
+                j.body = b;
+                j.connectedBody = limbs[l.parent];
+                j.anchor = l.jointWorld - l.position;
+                j.axis = l.direction == 0 ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+                j.swingAxis = l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+                j.swing1 = j.swing2 = 40;
+                j.twist = 15;
+                world->CreateJoint(j);
+            }
+            world->SetVelocity(b, FigureVelocity);
+            limbs.push_back(b);
+        }
+    }
+    void Step() { world->Step(Dt); }
+};
+
+// ---- the same through scene objects and components ----
+
+struct ComponentScene {
+    ManualClock clock;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(clock);
+    std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>(*engine);
+
+    ComponentScene() {
+        Scene& scene = engine->CreateScene("bench");
+        SceneObject& floor = scene.CreateObject("floor");
+        floor.transform().SetPosition({10, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().SetSize({80, 1, 20});
+        for (const PlankSpec& p : Planks()) {
+            SceneObject& plank = scene.CreateObject("plank");
+            plank.transform().SetPosition(p.position);
+            plank.AddComponent<Rigidbody>();
+            plank.AddComponent<BoxCollider>().SetSize(PlankSize);
+        }
+        std::vector<Rigidbody*> limbs;
+        for (const LimbSpec& l : Figure(FigureStart)) {
+            SceneObject& limb = scene.CreateObject("limb");
+            limb.transform().SetPosition(l.position);
+            Rigidbody& rb = limb.AddComponent<Rigidbody>();
+            rb.SetContinuousCollision(true);
+            if (l.sphere) {
+                limb.AddComponent<SphereCollider>().SetRadius(l.radius);
+            } else {
+                auto& capsule = limb.AddComponent<CapsuleCollider>();
+                capsule.SetRadius(l.radius);
+                capsule.SetHeight(l.height);
+                capsule.SetDirection(l.direction);
+            }
+            if (l.parent >= 0) {
+                auto& joint = limb.AddComponent<ConeTwistJoint>();
+                joint.SetAnchor(l.jointWorld - l.position);
+                joint.SetAxis(l.direction == 0 ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+                joint.SetSwingAxis(l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
+                joint.SetLimits(40, 40, 15);
+                joint.SetConnectedBody(limbs[l.parent]);
+            }
+            rb.SetVelocity(FigureVelocity);
+            limbs.push_back(&rb);
+        }
+    }
+    ~ComponentScene() {
+        physics.reset(); // before the engine, as a game tears down
+        engine.reset();
+    }
+    void Step() {
+        physics->StepWorld(Dt);
+        physics->ReportTriggers();
+        physics->ReportContacts();
+    }
+};
+
+// ---- bare Bullet, same scene and tuning ----
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+btVector3 Bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+
+struct BareScene {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    std::vector<std::unique_ptr<btTypedConstraint>> constraints;
+
+    btRigidBody* AddBody(btCollisionShape* shape, Vector3 position, float mass) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0)
+            shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform.setOrigin(Bt(position));
+        info.m_friction = 0.6f;
+        info.m_angularDamping = 0.05f;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setSleepingThresholds(0.15f, 0.15f);
+        btRigidBody* raw = body.get();
+        world.addRigidBody(raw);
+        objects.push_back(std::move(body));
+        return raw;
+    }
+
+    BareScene() {
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
+        world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(40, 0.5f, 10)));
+        shapes.back()->setMargin(Margin);
+        AddBody(shapes.back().get(), {10, -0.5f, 0}, 0);
+        for (const PlankSpec& p : Planks()) {
+            shapes.push_back(std::make_unique<btBoxShape>(Bt(PlankSize * 0.5f)));
+            shapes.back()->setMargin(Margin);
+            AddBody(shapes.back().get(), p.position, 1);
+        }
+        std::vector<btRigidBody*> limbs;
+        for (const LimbSpec& l : Figure(FigureStart)) {
+            if (l.sphere)
+                shapes.push_back(std::make_unique<btSphereShape>(l.radius));
+            else if (l.direction == 0)
+                shapes.push_back(std::make_unique<btCapsuleShapeX>(l.radius, l.height - 2 * l.radius));
+            else
+                shapes.push_back(std::make_unique<btCapsuleShape>(l.radius, l.height - 2 * l.radius));
+            btRigidBody* b = AddBody(shapes.back().get(), l.position, 1);
+            btVector3 lo, hi;
+            shapes.back()->getAabb(btTransform::getIdentity(), lo, hi);
+            btVector3 ext = (hi - lo) * 0.5f;
+            float smallest = std::min({ext.x(), ext.y(), ext.z()});
+            b->setCcdMotionThreshold(smallest * 0.5f);
+            b->setCcdSweptSphereRadius(smallest * 0.8f);
+            if (l.parent >= 0) {
+                btVector3 x = l.direction == 0 ? btVector3(1, 0, 0) : btVector3(0, 1, 0);
+                btVector3 y = l.direction == 0 ? btVector3(0, 1, 0) : btVector3(1, 0, 0);
+                btVector3 z = x.cross(y);
+                btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+                btTransform frameA(basis, Bt(l.jointWorld - l.position));
+                btRigidBody* parent = limbs[l.parent];
+                btTransform frameB = parent->getWorldTransform().inverse() * b->getWorldTransform() * frameA;
+                auto cone = std::make_unique<btConeTwistConstraint>(*b, *parent, frameA, frameB);
+                const float d2r = 3.14159265f / 180.0f;
+                cone->setLimit(40 * d2r, 40 * d2r, 15 * d2r);
+                world.addConstraint(cone.get(), true);
+                constraints.push_back(std::move(cone));
+            }
+            b->setLinearVelocity(Bt(FigureVelocity));
+            limbs.push_back(b);
+        }
+    }
+    ~BareScene() {
+        for (auto& c : constraints)
+            world.removeConstraint(c.get());
+        for (auto& o : objects)
+            world.removeCollisionObject(o.get());
+    }
+    void Step() { world.stepSimulation(Dt, 0, Dt); }
+};
+
+double bestOurs = 1e300, bestBare = 1e300, bestComponents = 1e300;
+
+// CPU time of this thread: the ratio stays meaningful on a machine busy with other work.
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+template <typename Scene>
+void RunEpisodes(benchmark::State& state, double& best) {
+    std::unique_ptr<Scene> scene;
+    int step = EpisodeSteps;
+    double elapsed = 0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        if (step == EpisodeSteps) {
+            state.PauseTiming();
+            scene.reset();
+            scene = std::make_unique<Scene>();
+            step = 0;
+            state.ResumeTiming();
+        }
+        double t0 = ThreadSeconds();
+        scene->Step();
+        elapsed += ThreadSeconds() - t0;
+        ++steps;
+        ++step;
+    }
+    best = std::min(best, elapsed / static_cast<double>(steps));
+}
+
+void BM_LevelStepOurs(benchmark::State& state) {
+    RunEpisodes<OurScene>(state, bestOurs);
+}
+void BM_LevelStepBareBullet(benchmark::State& state) {
+    RunEpisodes<BareScene>(state, bestBare);
+}
+void BM_LevelStepComponents(benchmark::State& state) {
+    RunEpisodes<ComponentScene>(state, bestComponents);
+}
+
+// Whole episodes so both sides time the same sequence of states.
+BENCHMARK(BM_LevelStepBareBullet)
+    ->Iterations(EpisodeSteps * 4)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelStepOurs)->Iterations(EpisodeSteps * 4)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelStepComponents)
+    ->Iterations(EpisodeSteps * 4)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
+
+// 1,000 boxes resting apart on a floor: 1,000 live contacts, none beginning or ending.
+void BM_ContactReports1000Live(benchmark::State& state) {
+    PhysicsWorld world;
+    ColliderDesc floor;
+    floor.size = {200, 1, 200};
+    world.CreateCollider(floor, {}, {{0, -0.5f, 0}, {}});
+    for (int i = 0; i < 1000; ++i) {
+        BodyDesc d;
+        d.pose.position = {(i % 40) * 2.0f - 40, 0.25f, (i / 40) * 2.0f - 25};
+        BodyId b = world.CreateBody(d);
+        ColliderDesc c;
+        c.size = {0.5f, 0.5f, 0.5f};
+        world.CreateCollider(c, b);
+    }
+    for (int i = 0; i < 10; ++i)
+        world.Step(Dt);
+    for (auto _ : state) {
+        world.CollectReports();
+        benchmark::DoNotOptimize(world.ContactReports().data());
+    }
+    state.counters["liveContacts"] = static_cast<double>(world.LiveContactCount());
+}
+BENCHMARK(BM_ContactReports1000Live)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // Best of the repetitions, thread CPU time per step.
+    if (bestOurs < 1e300 && bestBare < 1e300)
+        std::printf("level step: world %.1f us, bare Bullet %.1f us, ratio ours/bare %.3f (aim <= 1.25)\n",
+                    bestOurs * 1e6, bestBare * 1e6, bestOurs / bestBare);
+    if (bestComponents < 1e300 && bestBare < 1e300)
+        std::printf("level step through components: %.1f us, ratio components/bare %.3f (aim <= 1.25)\n",
+                    bestComponents * 1e6, bestComponents / bestBare);
+    return 0;
+}

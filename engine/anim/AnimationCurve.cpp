@@ -1,0 +1,225 @@
+#include "engine/anim/AnimationCurve.h"
+
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Orvo {
+
+namespace {
+
+float Slope(const Keyframe& a, const Keyframe& b) {
+    return (b.value - a.value) / (b.time - a.time);
+}
+
+bool SameTime(float a, float b) {
+    return a == b;
+}
+
+} // namespace
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
+
+AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
+    if (timeStart == timeEnd)
+        return AnimationCurve({Keyframe(timeStart, valueStart)});
+    float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
+    if (timeStart == timeEnd)
+        return AnimationCurve({Keyframe(timeStart, valueStart)});
+    return AnimationCurve({Keyframe(timeStart, valueStart), Keyframe(timeEnd, valueEnd)});
+}
+
+AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
+    return Linear(timeStart, value, timeEnd, value);
+}
+
+void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    // Of keys at one time the first given stays; a zero-length segment has no slope.
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const Keyframe& a, const Keyframe& b) { return SameTime(a.time, b.time); }),
+               keys.end());
+    keys_ = std::move(keys);
+}
+
+int AnimationCurve::AddKey(const Keyframe& key) {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
+                               [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != keys_.end() && SameTime(at->time, key.time))
+        return -1;
+    auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
+}
+
+int AnimationCurve::AddKey(float time, float value) {
+    int index = AddKey(Keyframe(time, value));
+    if (index < 0)
+        return -1;
+    for (int i = index - 1; i <= index + 1; ++i)
+        if (i >= 0 && i < length())
+            SmoothTangents(i);
+    return index;
+}
+
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+    if (index < 0 || index >= length())
+        return -1;
+    Keyframe old = keys_[static_cast<size_t>(index)];
+    keys_.erase(keys_.begin() + index);
+    int moved = AddKey(key);
+    if (moved < 0)
+        AddKey(old);
+    return moved;
+}
+
+void AnimationCurve::RemoveKey(int index) {
+    if (index >= 0 && index < length())
+        keys_.erase(keys_.begin() + index);
+}
+
+void AnimationCurve::SmoothTangents(int index) {
+    if (index < 0 || index >= length())
+        return;
+    auto i = static_cast<size_t>(index);
+    float slope = 0.0f;
+    if (keys_.size() >= 2) {
+        if (i == 0)
+            slope = Slope(keys_[0], keys_[1]);
+        else if (i + 1 == keys_.size())
+            slope = Slope(keys_[i - 1], keys_[i]);
+        else
+            slope = Slope(keys_[i - 1], keys_[i + 1]);
+    }
+    keys_[i].inTangent = slope;
+    keys_[i].outTangent = slope;
+}
+
+void AnimationCurve::SetLinearTangents() {
+    const std::vector<Keyframe> before = keys_;
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        keys_[i].inTangent = i > 0 ? Slope(before[i - 1], before[i]) : 0.0f;
+        keys_[i].outTangent = i + 1 < before.size() ? Slope(before[i], before[i + 1]) : 0.0f;
+    }
+}
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys_.empty())
+        return 0.0f;
+    if (keys_.size() == 1)
+        return keys_.front().value;
+    const Keyframe& first = keys_.front();
+    const Keyframe& last = keys_.back();
+    float span = last.time - first.time;
+    auto wrap = [&](WrapMode mode, const Keyframe& end) -> float {
+        switch (mode) {
+        case WrapMode::Loop:
+            return EvaluateInside(first.time + Mathf::Repeat(time - first.time, span));
+        case WrapMode::PingPong:
+            return EvaluateInside(first.time + Mathf::PingPong(time - first.time, span));
+        case WrapMode::Clamp:
+            break;
+        }
+        return end.value;
+    };
+    if (time < first.time)
+        return wrap(preWrapMode, first);
+    if (time > last.time)
+        return wrap(postWrapMode, last);
+    return EvaluateInside(time);
+}
+
+float AnimationCurve::EvaluateInside(float time) const {
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    if (next == keys_.begin())
+        return keys_.front().value;
+    if (next == keys_.end())
+        return keys_.back().value;
+    const Keyframe& a = *(next - 1);
+    const Keyframe& b = *next;
+    if (std::isinf(a.outTangent) || std::isinf(b.inTangent))
+        return a.value;
+    float dt = b.time - a.time;
+    float u = (time - a.time) / dt;
+    float u2 = u * u;
+    float u3 = u2 * u;
+    float m0 = a.outTangent * dt;
+    float m1 = b.inTangent * dt;
+    return (2.0f * u3 - 3.0f * u2 + 1.0f) * a.value + (u3 - 2.0f * u2 + u) * m0 +
+           (-2.0f * u3 + 3.0f * u2) * b.value + (u3 - u2) * m1;
+}
+
+namespace {
+
+const char* WrapName(WrapMode mode) {
+    switch (mode) {
+    case WrapMode::Loop:
+        return "Loop";
+    case WrapMode::PingPong:
+        return "PingPong";
+    case WrapMode::Clamp:
+        break;
+    }
+    return "Clamp";
+}
+
+WrapMode WrapFromJson(const nlohmann::json& j) {
+    if (j.is_number_integer()) {
+        int v = j.get<int>();
+        if (v >= 0 && v <= 2)
+            return static_cast<WrapMode>(v);
+    } else {
+        std::string name = j.get<std::string>();
+        if (name == "Clamp")
+            return WrapMode::Clamp;
+        if (name == "Loop")
+            return WrapMode::Loop;
+        if (name == "PingPong")
+            return WrapMode::PingPong;
+    }
+    throw nlohmann::json::other_error::create(501, "unknown wrap mode " + j.dump(), &j);
+}
+
+} // namespace
+
+void to_json(nlohmann::json& j, const Keyframe& key) {
+    j = {{"time", key.time},
+         {"value", key.value},
+         {"inTangent", key.inTangent},
+         {"outTangent", key.outTangent}};
+}
+
+void from_json(const nlohmann::json& j, Keyframe& key) {
+    key.time = j.value("time", key.time);
+    key.value = j.value("value", key.value);
+    key.inTangent = j.value("inTangent", key.inTangent);
+    key.outTangent = j.value("outTangent", key.outTangent);
+}
+
+void to_json(nlohmann::json& j, const AnimationCurve& curve) {
+    j = {{"keys", curve.keys()},
+         {"preWrapMode", WrapName(curve.preWrapMode)},
+         {"postWrapMode", WrapName(curve.postWrapMode)}};
+}
+
+void from_json(const nlohmann::json& j, AnimationCurve& curve) {
+    if (j.contains("keys"))
+        curve.SetKeys(j.at("keys").get<std::vector<Keyframe>>());
+    if (j.contains("preWrapMode"))
+        curve.preWrapMode = WrapFromJson(j.at("preWrapMode"));
+    if (j.contains("postWrapMode"))
+        curve.postWrapMode = WrapFromJson(j.at("postWrapMode"));
+}
+
+} // namespace Orvo

@@ -1,0 +1,367 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Orvo {
+
+namespace {
+
+const AnimatorState& EmptyState() {
+    static const AnimatorState empty;
+    return empty;
+}
+
+float ClipLength(const AnimatorState& s) {
+    return s.clips.empty() ? 1.0f : s.clips.front().length;
+}
+
+} // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    int hash = Animator::StringToHash(name);
+    return hash == shortNameHash || hash == fullPathHash;
+}
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: stable across runs and builds, so hashes may be stored in content.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    parameterIndex_.clear();
+    layers_.clear();
+    values_.clear();
+    if (!controller_)
+        return;
+    for (size_t i = 0; i < controller_->parameters.size(); ++i)
+        parameterIndex_.emplace(StringToHash(controller_->parameters[i].name), i);
+    values_.resize(controller_->parameters.size());
+    for (const AnimatorLayer& layer : controller_->layers) {
+        LayerRuntime runtime;
+        runtime.behaviours.resize(layer.states.size());
+        for (size_t s = 0; s < layer.states.size(); ++s) {
+            runtime.stateHashes.push_back(StringToHash(layer.states[s].name));
+            for (const auto& record : layer.states[s].behaviours) {
+                std::string type = record.value("type", std::string());
+                if (auto behaviour = StateMachineBehaviour::Create(type, record))
+                    runtime.behaviours[s].push_back(std::move(behaviour));
+                else
+                    Log::Warning("Animator: no state behaviour type '" + type + "' (state '" +
+                                 layer.states[s].name + "')");
+            }
+        }
+        layers_.push_back(std::move(runtime));
+    }
+    Rebind();
+}
+
+void Animator::Rebind() {
+    if (!controller_)
+        return;
+    for (size_t i = 0; i < controller_->parameters.size(); ++i) {
+        const AnimatorParameter& p = controller_->parameters[i];
+        values_[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
+    }
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        const AnimatorLayer& layer = controller_->layers[l];
+        int state = 0;
+        if (!layer.defaultState.empty())
+            for (size_t s = 0; s < layer.states.size(); ++s)
+                if (layer.states[s].name == layer.defaultState)
+                    state = static_cast<int>(s);
+        layers_[l].state = state;
+        layers_[l].normalizedTime = 0.0f;
+        layers_[l].entered = false;
+    }
+}
+
+void Animator::Warn(int hash, std::string_view what) const {
+    if (std::find(warned_.begin(), warned_.end(), hash) != warned_.end())
+        return;
+    warned_.push_back(hash);
+    Log::Warning("Animator '" + (controller_ ? controller_->name : std::string()) +
+                 "': " + std::string(what));
+}
+
+const AnimatorParameter* Animator::Parameter(int hash, AnimatorParameterType type, bool trigger) const {
+    auto it = parameterIndex_.find(hash);
+    if (it == parameterIndex_.end()) {
+        if (controller_)
+            Warn(hash, "parameter " + std::to_string(hash) + " does not exist");
+        return nullptr;
+    }
+    const AnimatorParameter& p = controller_->parameters[it->second];
+    bool matches = trigger ? p.type == AnimatorParameterType::Trigger
+                           : (p.type == type || (type == AnimatorParameterType::Bool &&
+                                                 p.type == AnimatorParameterType::Trigger));
+    if (!matches) {
+        Warn(hash, "parameter '" + p.name + "' is not of the type asked for");
+        return nullptr;
+    }
+    return &p;
+}
+
+Animator::Value* Animator::Slot(int hash) {
+    return &values_[parameterIndex_.at(hash)];
+}
+
+void Animator::SetFloat(int hash, float value) {
+    if (Parameter(hash, AnimatorParameterType::Float))
+        Slot(hash)->f = value;
+}
+
+float Animator::GetFloat(int hash) const {
+    return Parameter(hash, AnimatorParameterType::Float) ? values_[parameterIndex_.at(hash)].f : 0.0f;
+}
+
+void Animator::SetInteger(int hash, int value) {
+    if (Parameter(hash, AnimatorParameterType::Int))
+        Slot(hash)->i = value;
+}
+
+int Animator::GetInteger(int hash) const {
+    return Parameter(hash, AnimatorParameterType::Int) ? values_[parameterIndex_.at(hash)].i : 0;
+}
+
+void Animator::SetBool(int hash, bool value) {
+    if (Parameter(hash, AnimatorParameterType::Bool))
+        Slot(hash)->b = value;
+}
+
+bool Animator::GetBool(int hash) const {
+    return Parameter(hash, AnimatorParameterType::Bool) ? values_[parameterIndex_.at(hash)].b : false;
+}
+
+void Animator::SetTrigger(int hash) {
+    if (Parameter(hash, AnimatorParameterType::Trigger, true))
+        Slot(hash)->b = true;
+}
+
+void Animator::ResetTrigger(int hash) {
+    if (Parameter(hash, AnimatorParameterType::Trigger, true))
+        Slot(hash)->b = false;
+}
+
+const AnimatorState& Animator::StateOf(int layer, int state) const {
+    const auto& states = controller_->layers[static_cast<size_t>(layer)].states;
+    if (state < 0 || static_cast<size_t>(state) >= states.size())
+        return EmptyState();
+    return states[static_cast<size_t>(state)];
+}
+
+float Animator::EffectiveSpeed(const AnimatorState& s) const {
+    float v = s.speed * speed;
+    if (!s.speedParameter.empty()) {
+        auto it = parameterIndex_.find(StringToHash(s.speedParameter));
+        if (it != parameterIndex_.end())
+            v *= values_[it->second].f;
+    }
+    return v;
+}
+
+AnimatorStateInfo Animator::InfoOf(int layer) const {
+    AnimatorStateInfo info;
+    const LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    const AnimatorState& s = StateOf(layer, runtime.state);
+    const std::string& layerName = controller_->layers[static_cast<size_t>(layer)].name;
+    info.shortNameHash = StringToHash(s.name);
+    info.fullPathHash = StringToHash(layerName + "." + s.name);
+    info.speed = EffectiveSpeed(s);
+    info.length = info.speed != 0.0f ? ClipLength(s) / std::fabs(info.speed) : ClipLength(s);
+    info.normalizedTime = runtime.normalizedTime;
+    info.loop = s.loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (!controller_ || layer < 0 || layer >= layerCount())
+        return {};
+    return InfoOf(layer);
+}
+
+int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {
+    if (!controller_ || layer < 0 || layer >= layerCount())
+        return 0;
+    return static_cast<int>(StateOf(layer, layers_[static_cast<size_t>(layer)].state).clips.size());
+}
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+    std::vector<AnimatorClipInfo> clips;
+    if (!controller_ || layer < 0 || layer >= layerCount())
+        return clips;
+    for (const auto& clip : StateOf(layer, layers_[static_cast<size_t>(layer)].state).clips)
+        clips.push_back({clip.name, clip.length});
+    return clips;
+}
+
+int Animator::FindState(int layer, int stateHash) const {
+    const auto& hashes = layers_[static_cast<size_t>(layer)].stateHashes;
+    auto it = std::find(hashes.begin(), hashes.end(), stateHash);
+    return it == hashes.end() ? -1 : static_cast<int>(it - hashes.begin());
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (!controller_)
+        return;
+    int first = layer < 0 ? 0 : layer;
+    int last = layer < 0 ? layerCount() - 1 : std::min(layer, layerCount() - 1);
+    for (int l = first; l <= last; ++l) {
+        int state = FindState(l, stateHash);
+        if (state >= 0) {
+            SwitchTo(l, state, normalizedTime);
+            return;
+        }
+    }
+    Warn(stateHash, "state " + std::to_string(stateHash) + " could not be found");
+}
+
+void Animator::Enter(int layer) {
+    LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    runtime.entered = true;
+    AnimatorStateInfo info = InfoOf(layer);
+    int state = runtime.state;
+    for (auto& behaviour : runtime.behaviours[static_cast<size_t>(state)])
+        behaviour->OnStateEnter(*this, info, layer);
+    if (auto callback = onStateEnter)
+        callback(*this, info, layer);
+}
+
+void Animator::Exit(int layer) {
+    LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    if (!runtime.entered)
+        return;
+    runtime.entered = false;
+    AnimatorStateInfo info = InfoOf(layer);
+    for (auto& behaviour : runtime.behaviours[static_cast<size_t>(runtime.state)])
+        behaviour->OnStateExit(*this, info, layer);
+    if (auto callback = onStateExit)
+        callback(*this, info, layer);
+}
+
+void Animator::SwitchTo(int layer, int state, float normalizedTime) {
+    Exit(layer);
+    LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    runtime.state = state;
+    runtime.normalizedTime = normalizedTime;
+    Enter(layer);
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        auto it = parameterIndex_.find(StringToHash(c.parameter));
+        if (it == parameterIndex_.end())
+            return false;
+        const AnimatorParameter& p = controller_->parameters[it->second];
+        const Value& v = values_[it->second];
+        float number = p.type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool holds = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If:
+            holds = v.b;
+            break;
+        case AnimatorConditionMode::IfNot:
+            holds = !v.b;
+            break;
+        case AnimatorConditionMode::Greater:
+            holds = number > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            holds = number < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            holds = number == c.threshold;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            holds = number != c.threshold;
+            break;
+        }
+        if (!holds)
+            return false;
+    }
+    return true;
+}
+
+bool Animator::TryTransition(int layer, const AnimatorTransition& t, float normalizedTime) {
+    if (t.hasExitTime ? normalizedTime < t.exitTime : t.conditions.empty())
+        return false;
+    if (!ConditionsHold(t))
+        return false;
+    int destination = FindState(layer, StringToHash(t.destination));
+    if (destination < 0)
+        return false;
+    // The triggers this transition tested are used up by it.
+    for (const AnimatorCondition& c : t.conditions) {
+        auto it = parameterIndex_.find(StringToHash(c.parameter));
+        if (controller_->parameters[it->second].type == AnimatorParameterType::Trigger)
+            values_[it->second].b = false;
+    }
+    SwitchTo(layer, destination, t.offset);
+    return true;
+}
+
+void Animator::Step(float deltaTime) {
+    if (!controller_)
+        return;
+    for (int l = 0; l < layerCount(); ++l)
+        if (!layers_[static_cast<size_t>(l)].entered)
+            Enter(l);
+    for (int l = 0; l < layerCount(); ++l) {
+        LayerRuntime& runtime = layers_[static_cast<size_t>(l)];
+        const AnimatorState& s = StateOf(l, runtime.state);
+        runtime.normalizedTime += deltaTime * EffectiveSpeed(s) / ClipLength(s);
+        float now = runtime.normalizedTime;
+        const AnimatorLayer& layer = controller_->layers[static_cast<size_t>(l)];
+        bool moved = false;
+        for (const AnimatorTransition& t : layer.anyStateTransitions)
+            if ((moved = TryTransition(l, t, now)))
+                break;
+        if (moved)
+            continue;
+        // The state's own list; a callback may have switched state, so read it again.
+        const AnimatorState& current = StateOf(l, layers_[static_cast<size_t>(l)].state);
+        for (const AnimatorTransition& t : current.transitions)
+            if (TryTransition(l, t, now))
+                break;
+    }
+}
+
+void Animator::Update() {
+    Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+bool Animator::AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour,
+                            int layer) {
+    if (!controller_ || !behaviour)
+        return false;
+    int hash = StringToHash(stateName);
+    for (int l = layer < 0 ? 0 : layer; l < layerCount() && (layer < 0 || l == layer); ++l) {
+        int state = FindState(l, hash);
+        if (state >= 0) {
+            layers_[static_cast<size_t>(l)].behaviours[static_cast<size_t>(state)].push_back(
+                std::move(behaviour));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Orvo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvo {
+
+// An animation state machine as authored data. The runtime side is Animator; one controller may be
+// shared by many animators.
+
+enum class AnimatorParameterType : int { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    float defaultFloat = 0.0f;
+    int defaultInt = 0;
+    bool defaultBool = false;
+};
+
+enum class AnimatorConditionMode : int {
+    If = 0,       // bool or trigger set
+    IfNot = 1,    // bool clear
+    Greater = 2,  // float or int above threshold
+    Less = 3,     // float or int below threshold
+    Equals = 4,   // int equal to threshold
+    NotEqual = 5, // int not equal to threshold
+};
+
+struct AnimatorCondition {
+    std::string parameter;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    float threshold = 0.0f;
+};
+
+// Fires when every condition holds and, with an exit time, once the state's normalised time has reached
+// exitTime. The destination starts at normalised time `offset`. Switching is immediate (no cross-fade).
+struct AnimatorTransition {
+    std::string destination;
+    bool hasExitTime = false;
+    float exitTime = 1.0f;
+    float offset = 0.0f;
+    std::vector<AnimatorCondition> conditions;
+};
+
+struct AnimationClipInfo {
+    std::string name;
+    float length = 1.0f; // seconds
+};
+
+struct AnimatorState {
+    std::string name;
+    // Usually one; a blended state lists several. A state without clips lasts one second.
+    std::vector<AnimationClipInfo> clips;
+    float speed = 1.0f;
+    // A float parameter that multiplies `speed` (empty: none).
+    std::string speedParameter;
+    bool loop = false;
+    std::vector<AnimatorTransition> transitions;
+    // Behaviours placed on the state: {"type": registered name, ...their own fields}.
+    std::vector<nlohmann::json> behaviours;
+};
+
+struct AnimatorLayer {
+    std::string name = "Base Layer";
+    std::string defaultState; // empty: the first state
+    std::vector<AnimatorState> states;
+    // Checked before the current state's own transitions, from whichever state is current.
+    std::vector<AnimatorTransition> anyStateTransitions;
+
+    const AnimatorState* FindState(std::string_view stateName) const;
+};
+
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorLayer> layers;
+
+    const AnimatorParameter* FindParameter(std::string_view parameterName) const;
+
+    // Reads the authored form. Malformed JSON or a controller that refers to a state or parameter it does
+    // not have gives nothing and a message in `error`.
+    static std::optional<AnimatorController> Parse(const nlohmann::json& j, std::string& error);
+    // Problems of a controller built in code, one line each; empty when it is sound.
+    std::vector<std::string> Validate() const;
+};
+
+} // namespace Orvo

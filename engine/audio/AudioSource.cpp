@@ -1,0 +1,149 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvo {
+
+AudioSource::AudioSource() : system(AudioSystem::Current()) {
+    if (system)
+        system->Register(this);
+    else
+        Log::Warning("audio: an audio source was made with no audio system; it stays silent");
+}
+
+AudioSource::AudioSource(AudioSystem& system) : system(&system) {
+    system.Register(this);
+}
+
+AudioSource::~AudioSource() {
+    if (system)
+        system->Unregister(this);
+}
+
+std::uint64_t AudioSource::NextVoiceId() {
+    return system ? system->NextVoiceId() : mainVoice + 1;
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> value) {
+    if (value == clip)
+        return;
+    clip = std::move(value);
+    mainPlaying = false;
+    time = 0.0;
+    if (oneShots.empty())
+        paused = false;
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = std::clamp(value, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float value) {
+    pitch = std::clamp(value, 0.0f, 3.0f);
+}
+
+void AudioSource::Play() {
+    if (paused) {
+        paused = false;
+        return;
+    }
+    if (!clip)
+        return;
+    mainPlaying = true;
+    time = 0.0;
+    mainStart = 0.0;
+    mainVoice = NextVoiceId();
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+    if (!oneShot)
+        return;
+    oneShots.push_back(OneShot{NextVoiceId(), std::move(oneShot), std::max(volumeScale, 0.0f), 0.0});
+}
+
+void AudioSource::Stop() {
+    playOuts.clear();
+    mainPlaying = false;
+    paused = false;
+    time = 0.0;
+    oneShots.clear();
+}
+
+void AudioSource::Pause() {
+    if (mainPlaying || !oneShots.empty())
+        paused = true;
+}
+
+void AudioSource::UnPause() {
+    paused = false;
+}
+
+bool AudioSource::IsPlaying() const {
+    return !paused && (mainPlaying || !oneShots.empty());
+}
+
+void AudioSource::SetTime(float seconds) {
+    time = clip ? std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip->Length())) : 0.0;
+    if (mainPlaying) {
+        mainStart = time;
+        mainVoice = NextVoiceId(); // the device picks the voice up at the new position
+    }
+}
+
+void AudioSource::Advance(double seconds) {
+    if (paused)
+        return;
+    double step = seconds * pitch;
+    if (mainPlaying && clip) {
+        time += step;
+        double length = clip->Length();
+        if (time >= length) {
+            if (loop && length > 0.0) {
+                time = std::fmod(time, length);
+            } else {
+                playOuts.push_back(MainVoice(false));
+                mainPlaying = false;
+                time = 0.0;
+            }
+        }
+    }
+    float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
+    float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
+    for (OneShot& s : oneShots) {
+        s.time += step;
+        if (s.time >= s.clip->Length())
+            playOuts.push_back(
+                MixVoice{s.id, s.clip, 0.0, gain * s.volumeScale, pitch, cutoff, false, false, true});
+    }
+    std::erase_if(oneShots, [](const OneShot& s) { return s.time >= s.clip->Length(); });
+}
+
+MixVoice AudioSource::MainVoice(bool hold) const {
+    float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
+    float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
+    return MixVoice{mainVoice, clip, mainStart, gain, pitch, cutoff, loop, hold, false};
+}
+
+void AudioSource::Collect(std::vector<MixVoice>& voices, bool listenerPaused) {
+    bool hold = paused || listenerPaused;
+    for (MixVoice& v : playOuts) {
+        v.playOut = true;
+        voices.push_back(std::move(v));
+    }
+    playOuts.clear();
+    if (!mainPlaying && oneShots.empty())
+        return;
+    float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
+    float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
+    if (mainPlaying && clip)
+        voices.push_back(MainVoice(hold));
+    for (const OneShot& s : oneShots)
+        voices.push_back(
+            MixVoice{s.id, s.clip, 0.0, gain * s.volumeScale, pitch, cutoff, false, hold, false});
+}
+
+} // namespace Orvo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/FrameSystem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvo {
+
+class AudioSource;
+
+// The engine's sound: the sources, the mixers they are routed through, the global pause and the backend
+// that makes it heard. Stepped once a frame by Update: as an Engine frame system it does so at the end of
+// the frame, after everything that frame played. Main thread only.
+class AudioSystem : public IFrameSystem {
+public:
+    // Null: the silent backend.
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The sound device for a window run; the silent backend when headless or when no device opens
+    // (said once in the log).
+    static std::unique_ptr<AudioSystem> Open(bool headless);
+
+    // The AudioSystem constructed last and still alive; new AudioSource components play on it.
+    static AudioSystem* Current() { return current; }
+
+    AudioBackend& Backend() { return *backend; }
+    bool IsSilent() const { return backend->IsSilent(); }
+
+    // Moves mixers and sources on by a frame and hands the mix to the backend. Sources follow real time
+    // (`unscaledDeltaTime`): the game's time scale does not slow sound down.
+    void Update(float deltaTime, float unscaledDeltaTime);
+    // Update with the frame's times.
+    void EndFrame() override;
+
+    // Global pause: every source holds where it is and nothing is heard until it is lifted.
+    void SetPaused(bool value) { paused = value; }
+    bool IsPaused() const { return paused; }
+
+    // Mixers stepped by Update (their snapshot transitions).
+    void AddMixer(std::shared_ptr<AudioMixer> mixer);
+
+    // A clip by file path, decoded once and kept. Null (the error logged once per path) when it cannot be
+    // read.
+    std::shared_ptr<const AudioClip> LoadClip(const std::string& path);
+
+private:
+    friend class AudioSource;
+    void Register(AudioSource* source) { sources.push_back(source); }
+    void Unregister(AudioSource* source);
+    std::uint64_t NextVoiceId() { return ++lastVoiceId; }
+
+    std::unique_ptr<AudioBackend> backend;
+    std::vector<AudioSource*> sources;
+    std::vector<std::shared_ptr<AudioMixer>> mixers;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips; // a null entry: failed before
+    std::uint64_t lastVoiceId = 0;
+    bool paused = false;
+
+    static inline AudioSystem* current = nullptr;
+    AudioSystem* previous = nullptr;
+};
+
+} // namespace Orvo

@@ -1,0 +1,130 @@
+#include "engine/physics/Joint.h"
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Orvo {
+
+bool Joint::isJoined() const {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    return system && system->serial() == systemSerial && system->world().IsValid(id);
+}
+
+bool Joint::TryBuild() {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system || isJoined())
+        return system != nullptr;
+    Rigidbody* own = GetComponent<Rigidbody>();
+    if (!own || !own->bodyId() || !system->world().IsBodyEnabled(own->bodyId()))
+        return false;
+    Rigidbody* other = connected.Get();
+    if (connected.rawGeneration() != 0 && !other)
+        return true; // the connected body is gone: nothing to join
+    if (other && (!other->bodyId() || !system->world().IsBodyEnabled(other->bodyId())))
+        return false;
+    JointDesc desc;
+    FillJoint(desc);
+    desc.body = own->bodyId();
+    desc.connectedBody = other ? other->bodyId() : BodyId{};
+    desc.anchor = jointAnchor;
+    desc.axis = jointAxis;
+    desc.swingAxis = jointSwingAxis;
+    desc.enableCollision = collide;
+    desc.owner = PhysicsSystem::OwnerId(*this);
+    id = system->world().CreateJoint(desc);
+    systemSerial = system->serial();
+    return true;
+}
+
+void Joint::Remove() {
+    if (isJoined())
+        PhysicsSystem::Current()->world().DestroyJoint(id);
+    id = {};
+}
+
+void Joint::Changed() {
+    if (!isActiveAndEnabled())
+        return;
+    Remove();
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->RequestJoint(*this);
+}
+
+void Joint::OnEnable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->RequestJoint(*this);
+}
+void Joint::OnDisable() {
+    Remove();
+}
+void Joint::OnDestroy() {
+    Remove();
+}
+
+void Joint::SetConnectedBody(Rigidbody* body) {
+    connected = body;
+    Changed();
+}
+void Joint::SetAnchor(Vector3 value) {
+    jointAnchor = value;
+    Changed();
+}
+void Joint::SetAxis(Vector3 value) {
+    jointAxis = value;
+    Changed();
+}
+void Joint::SetSwingAxis(Vector3 value) {
+    jointSwingAxis = value;
+    Changed();
+}
+void Joint::SetEnableCollision(bool value) {
+    collide = value;
+    Changed();
+}
+
+void HingeJoint::SetLimits(bool use, float lowDegrees, float highDegrees) {
+    limited = use;
+    low = lowDegrees;
+    high = highDegrees;
+    Changed();
+}
+void HingeJoint::FillJoint(JointDesc& desc) const {
+    desc.kind = JointKind::Hinge;
+    desc.useLimits = limited;
+    desc.lowAngle = low;
+    desc.highAngle = high;
+}
+
+void ConeTwistJoint::SetLimits(float swing1Degrees, float swing2Degrees, float twistDegrees) {
+    swingA = swing1Degrees;
+    swingB = swing2Degrees;
+    twistSpan = twistDegrees;
+    Changed();
+}
+void ConeTwistJoint::FillJoint(JointDesc& desc) const {
+    desc.kind = JointKind::ConeTwist;
+    desc.swing1 = swingA;
+    desc.swing2 = swingB;
+    desc.twist = twistSpan;
+}
+
+void SixDofJoint::SetLinearLimits(Vector3 lower, Vector3 upper) {
+    linearLower = lower;
+    linearUpper = upper;
+    Changed();
+}
+void SixDofJoint::SetAngularLimits(Vector3 lowerDegrees, Vector3 upperDegrees) {
+    angularLower = lowerDegrees;
+    angularUpper = upperDegrees;
+    Changed();
+}
+void SixDofJoint::FillJoint(JointDesc& desc) const {
+    desc.kind = JointKind::SixDof;
+    desc.linearLower = linearLower;
+    desc.linearUpper = linearUpper;
+    desc.angularLower = angularLower;
+    desc.angularUpper = angularUpper;
+}
+
+} // namespace Orvo

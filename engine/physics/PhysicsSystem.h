@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/FrameSystem.h"
+#include "engine/scene/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvo {
+
+class Collider;
+class Engine;
+class Joint;
+class Object;
+class Rigidbody;
+
+// The scene's physics: owns the PhysicsWorld, keeps Rigidbody and Collider components and their transforms in
+// step with it, and delivers its reports to behaviours. Construct one beside the Engine; it registers as the
+// Engine's physics stepper and is the one the physics components and `Physics` use while it lives.
+//
+// Inside each physics step the Engine runs FixedUpdate, then StepWorld (transforms that were moved are
+// written into the world, one world step, poses written back to transforms), ReportTriggers, ReportContacts,
+// then the routines waiting for the end of the step. Main thread only.
+class PhysicsSystem final : public IPhysicsStepper {
+public:
+    explicit PhysicsSystem(Engine& engine);
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    static PhysicsSystem* Current() { return current; }
+    PhysicsWorld& world() { return physicsWorld; }
+    // Distinguishes systems over a process's life, so a component never uses ids of a world that is gone.
+    std::uint64_t serial() const { return serialNumber; }
+
+    void StepWorld(float dt) override;
+    void ReportTriggers() override;
+    void ReportContacts() override;
+
+    // The opaque owner ids the world carries for components.
+    static std::uint64_t OwnerId(const Object& object);
+    static Collider* ColliderFromOwner(std::uint64_t owner);
+    static Rigidbody* RigidbodyFromOwner(std::uint64_t owner);
+
+    // For the physics components.
+    void Add(Rigidbody& body);
+    void Add(Collider& collider);
+    void RequestJoint(Joint& joint);
+
+private:
+    void SyncToWorld();
+    void SyncFromWorld();
+    void BuildPendingJoints();
+
+    static inline PhysicsSystem* current = nullptr;
+    static inline std::uint64_t nextSerial = 1;
+    PhysicsSystem* previous = nullptr;
+    Engine& engine;
+    std::uint64_t serialNumber;
+    PhysicsWorld physicsWorld;
+    std::vector<Ref<Rigidbody>> rigidbodies;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<Joint>> pendingJoints;
+    std::vector<std::pair<int, Rigidbody*>> writeOrder;
+};
+
+} // namespace Orvo

@@ -1,0 +1,176 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Orvo {
+
+PhysicsWorld* Rigidbody::World() const {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system || system->serial() != systemSerial || !body)
+        return nullptr;
+    return &system->world();
+}
+
+BodyId Rigidbody::bodyId() const {
+    return World() ? body : BodyId{};
+}
+
+// Makes the world's body, or brings it back at the transform's pose and at rest; nothing if it is in already.
+void Rigidbody::EnsureBody() {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system)
+        return;
+    PhysicsWorld& world = system->world();
+    const Transform& t = transform();
+    if (!World()) {
+        desc.pose = {t.position(), t.rotation()};
+        desc.layer = sceneObject().layer();
+        desc.owner = PhysicsSystem::OwnerId(*this);
+        body = world.CreateBody(desc);
+        systemSerial = system->serial();
+        system->Add(*this);
+    } else if (!world.IsBodyEnabled(body)) {
+        world.SetPose(body, {t.position(), t.rotation()});
+        world.SetVelocity(body, {});
+        world.SetAngularVelocity(body, {});
+        world.SetBodyEnabled(body, true);
+    } else {
+        return;
+    }
+    syncedVersion = t.version();
+    AdoptColliders();
+}
+
+void Rigidbody::AdoptColliders() {
+    for (Collider* c : sceneObject().GetComponentsInChildren<Collider>())
+        if (c->colliderId() && c->FindBody() == this && c->body.Get() != this)
+            c->AttachTo(this);
+}
+
+void Rigidbody::OnEnable() {
+    EnsureBody();
+}
+
+void Rigidbody::OnDisable() {
+    if (PhysicsWorld* world = World())
+        world->SetBodyEnabled(body, false);
+}
+
+void Rigidbody::OnDestroy() {
+    if (PhysicsWorld* world = World())
+        world->DestroyBody(body);
+    body = {};
+}
+
+void Rigidbody::SetMass(float value) {
+    desc.mass = value;
+    if (PhysicsWorld* world = World())
+        world->SetMass(body, value);
+}
+void Rigidbody::SetDrag(float value) {
+    desc.drag = value;
+    if (PhysicsWorld* world = World())
+        world->SetDrag(body, value);
+}
+void Rigidbody::SetAngularDrag(float value) {
+    desc.angularDrag = value;
+    if (PhysicsWorld* world = World())
+        world->SetAngularDrag(body, value);
+}
+void Rigidbody::SetUseGravity(bool value) {
+    desc.useGravity = value;
+    if (PhysicsWorld* world = World())
+        world->SetUseGravity(body, value);
+}
+void Rigidbody::SetIsKinematic(bool value) {
+    desc.isKinematic = value;
+    if (PhysicsWorld* world = World())
+        world->SetKinematic(body, value);
+}
+void Rigidbody::SetConstraints(std::uint32_t value) {
+    desc.constraints = value;
+    if (PhysicsWorld* world = World())
+        world->SetConstraints(body, value);
+}
+void Rigidbody::SetMaxAngularVelocity(float value) {
+    desc.maxAngularVelocity = value;
+    if (PhysicsWorld* world = World())
+        world->SetMaxAngularVelocity(body, value);
+}
+void Rigidbody::SetContinuousCollision(bool value) {
+    desc.continuous = value;
+    if (PhysicsWorld* world = World())
+        world->SetContinuous(body, value);
+}
+
+Vector3 Rigidbody::velocity() const {
+    PhysicsWorld* world = World();
+    return world ? world->GetVelocity(body) : Vector3();
+}
+void Rigidbody::SetVelocity(Vector3 value) {
+    if (PhysicsWorld* world = World())
+        world->SetVelocity(body, value);
+}
+Vector3 Rigidbody::angularVelocity() const {
+    PhysicsWorld* world = World();
+    return world ? world->GetAngularVelocity(body) : Vector3();
+}
+void Rigidbody::SetAngularVelocity(Vector3 value) {
+    if (PhysicsWorld* world = World())
+        world->SetAngularVelocity(body, value);
+}
+Vector3 Rigidbody::position() const {
+    PhysicsWorld* world = World();
+    return world ? world->GetPose(body).position : transform().position();
+}
+Quaternion Rigidbody::rotation() const {
+    PhysicsWorld* world = World();
+    return world ? world->GetPose(body).rotation : transform().rotation();
+}
+
+void Rigidbody::MovePosition(Vector3 position) {
+    if (PhysicsWorld* world = World())
+        world->MovePosition(body, position);
+    else
+        transform().SetPosition(position);
+}
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    if (PhysicsWorld* world = World())
+        world->MoveRotation(body, rotation);
+    else
+        transform().SetRotation(rotation);
+}
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (PhysicsWorld* world = World())
+        world->AddForce(body, force, mode);
+}
+void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (PhysicsWorld* world = World())
+        world->AddTorque(body, torque, mode);
+}
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    if (PhysicsWorld* world = World())
+        world->AddForceAtPosition(body, force, position, mode);
+}
+void Rigidbody::AddExplosionForce(float power, Vector3 center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+    if (PhysicsWorld* world = World())
+        world->AddExplosionForce(body, power, center, radius, upwardsModifier, mode);
+}
+bool Rigidbody::IsSleeping() const {
+    PhysicsWorld* world = World();
+    return world && world->IsSleeping(body);
+}
+void Rigidbody::Sleep() {
+    if (PhysicsWorld* world = World())
+        world->Sleep(body);
+}
+void Rigidbody::WakeUp() {
+    if (PhysicsWorld* world = World())
+        world->WakeUp(body);
+}
+
+} // namespace Orvo

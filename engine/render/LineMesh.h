@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+#include <span>
+
+namespace Orvo {
+
+class Mesh;
+
+// How a polyline is drawn: width and colour run from the first point to the last by length along it.
+struct LineStyle {
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
+    // Joins the last point back to the first.
+    bool loop = false;
+};
+
+// A strip of quads along `points` that faces a viewer looking along `viewDirection`. Fewer than two
+// points give an empty mesh.
+void BuildLineMesh(Mesh& mesh, std::span<const Vector3> points, const LineStyle& style,
+                   Vector3 viewDirection = Vector3::forward());
+
+} // namespace Orvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
+
+namespace Orvo {
+
+class Mesh;
+
+// Draws a mesh at its object's transform: sub-mesh i with material i (the last material for sub-meshes
+// beyond the list).
+class MeshRenderer final : public Renderer {
+public:
+    std::shared_ptr<const Mesh> mesh;
+
+    // A lit primitive in one step.
+    void SetPrimitive(PrimitiveType type);
+
+    void CollectItems(const CameraView& camera, std::vector<RenderItem>& out) override;
+};
+
+} // namespace Orvo

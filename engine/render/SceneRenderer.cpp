@@ -1,0 +1,25 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace Orvo {
+
+void SceneRenderer::Render() {
+    system.BeginFrame();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<RenderItem> items;
+    for (Camera* camera : cameras) {
+        items.clear();
+        Renderer::CollectAll(*camera, items);
+        system.RenderCamera(*camera, items);
+    }
+    system.EndFrame();
+}
+
+} // namespace Orvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/DeviceSlot.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvo {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+// A 2D RGBA texture. Plain textures keep their pixels on the CPU side (rows bottom-up) and the backend
+// uploads them when first drawn after a change; render targets hold their pixels on the device only.
+class Texture {
+public:
+    // Opaque white of the given size.
+    Texture(int width, int height);
+    explicit Texture(Image image);
+    virtual ~Texture() = default;
+
+    // Null with `error` set when the file cannot be read.
+    static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string& error);
+    // A shared 1x1 white texture, what an unset texture property samples.
+    static const std::shared_ptr<Texture>& White();
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+    int width() const { return size[0]; }
+    int height() const { return size[1]; }
+    virtual bool IsRenderTarget() const { return false; }
+
+    const Image& image() const { return pixels; }
+    Color32 GetPixel(int x, int y) const { return pixels.GetPixel(x, y); }
+    void SetPixel(int x, int y, Color32 c);
+    void SetImage(Image image);
+    // Changes with every pixel edit so the backend knows to upload again.
+    uint64_t Version() const { return version; }
+
+    uint64_t Id() const { return slot.Id(); }
+    mutable DeviceSlot slot;
+
+protected:
+    // Render targets: a size only.
+    Texture(int width, int height, bool deviceOnly);
+
+private:
+    int size[2];
+    Image pixels;
+    uint64_t version = 1;
+};
+
+} // namespace Orvo

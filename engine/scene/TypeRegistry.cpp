@@ -1,0 +1,41 @@
+#include "engine/scene/TypeRegistry.h"
+
+namespace Orvo {
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+ComponentType& TypeRegistry::Add(std::string name, const std::type_info& type) {
+    for (auto& t : types) {
+        if (t->name == name && *t->type != type)
+            throw std::logic_error("component type name '" + name + "' is already taken");
+        if (*t->type == type) {
+            t->name = std::move(name);
+            t->fields.clear();
+            return *t;
+        }
+    }
+    auto t = std::make_unique<ComponentType>();
+    t->name = std::move(name);
+    t->type = &type;
+    types.push_back(std::move(t));
+    return *types.back();
+}
+
+const ComponentType* TypeRegistry::Find(std::string_view name) const {
+    for (const auto& t : types)
+        if (t->name == name)
+            return t.get();
+    return nullptr;
+}
+
+const ComponentType* TypeRegistry::Find(const std::type_info& type) const {
+    for (const auto& t : types)
+        if (*t->type == type)
+            return t.get();
+    return nullptr;
+}
+
+} // namespace Orvo

@@ -1,0 +1,118 @@
+#include "game/runtime/Scheduler/Scheduler.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "framework/core/Platform/NxApplicationStateRegister.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Core {
+
+namespace {
+Orvo::Ref<Scheduler> instance;
+} // namespace
+
+Orvo::MulticastDelegate<> Scheduler::EventUpdate;
+Orvo::MulticastDelegate<> Scheduler::EventFixedUpdate;
+Orvo::MulticastDelegate<> Scheduler::EventLateUpdate;
+Orvo::MulticastDelegate<> Scheduler::EventApplicationPause;
+Orvo::MulticastDelegate<> Scheduler::EventApplicationResume;
+
+void Scheduler::Init() {
+    Orvo::Engine* engine = Orvo::Engine::Current();
+    if (!engine)
+        throw std::logic_error("Scheduler.Init needs a running engine");
+    Orvo::SceneObject& object = engine->CreateObject("Scheduler");
+    instance = Orvo::Ref<Scheduler>(&object.AddComponent<Scheduler>());
+    engine->DontDestroyOnLoad(object);
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        Modules::General::NxApplicationStateRegister::AddOnApplicationEnteredBackground(
+            &Scheduler::OnApplicationStateChanged);
+    }
+}
+
+Scheduler* Scheduler::Instance() {
+    return instance.Get();
+}
+
+void Scheduler::OnApplicationStateChanged(bool enteredBackground) {
+    if (enteredBackground)
+        EventApplicationPause.Invoke();
+    else
+        EventApplicationResume.Invoke();
+}
+
+std::shared_ptr<Scheduler::Task> Scheduler::Run(Orvo::Routine routine) {
+    Scheduler* self = Instance();
+    if (!self)
+        throw std::logic_error("Scheduler.Run before Scheduler.Init");
+    return std::make_shared<RoutineTask>(self->StartRoutine(std::move(routine)));
+}
+
+std::shared_ptr<Scheduler::Task> Scheduler::Run(std::function<void()> action, float delay) {
+    auto task = std::make_shared<ActionTask>();
+    task->action = std::move(action);
+    task->timeleft = delay;
+    tasksToAdd.push_back(task);
+    return task;
+}
+
+void Scheduler::Stop(const std::shared_ptr<Task>& task) {
+    if (auto* routine = dynamic_cast<RoutineTask*>(task.get())) {
+        if (Scheduler* self = Instance())
+            self->StopRoutine(routine->routine);
+        return;
+    }
+    if (auto* action = dynamic_cast<ActionTask*>(task.get())) {
+        action->shouldRemove = true;
+        return;
+    }
+    const Task& any = *task; // an empty handle is a caller error
+    throw std::logic_error(
+        Orvo::Format("Shaduler.Stop() for type: {0} not implemented.", typeid(any).name()));
+}
+
+void Scheduler::Update() {
+    EventUpdate.Invoke();
+    tasks.insert(tasks.end(), tasksToAdd.begin(), tasksToAdd.end());
+    tasksToAdd.clear();
+    const float delta = Orvo::Time::unscaledDeltaTime();
+    // Index loop: an action may Run new tasks (they wait in tasksToAdd) but never touches `tasks`.
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        ActionTask& task = *tasks[i];
+        task.timeleft -= delta;
+        if (task.timeleft < 0.0f && !task.shouldRemove) {
+            task.shouldRemove = true;
+            if (task.action)
+                task.action();
+        }
+    }
+    std::erase_if(tasks, [](const std::shared_ptr<ActionTask>& t) { return t->shouldRemove; });
+}
+
+void Scheduler::FixedUpdate() {
+    EventFixedUpdate.Invoke();
+}
+
+void Scheduler::LateUpdate() {
+    EventLateUpdate.Invoke();
+}
+
+void Scheduler::ResetForTests() {
+    tasks.clear();
+    tasksToAdd.clear();
+    EventUpdate.Clear();
+    EventFixedUpdate.Clear();
+    EventApplicationPause.Clear();
+    EventApplicationResume.Clear();
+    // The end-of-frame drain stays hooked for the process, as in the game.
+    instance = {};
+}
+
+} // namespace Core

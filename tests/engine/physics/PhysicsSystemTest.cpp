@@ -1,0 +1,161 @@
+#include "engine/physics/PhysicsSystem.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace Orvo;
+using namespace Orvo::Testing;
+
+namespace {
+
+struct StepJournal : ContactRecorder {
+    std::vector<std::string>* journal = nullptr;
+    Routine AfterStep() {
+        co_await WaitForFixedUpdate{};
+        journal->push_back("after step");
+    }
+    void Start() override { StartRoutine(AfterStep()); }
+    void FixedUpdate() override { journal->push_back("FixedUpdate"); }
+    void OnCollisionEnter(const Collision&) override { journal->push_back("collision"); }
+    void OnTriggerEnter(Collider&) override { journal->push_back("trigger"); }
+};
+
+struct PhysicsSystemTest : PhysicsFixture {};
+
+} // namespace
+
+TEST_F(PhysicsSystemTest, InsideAStepFixedUpdateThenWorldThenTriggersThenContactsThenRoutines) {
+    Floor();
+    SceneObject& zone = scene.CreateObject("zone");
+    zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+    zone.transform().SetPosition({0, 0.5f, 0});
+    SceneObject& ball = Ball("ball", {0, 0.5f, 0});
+    ball.AddComponent<StepJournal>().journal = &journal;
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate", "trigger", "collision", "after step"}));
+}
+
+TEST_F(PhysicsSystemTest, ContactsReachBothObjectsEachNamingTheOther) {
+    SceneObject& floor = Floor();
+    auto& floorNotes = floor.AddComponent<ContactRecorder>();
+    SceneObject& ball = Ball("ball", {0, 1.5f, 0});
+    auto& ballNotes = ball.AddComponent<ContactRecorder>();
+    ball.GetComponent<Rigidbody>()->SetVelocity({0, -4, 0});
+    for (int i = 0; i < 30 && ballNotes.notes.empty(); ++i)
+        Step();
+    ASSERT_EQ(ballNotes.notes, std::vector<std::string>{"enter floor"});
+    ASSERT_EQ(floorNotes.notes, std::vector<std::string>{"enter ball"});
+    EXPECT_EQ(ballNotes.lastOther, floor.GetComponent<Collider>());
+    EXPECT_EQ(ballNotes.lastThis, ball.GetComponent<Collider>());
+    EXPECT_EQ(ballNotes.lastBody, nullptr) << "the floor has no body";
+    EXPECT_EQ(floorNotes.lastBody, ball.GetComponent<Rigidbody>());
+    EXPECT_NEAR(ballNotes.lastNormal.y, 1, 1e-3f);
+    EXPECT_NEAR(floorNotes.lastNormal.y, -1, 1e-3f);
+    EXPECT_GT(ballNotes.lastRelativeVelocity.y, 4);
+    EXPECT_LT(floorNotes.lastRelativeVelocity.y, -4);
+    EXPECT_GT(ballNotes.contactsSeen, 0);
+    EXPECT_GT(ballNotes.lastImpulse.y, 0);
+}
+
+TEST_F(PhysicsSystemTest, ChildCollidersReportToTheirObjectAndToTheBodysObject) {
+    Floor();
+    SceneObject& figure = scene.CreateObject("figure");
+    figure.transform().SetPosition({0, 1.0f, 0});
+    figure.AddComponent<Rigidbody>();
+    auto& figureNotes = figure.AddComponent<ContactRecorder>();
+    SceneObject& foot = scene.CreateObject("foot", &figure.transform());
+    foot.transform().SetLocalPosition({0, -0.7f, 0});
+    auto& footCollider = foot.AddComponent<SphereCollider>();
+    footCollider.SetRadius(0.3f);
+    auto& footNotes = foot.AddComponent<ContactRecorder>();
+    SceneObject& head = scene.CreateObject("head", &figure.transform());
+    head.transform().SetLocalPosition({0, 0.7f, 0});
+    head.AddComponent<SphereCollider>().SetRadius(0.3f);
+    EXPECT_EQ(footCollider.attachedRigidbody(), figure.GetComponent<Rigidbody>());
+    for (int i = 0; i < 40 && footNotes.notes.empty(); ++i)
+        Step();
+    EXPECT_EQ(footNotes.notes, std::vector<std::string>{"enter floor"});
+    EXPECT_EQ(figureNotes.notes, std::vector<std::string>{"enter floor"});
+    EXPECT_EQ(figureNotes.lastThis, &footCollider)
+        << "the body's object learns which of its colliders touched";
+    EXPECT_NEAR(head.transform().position().y - foot.transform().position().y, 1.4f, 1e-3f)
+        << "children ride with the body";
+}
+
+TEST_F(PhysicsSystemTest, TransformsFollowBodiesAndAMovedTransformTeleports) {
+    SceneObject& ball = Ball("ball", {0, 10, 0});
+    Step(0.02, 10);
+    Rigidbody& rb = *ball.GetComponent<Rigidbody>();
+    EXPECT_LT(ball.transform().position().y, 10);
+    EXPECT_EQ(ball.transform().position(), rb.position());
+    ball.transform().SetPosition({5, 20, 0});
+    Vector3 v = rb.velocity();
+    Step();
+    EXPECT_NEAR(ball.transform().position().x, 5, 1e-4f);
+    EXPECT_NEAR(ball.transform().position().y, 20 + (v.y - 9.81f * 0.02f) * 0.02f, 1e-3f)
+        << "teleported, keeping its velocity";
+}
+
+TEST_F(PhysicsSystemTest, NestedBodiesKeepTheirOwnPoses) {
+    SceneObject& parent = Ball("parent", {0, 10, 0});
+    parent.GetComponent<Rigidbody>()->SetUseGravity(false);
+    SceneObject& child = Ball("child", {3, 10, 0}, 0.5f, &parent.transform());
+    parent.GetComponent<Rigidbody>()->SetVelocity({2, 0, 0});
+    Step(0.02, 25);
+    EXPECT_NEAR(parent.transform().position().x, 1, 1e-3f);
+    EXPECT_NEAR(child.transform().position().x, 3, 1e-3f) << "not dragged along by its parent's moves";
+    EXPECT_LT(child.transform().position().y, 9);
+    EXPECT_EQ(child.transform().position(), child.GetComponent<Rigidbody>()->position());
+}
+
+TEST_F(PhysicsSystemTest, SwitchingAnObjectOffEndsItsContactsAndOnStartsThemAgain) {
+    SceneObject& floor = Floor();
+    auto& floorNotes = floor.AddComponent<ContactRecorder>();
+    SceneObject& ball = Ball("ball", {0, 0.5f, 0});
+    Step();
+    ASSERT_EQ(floorNotes.Count("enter ball"), 1);
+    ball.SetActive(false);
+    Step();
+    EXPECT_EQ(floorNotes.Count("exit ball"), 1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.sceneObject, &floor) << "the switched-off ball is out of the world";
+    ball.transform().SetPosition({0, 0.5f, 0});
+    ball.SetActive(true);
+    Step();
+    EXPECT_EQ(floorNotes.Count("enter ball"), 2);
+
+    // A disabled collider ends its contacts too; the other side still hears the exit.
+    ball.GetComponent<Collider>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(floorNotes.Count("exit ball"), 2);
+}
+
+TEST_F(PhysicsSystemTest, TriggersReportToBothSides) {
+    SceneObject& zone = scene.CreateObject("zone");
+    zone.transform().SetPosition({0, 5, 0});
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.SetSize({2, 2, 2});
+    box.SetIsTrigger(true);
+    auto& zoneNotes = zone.AddComponent<ContactRecorder>();
+    SceneObject& ball = Ball("ball", {0, 7, 0}, 0.3f);
+    auto& ballNotes = ball.AddComponent<ContactRecorder>();
+    for (int i = 0; i < 60 && zoneNotes.Count("trigger exit ball") == 0; ++i)
+        Step();
+    EXPECT_EQ(zoneNotes.notes, (std::vector<std::string>{"trigger enter ball", "trigger exit ball"}));
+    EXPECT_EQ(ballNotes.notes, (std::vector<std::string>{"trigger enter zone", "trigger exit zone"}));
+}
+
+struct NoPhysics : SceneFixture {};
+
+TEST_F(NoPhysics, ComponentsWithoutAPhysicsSystemStayInert) {
+    SceneObject& ball = scene.CreateObject("ball");
+    auto& rb = ball.AddComponent<Rigidbody>();
+    auto& collider = ball.AddComponent<SphereCollider>();
+    rb.AddForce({0, 10, 0});
+    rb.SetVelocity({1, 0, 0});
+    Step();
+    EXPECT_FALSE(rb.bodyId());
+    EXPECT_FALSE(collider.colliderId());
+    EXPECT_EQ(rb.velocity(), Vector3());
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
+}
