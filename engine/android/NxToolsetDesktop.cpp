@@ -1,5 +1,6 @@
 #include "engine/android/NxToolsetDesktop.h"
 
+#include "engine/android/AndroidSystemDesktop.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/base/Log.h"
 
@@ -203,6 +204,7 @@ namespace {
 struct DefaultHost {
     JavaRuntime runtime;
     NxToolsetDesktop library{runtime};
+    AndroidSystemDesktop system{runtime};
 };
 
 DefaultHost& Host() {

@@ -74,6 +74,10 @@ void PhysicsSystem::SyncToWorld() {
         Rigidbody& rb = *r.Get();
         if (!rb.body || rb.systemSerial != serialNumber || !physicsWorld.IsBodyEnabled(rb.body))
             continue;
+        if (int layer = rb.sceneObject().layer(); layer != rb.desc.layer) {
+            rb.desc.layer = layer;
+            physicsWorld.SetBodyLayer(rb.body, layer);
+        }
         const Transform& t = rb.transform();
         if (t.version() != rb.syncedVersion) {
             physicsWorld.SetPose(rb.body, {t.position(), t.rotation()});

@@ -479,7 +479,7 @@ public:
         std::vector<const SceneObject*> all;
         Collect(root, all);
         for (size_t i = 0; i < all.size(); ++i)
-            ids[all[i]] = "#" + std::to_string(i);
+            ids[all[i]] = std::to_string(i).insert(0, 1, '#');
     }
 
     Json Node(const SceneObject& o) {

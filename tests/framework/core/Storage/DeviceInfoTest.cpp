@@ -1,0 +1,85 @@
+#include "framework/core/Storage/DeviceInfo.h"
+
+#include "engine/android/JavaClassDef.h"
+#include "engine/android/JavaRuntime.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/core/Storage/CustomPrefstore.h"
+#include "framework/core/Storage/HashUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace Modules::General;
+
+namespace {
+
+// The device answers a fixed id and counts how often it is asked.
+class DeviceInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Orvo::Prefs::Close();
+        DeviceInfo::ResetCacheForTests();
+        Orvo::JavaClassDef secure("android.provider.Settings$Secure");
+        auto* counter = &asked;
+        secure.Static("getString",
+                      {Orvo::JavaType::Object("android.content.ContentResolver"), Orvo::JavaKind::String},
+                      Orvo::JavaKind::String, [counter](Orvo::JavaInvocation&) {
+                          ++*counter;
+                          return Orvo::JavaValue("ABCDEF0123");
+                      });
+        Orvo::JavaRuntime::Default().Define(std::move(secure));
+    }
+    void TearDown() override {
+        DeviceInfo::ResetCacheForTests();
+        Orvo::Prefs::Close();
+    }
+
+    static inline std::atomic<int> asked{0};
+};
+
+std::string Request() {
+    std::string got = "unset";
+    DeviceInfo::RequestDeviceId([&](const std::string& id) { got = id; });
+    return got;
+}
+
+} // namespace
+
+TEST_F(DeviceInfoTest, IdIsTheSaltedHashOfTheLowerCasedDeviceIdAndIsKept) {
+    std::string id = Request();
+    EXPECT_EQ(id, HashUtilities::Sha1Hash("abcdef0123", DeviceInfo::DeviceIdHashSalt));
+    EXPECT_EQ(id.size(), 40u);
+    EXPECT_EQ(CustomPrefstore::GetString(DeviceInfo::DeviceIdKey), id);
+}
+
+TEST_F(DeviceInfoTest, IdIsStableAcrossDeletionOfEveryKey) {
+    std::string first = Request();
+    CustomPrefstore::DeleteAll();
+    DeviceInfo::ResetCacheForTests();
+    EXPECT_EQ(Request(), first);
+}
+
+TEST_F(DeviceInfoTest, SecondRequestIsAnsweredFromTheCache) {
+    std::string first = Request();
+    int before = asked;
+    CustomPrefstore::DeleteKey(DeviceInfo::DeviceIdKey);
+    EXPECT_EQ(Request(), first);
+    EXPECT_EQ(asked, before);
+    EXPECT_FALSE(CustomPrefstore::HasKey(DeviceInfo::DeviceIdKey));
+}
+
+TEST_F(DeviceInfoTest, AStoredIdWinsOverTheDevice) {
+    CustomPrefstore::SetString(DeviceInfo::DeviceIdKey, "stored-before");
+    EXPECT_EQ(Request(), "stored-before");
+    EXPECT_EQ(DeviceInfo::RequestDeviceIdAsync(10).get(), "stored-before");
+}
+
+TEST_F(DeviceInfoTest, AMissingCallbackStillDerivesAndSaves) {
+    DeviceInfo::RequestDeviceId(nullptr);
+    EXPECT_EQ(CustomPrefstore::GetString(DeviceInfo::DeviceIdKey).size(), 40u);
+}
+
+TEST(DeviceInfoPlatform, OsVersionIsReadThroughJava) {
+    EXPECT_FALSE(DeviceInfo::OperationSystemVersion().empty());
+}
