@@ -11,6 +11,7 @@
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/ServiceProviderExtension.h"
+#include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/core/Statistics/StatisticsManager.h"
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -465,23 +467,29 @@ TEST(InitializationQueueConfiguration, RefusesMalformedTextWithTheMemberThatIsWr
     }
 }
 
-TEST(InitializationQueueConfiguration, AMissingOrUnreadableFileIsNoConfiguration) {
-    const auto folder = std::filesystem::temp_directory_path() / "queue-configuration-test";
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / InitializationQueueConfiguration::FileName);
-    EXPECT_FALSE(InitializationQueueConfiguration::Load(folder.string()));
-
+TEST(InitializationQueueConfiguration, AMissingOrUnreadableAssetIsNoConfiguration) {
+    const auto root = std::filesystem::temp_directory_path() / "tumblix_queue_configuration";
+    const auto previous = Orvo::Resources::contentRoot();
+    std::filesystem::create_directories(root);
+    Orvo::Resources::SetContentRoot(root);
     Orvo::LogCapture log;
-    std::ofstream(folder / InitializationQueueConfiguration::FileName) << "{\"serviceBindings\": [";
-    EXPECT_FALSE(InitializationQueueConfiguration::Load(folder.string()));
-    EXPECT_TRUE(log.Contains("cannot be read"));
+    SingletonRegistry::ResetAllForTests();
+    EXPECT_FALSE(InitializationQueueConfiguration::DoesInstanceExist());
 
-    std::ofstream(folder / InitializationQueueConfiguration::FileName)
+    std::ofstream(root / "InitializationQueueConfiguration.json") << R"({"serviceBindings": [)";
+    SingletonRegistry::ResetAllForTests();
+    EXPECT_FALSE(InitializationQueueConfiguration::DoesInstanceExist());
+    EXPECT_TRUE(log.Contains("could not be read"));
+
+    std::ofstream(root / "InitializationQueueConfiguration.json")
         << R"({"serviceBindings": [{"serviceClass": "A"}]})";
-    auto loaded = InitializationQueueConfiguration::Load(folder.string());
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->ServiceBindings().size(), 1u);
-    std::filesystem::remove_all(folder);
+    SingletonRegistry::ResetAllForTests();
+    ASSERT_TRUE(InitializationQueueConfiguration::DoesInstanceExist());
+    EXPECT_EQ(InitializationQueueConfiguration::Instance().ServiceBindings().size(), 1u);
+
+    SingletonRegistry::ResetAllForTests();
+    Orvo::Resources::SetContentRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST(InitializationQueueConfiguration, AddingOverwritesTheClassesBindingAndRemovingTakesItOut) {
@@ -496,9 +504,11 @@ TEST(InitializationQueueConfiguration, AddingOverwritesTheClassesBindingAndRemov
 }
 
 TEST(InitializationQueueConfiguration, TheShippedConfigurationReadsAndNamesTheSchedulerForEveryStore) {
-    auto shipped = InitializationQueueConfiguration::Load(std::string(TUMBLIX_SOURCE_DIR) + "/content");
-    ASSERT_TRUE(shipped);
-    const auto* scheduler = shipped->GetBinding(Type::Of<Scheduler>());
+    std::ifstream file(std::string(TUMBLIX_SOURCE_DIR) + "/content/InitializationQueueConfiguration.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto shipped = InitializationQueueConfiguration::FromJsonText(text.str());
+    const auto* scheduler = shipped.GetBinding(Type::Of<Scheduler>());
     ASSERT_NE(scheduler, nullptr);
     EXPECT_EQ(scheduler->supportedPlarforms, SupportedPlarforms::All);
 }
