@@ -19,6 +19,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <cstdio>
@@ -86,6 +87,7 @@ void StartRuntime() {
     Orvo::RegisterPhysicsTypes();
     Orvo::RegisterRenderTypes();
     Core::Scheduler::Init();
+    Core::InputTouch::Init();
 }
 
 } // namespace
