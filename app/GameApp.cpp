@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderDevice.h"
@@ -120,6 +121,7 @@ int RunGame(const AppOptions& options) {
         Orvo::Engine engine;
         if (options.headless)
             engine.SetFixedFrameDelta(1.0 / 60.0); // as fast as the machine goes, a 60th of a second each
+        Orvo::PhysicsSystem physics(engine);
         Orvo::Input input;
         std::unique_ptr<Orvo::SdlInputFeeder> feeder;
         std::unique_ptr<WindowFrame> windowFrame;
