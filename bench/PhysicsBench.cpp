@@ -1,13 +1,22 @@
 // One physics step of a level-sized scene through our layer (reports included) beside the same scene on bare
 // Bullet in the same process, and the report building alone with 1,000 live contacts.
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Clock.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -111,6 +120,61 @@ struct OurScene {
     void Step() { world->Step(Dt); }
 };
 
+// ---- the same through scene objects and components ----
+
+struct ComponentScene {
+    ManualClock clock;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(clock);
+    std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>(*engine);
+
+    ComponentScene() {
+        Scene& scene = engine->CreateScene("bench");
+        SceneObject& floor = scene.CreateObject("floor");
+        floor.transform().SetPosition({10, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().SetSize({80, 1, 20});
+        for (const PlankSpec& p : Planks()) {
+            SceneObject& plank = scene.CreateObject("plank");
+            plank.transform().SetPosition(p.position);
+            plank.AddComponent<Rigidbody>();
+            plank.AddComponent<BoxCollider>().SetSize(PlankSize);
+        }
+        std::vector<Rigidbody*> limbs;
+        for (const LimbSpec& l : Figure(FigureStart)) {
+            SceneObject& limb = scene.CreateObject("limb");
+            limb.transform().SetPosition(l.position);
+            Rigidbody& rb = limb.AddComponent<Rigidbody>();
+            rb.SetContinuousCollision(true);
+            if (l.sphere) {
+                limb.AddComponent<SphereCollider>().SetRadius(l.radius);
+            } else {
+                auto& capsule = limb.AddComponent<CapsuleCollider>();
+                capsule.SetRadius(l.radius);
+                capsule.SetHeight(l.height);
+                capsule.SetDirection(l.direction);
+            }
+            if (l.parent >= 0) {
+                auto& joint = limb.AddComponent<ConeTwistJoint>();
+                joint.SetAnchor(l.jointWorld - l.position);
+                joint.SetAxis(l.direction == 0 ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+                joint.SetSwingAxis(l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
+                joint.SetLimits(40, 40, 15);
+                joint.SetConnectedBody(limbs[l.parent]);
+            }
+            rb.SetVelocity(FigureVelocity);
+            limbs.push_back(&rb);
+        }
+    }
+    ~ComponentScene() {
+        physics.reset(); // before the engine, as a game tears down
+        engine.reset();
+    }
+    void Step() {
+        physics->StepWorld(Dt);
+        physics->ReportTriggers();
+        physics->ReportContacts();
+    }
+};
+
 // ---- bare Bullet, same scene and tuning ----
 
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -205,7 +269,14 @@ struct BareScene {
     void Step() { world.stepSimulation(Dt, 0, Dt); }
 };
 
-double bestOurs = 1e300, bestBare = 1e300;
+double bestOurs = 1e300, bestBare = 1e300, bestComponents = 1e300;
+
+// CPU time of this thread: the ratio stays meaningful on a machine busy with other work.
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 template <typename Scene>
 void RunEpisodes(benchmark::State& state, double& best) {
@@ -221,9 +292,9 @@ void RunEpisodes(benchmark::State& state, double& best) {
             step = 0;
             state.ResumeTiming();
         }
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = ThreadSeconds();
         scene->Step();
-        elapsed += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        elapsed += ThreadSeconds() - t0;
         ++steps;
         ++step;
     }
@@ -236,6 +307,9 @@ void BM_LevelStepOurs(benchmark::State& state) {
 void BM_LevelStepBareBullet(benchmark::State& state) {
     RunEpisodes<BareScene>(state, bestBare);
 }
+void BM_LevelStepComponents(benchmark::State& state) {
+    RunEpisodes<ComponentScene>(state, bestComponents);
+}
 
 // Whole episodes so both sides time the same sequence of states.
 BENCHMARK(BM_LevelStepBareBullet)
@@ -243,6 +317,10 @@ BENCHMARK(BM_LevelStepBareBullet)
     ->Repetitions(3)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelStepOurs)->Iterations(EpisodeSteps * 4)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelStepComponents)
+    ->Iterations(EpisodeSteps * 4)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 // 1,000 boxes resting apart on a floor: 1,000 live contacts, none beginning or ending.
 void BM_ContactReports1000Live(benchmark::State& state) {
@@ -276,8 +354,12 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Best of the repetitions, thread CPU time per step.
     if (bestOurs < 1e300 && bestBare < 1e300)
-        std::printf("level step: ours %.1f us, bare %.1f us, ratio ours/bare %.3f (aim <= 1.25)\n",
+        std::printf("level step: world %.1f us, bare Bullet %.1f us, ratio ours/bare %.3f (aim <= 1.25)\n",
                     bestOurs * 1e6, bestBare * 1e6, bestOurs / bestBare);
+    if (bestComponents < 1e300 && bestBare < 1e300)
+        std::printf("level step through components: %.1f us, ratio components/bare %.3f (aim <= 1.25)\n",
+                    bestComponents * 1e6, bestComponents / bestBare);
     return 0;
 }

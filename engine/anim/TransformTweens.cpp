@@ -178,7 +178,7 @@ Tween TweenPunchPosition(Transform& t, Vector3 punch, float duration, int vibrat
 }
 
 int KillTweens(const Transform& t, bool complete) {
-    return TweenManager::Default().KillTarget(TargetOf(t), complete);
+    return TweenManager::DefaultWithoutRunner().KillTarget(TargetOf(t), complete);
 }
 
 } // namespace Orvo

@@ -1,6 +1,7 @@
 #include "engine/anim/TweenManager.h"
 
 #include "engine/anim/TweenRunner.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
 #include "engine/math/Mathf.h"
@@ -221,18 +222,30 @@ TweenManager::TweenManager() : registry_(std::make_shared<Registry>()) {}
 // Tweens die with their manager without callbacks: whatever they would call may already be gone.
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Default() {
+TweenManager& TweenManager::DefaultWithoutRunner() {
     static TweenManager manager;
+    return manager;
+}
+
+TweenManager& TweenManager::Default() {
     if (Engine* engine = Engine::Current())
         TweenRunner::EnsureIn(*engine);
-    return manager;
+    return DefaultWithoutRunner();
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     Registry& r = *registry_;
     const auto running = r.order;
-    for (auto [index, generation] : running)
-        r.Step(index, generation, deltaTime, unscaledDeltaTime);
+    for (auto [index, generation] : running) {
+        // One tween's failing callback must not hold up the others.
+        try {
+            r.Step(index, generation, deltaTime, unscaledDeltaTime);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("A tween callback threw: ") + e.what());
+        } catch (...) {
+            Log::Error("A tween callback threw an unknown exception");
+        }
+    }
     std::erase_if(r.order, [&](const auto& slot) { return !r.Find(slot.first, slot.second); });
 }
 

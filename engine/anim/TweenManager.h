@@ -68,6 +68,9 @@ public:
     // The manager the engine steps each frame (through a TweenRunner it installs in the running engine on
     // first use); the transform shortcuts start their tweens here.
     static TweenManager& Default();
+    // The same manager without installing the runner: for calls that only end tweens (they may come
+    // while an engine is tearing its objects down).
+    static TweenManager& DefaultWithoutRunner();
 
     void Update(float deltaTime, float unscaledDeltaTime);
 

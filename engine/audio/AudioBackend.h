@@ -20,6 +20,9 @@ struct MixVoice {
     float cutoff = 22000.0f; // lowpass in Hz; 22000 and above is none
     bool loop = false;
     bool paused = false;
+    // Ended on the game side, whose clock runs a little ahead of the device: the device lets it play to its
+    // own end even when later lists leave it out. Voices left out without this flag stop at once.
+    bool playOut = false;
 };
 
 // Where the mix goes. The game side keeps time itself; a backend only makes the voices heard.

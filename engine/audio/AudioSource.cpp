@@ -1,11 +1,19 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Orvo {
+
+AudioSource::AudioSource() : system(AudioSystem::Current()) {
+    if (system)
+        system->Register(this);
+    else
+        Log::Warning("audio: an audio source was made with no audio system; it stays silent");
+}
 
 AudioSource::AudioSource(AudioSystem& system) : system(&system) {
     system.Register(this);
@@ -47,6 +55,7 @@ void AudioSource::Play() {
         return;
     mainPlaying = true;
     time = 0.0;
+    mainStart = 0.0;
     mainVoice = NextVoiceId();
 }
 
@@ -57,6 +66,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
 }
 
 void AudioSource::Stop() {
+    playOuts.clear();
     mainPlaying = false;
     paused = false;
     time = 0.0;
@@ -78,8 +88,10 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::SetTime(float seconds) {
     time = clip ? std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip->Length())) : 0.0;
-    if (mainPlaying)
+    if (mainPlaying) {
+        mainStart = time;
         mainVoice = NextVoiceId(); // the device picks the voice up at the new position
+    }
 }
 
 void AudioSource::Advance(double seconds) {
@@ -93,26 +105,45 @@ void AudioSource::Advance(double seconds) {
             if (loop && length > 0.0) {
                 time = std::fmod(time, length);
             } else {
+                playOuts.push_back(MainVoice(false));
                 mainPlaying = false;
                 time = 0.0;
             }
         }
     }
-    for (OneShot& s : oneShots)
+    float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
+    float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
+    for (OneShot& s : oneShots) {
         s.time += step;
+        if (s.time >= s.clip->Length())
+            playOuts.push_back(
+                MixVoice{s.id, s.clip, 0.0, gain * s.volumeScale, pitch, cutoff, false, false, true});
+    }
     std::erase_if(oneShots, [](const OneShot& s) { return s.time >= s.clip->Length(); });
 }
 
-void AudioSource::Collect(std::vector<MixVoice>& voices, bool listenerPaused) const {
+MixVoice AudioSource::MainVoice(bool hold) const {
+    float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
+    float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
+    return MixVoice{mainVoice, clip, mainStart, gain, pitch, cutoff, loop, hold, false};
+}
+
+void AudioSource::Collect(std::vector<MixVoice>& voices, bool listenerPaused) {
+    bool hold = paused || listenerPaused;
+    for (MixVoice& v : playOuts) {
+        v.playOut = true;
+        voices.push_back(std::move(v));
+    }
+    playOuts.clear();
     if (!mainPlaying && oneShots.empty())
         return;
     float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
     float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
-    bool hold = paused || listenerPaused;
     if (mainPlaying && clip)
-        voices.push_back(MixVoice{mainVoice, clip, time, gain, pitch, cutoff, loop, hold});
+        voices.push_back(MainVoice(hold));
     for (const OneShot& s : oneShots)
-        voices.push_back(MixVoice{s.id, s.clip, s.time, gain * s.volumeScale, pitch, cutoff, false, hold});
+        voices.push_back(
+            MixVoice{s.id, s.clip, 0.0, gain * s.volumeScale, pitch, cutoff, false, hold, false});
 }
 
 } // namespace Orvo

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,11 +16,14 @@ class AudioSystem;
 
 // A player of clips: one main clip (played once or looping, paused keeping its position) and any number of
 // overlapping one-shots. Its time moves in AudioSystem::Update by real time times the pitch, so it keeps
-// time with or without a sound device. Main thread only.
-class AudioSource {
+// time with or without a sound device. A component on a scene object, or free-standing on a given system.
+// Main thread only.
+class AudioSource : public Component {
 public:
+    // On AudioSystem::Current(); without one it keeps its settings but never sounds or moves on.
+    AudioSource();
     explicit AudioSource(AudioSystem& system);
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
@@ -65,7 +69,8 @@ private:
     };
 
     void Advance(double seconds);
-    void Collect(std::vector<MixVoice>& voices, bool listenerPaused) const;
+    void Collect(std::vector<MixVoice>& voices, bool listenerPaused);
+    MixVoice MainVoice(bool hold) const;
     std::uint64_t NextVoiceId();
 
     AudioSystem* system;
@@ -79,7 +84,9 @@ private:
     bool paused = false;
     double time = 0.0;
     std::uint64_t mainVoice = 0;
+    double mainStart = 0.0; // where the device starts the main voice
     std::vector<OneShot> oneShots;
+    std::vector<MixVoice> playOuts; // ended since the last mix: the device finishes them
 };
 
 } // namespace Orvo

@@ -2,19 +2,28 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
 namespace Orvo {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend(std::move(backend)) {
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
+    : backend(std::move(backend)), previous(current) {
     if (!this->backend)
         this->backend = std::make_unique<SilentAudioBackend>();
+    current = this;
 }
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources)
         s->system = nullptr;
+    if (current == this)
+        current = previous;
+}
+
+void AudioSystem::EndFrame() {
+    Update(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::Open(bool headless) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/scene/FrameSystem.h"
 
 #include <map>
 #include <memory>
@@ -14,11 +15,13 @@ namespace Orvo {
 class AudioSource;
 
 // The engine's sound: the sources, the mixers they are routed through, the global pause and the backend
-// that makes it heard. Stepped once a frame by Update. Main thread only.
-class AudioSystem {
+// that makes it heard. Stepped once a frame by Update: as an Engine frame system it does so at the end of
+// the frame, after everything that frame played. Main thread only.
+class AudioSystem : public IFrameSystem {
 public:
+    // Null: the silent backend.
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
-    ~AudioSystem();
+    ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -26,12 +29,17 @@ public:
     // (said once in the log).
     static std::unique_ptr<AudioSystem> Open(bool headless);
 
+    // The AudioSystem constructed last and still alive; new AudioSource components play on it.
+    static AudioSystem* Current() { return current; }
+
     AudioBackend& Backend() { return *backend; }
     bool IsSilent() const { return backend->IsSilent(); }
 
     // Moves mixers and sources on by a frame and hands the mix to the backend. Sources follow real time
     // (`unscaledDeltaTime`): the game's time scale does not slow sound down.
     void Update(float deltaTime, float unscaledDeltaTime);
+    // Update with the frame's times.
+    void EndFrame() override;
 
     // Global pause: every source holds where it is and nothing is heard until it is lifted.
     void SetPaused(bool value) { paused = value; }
@@ -56,6 +64,9 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>> clips; // a null entry: failed before
     std::uint64_t lastVoiceId = 0;
     bool paused = false;
+
+    static inline AudioSystem* current = nullptr;
+    AudioSystem* previous = nullptr;
 };
 
 } // namespace Orvo

@@ -32,6 +32,12 @@ void VoiceMixer::TakePending() {
         p.voice = std::move(v);
         next.push_back(std::move(p));
     }
+    for (Playing& p : playing) {
+        bool listed =
+            std::any_of(next.begin(), next.end(), [&](const Playing& n) { return n.voice.id == p.voice.id; });
+        if (!listed && p.voice.playOut && !p.done)
+            next.push_back(std::move(p));
+    }
     playing = std::move(next);
     pending.clear();
     hasPending = false;

@@ -33,6 +33,15 @@ std::string_view ToString(TouchPhase phase) {
     return "Unknown";
 }
 
+Input::Input() : previous(current) {
+    current = this;
+}
+
+Input::~Input() {
+    if (current == this)
+        current = previous;
+}
+
 void Input::BeginFrame() {
     std::erase_if(contacts, [](const Contact& c) { return c.ended || c.canceled; });
     for (Contact& c : contacts) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/FrameSystem.h"
 
 #include <bitset>
 #include <cstdint>
@@ -25,8 +26,9 @@ struct Touch {
 // Touch, mouse and keyboard state of one frame. Raw events (the window's feeder, tests, scripted runs) queue
 // up between frames and BeginFrame() turns them into the state every reader sees for the whole frame.
 // A press and its release that arrive between the same two frames are spread over two frames, so every
-// press is seen down in one frame and up in a later one. Main thread only.
-class Input {
+// press is seen down in one frame and up in a later one. Added to the Engine as its first frame system
+// after the window's (stage 1 of the frame). Main thread only.
+class Input : public IFrameSystem {
 public:
     // The pointer id of the mouse when asking whether it is over the UI; fingers use their finger id.
     static constexpr int MousePointerId = -1;
@@ -34,12 +36,16 @@ public:
 
     enum class TouchEvent { Down, Move, Up, Cancel };
 
-    Input() = default;
+    Input();
+    ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
+    // The Input constructed last and still alive, for code that has no object at hand.
+    static Input* Current() { return current; }
+
     // Frame boundary: drops what ended last frame and applies the events queued since.
-    void BeginFrame();
+    void BeginFrame() override;
 
     // Touches of this frame, oldest first. With mouse touch on (the default), the left mouse button is a
     // finger too: press begins it, a drag moves it, a still button keeps it stationary, release ends it.
@@ -131,6 +137,9 @@ private:
     std::bitset<KeyCount> keysHeld, keysDown, keysUp;
 
     PointerOverUiQuery pointerOverUi;
+
+    static inline Input* current = nullptr;
+    Input* previous = nullptr;
 };
 
 } // namespace Orvo

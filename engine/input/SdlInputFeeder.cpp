@@ -72,19 +72,31 @@ int ToButton(Uint8 sdlButton) {
     }
 }
 
-// Window height in points, to turn the window system's top-down y into the game's bottom-up y.
-Vector2 WindowSize(Uint32 windowId) {
+SDL_Window* WindowOf(Uint32 windowId) {
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
-    if (!window)
-        window = SDL_GetKeyboardFocus();
-    int w = 0, h = 0;
-    if (window)
-        SDL_GetWindowSize(window, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return window ? window : SDL_GetKeyboardFocus();
 }
 
+// The window system reports points from the top-left; the game reads frame-buffer pixels from the
+// bottom-left, as the screen size is given.
 Vector2 FromTopDown(Uint32 windowId, int x, int y) {
-    return {static_cast<float>(x), WindowSize(windowId).y - static_cast<float>(y)};
+    SDL_Window* window = WindowOf(windowId);
+    if (!window)
+        return {static_cast<float>(x), static_cast<float>(-y)};
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    float sx = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    float sy = h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
+}
+
+// Touches come as shares of the window.
+Vector2 FromNormalised(Uint32 windowId, float x, float y) {
+    int pw = 0, ph = 0;
+    if (SDL_Window* window = WindowOf(windowId))
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+    return {x * static_cast<float>(pw), (1.0f - y) * static_cast<float>(ph)};
 }
 
 } // namespace
@@ -124,8 +136,7 @@ struct SdlInputFeeder::Impl {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            Vector2 size = WindowSize(e.tfinger.windowID);
-            Vector2 position(e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y);
+            Vector2 position = FromNormalised(e.tfinger.windowID, e.tfinger.x, e.tfinger.y);
             Input::TouchEvent kind = e.type == SDL_FINGERDOWN ? Input::TouchEvent::Down
                                      : e.type == SDL_FINGERUP ? Input::TouchEvent::Up
                                                               : Input::TouchEvent::Move;

@@ -6,7 +6,7 @@
 namespace Orvo {
 
 // Defined by the physics module.
-class Collision;
+struct Collision;
 class Collider;
 
 // A component with a lifecycle. Override what you need; the Engine calls, in this order:
@@ -56,6 +56,7 @@ private:
     bool awoken = false;
     bool enableCalled = false; // OnEnable ran and OnDisable has not yet
     bool started = false;
+    bool objectActive = false; // a copy of the object's activeInHierarchy, so the frame loop stays in here
     size_t engineIndex = SIZE_MAX;
 };
 

@@ -176,7 +176,7 @@ void Engine::RunPhase(Phase phase) {
     size_t n = behaviours.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];
-        if (!b || !b->started || !b->enabledSelf || !b->owner->hierarchyActive)
+        if (!b || !b->started || !b->enabledSelf || !b->objectActive)
             continue;
         switch (phase) {
         case Phase::Fixed:
@@ -400,7 +400,7 @@ void Engine::ActivationChanged(SceneObject& root) {
         bool now = parentActive && o.active && !o.destroying;
         if (now == o.hierarchyActive)
             return; // so is every descendant
-        o.hierarchyActive = now;
+        o.SetHierarchyActive(now);
         changed.push_back(&o);
         for (const auto& child : o.children)
             self(self, *child, now);
@@ -571,7 +571,7 @@ void Engine::DestroyObjectNow(SceneObject& object) {
     for (const Ref<SceneObject>& ref : refs) {
         if (!ref)
             continue;
-        ref->hierarchyActive = false;
+        ref->SetHierarchyActive(false);
         for (const Ref<Behaviour>& br : Handles(ref->Behaviours()))
             if (Behaviour* b = br.Get()) {
                 StopAllRoutines(*b);

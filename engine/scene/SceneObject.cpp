@@ -44,12 +44,20 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     c.owner = this;
     components.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->objectActive = hierarchyActive;
         Engine& e = engine();
         e.RegisterBehaviour(*b);
         if (hierarchyActive && !destroying)
             e.Activate(*b);
     }
     return c;
+}
+
+void SceneObject::SetHierarchyActive(bool value) {
+    hierarchyActive = value;
+    for (const auto& c : components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            b->objectActive = value;
 }
 
 std::vector<Behaviour*> SceneObject::Behaviours() const {

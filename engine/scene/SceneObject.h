@@ -137,6 +137,7 @@ private:
             child->CollectInChildren(out, includeInactive);
     }
     std::vector<Behaviour*> Behaviours() const;
+    void SetHierarchyActive(bool value);
     // The list this object sits in: its parent's children or its scene's roots.
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();
     std::unique_ptr<SceneObject> Detach();

@@ -1,5 +1,7 @@
 #include "framework/core/Debug/BuildInfoSource.h"
 
+#include "engine/resources/Resources.h"
+
 namespace Modules::General {
 
 namespace {
@@ -12,6 +14,8 @@ TextResourceLoader& Override() {
 std::optional<std::string> LoadBuildInfoText(const std::string& path) {
     if (Override())
         return Override()(path);
+    if (std::optional<Orvo::TextAsset> asset = Orvo::Resources::LoadText(path))
+        return std::move(asset->text);
     return std::nullopt;
 }
 

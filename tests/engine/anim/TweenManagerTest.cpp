@@ -1,5 +1,7 @@
 #include "engine/anim/TweenManager.h"
 
+#include "engine/base/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -172,6 +174,16 @@ TEST_F(TweenFixture, RotationGoesBeyond360OrTheShortWay) {
     tweens.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(wheel.z, -1935.0f);
     EXPECT_FLOAT_EQ(dial.z, 370.0f);
+}
+
+TEST_F(TweenFixture, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    LogCapture capture;
+    tweens.To(0.0f, 1.0f, 0.1f, nullptr).OnComplete([] { throw std::runtime_error("boom"); });
+    FloatTween(1.0f);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    EXPECT_TRUE(capture.Contains("boom"));
+    EXPECT_EQ(tweens.ActiveCount(), 1);
 }
 
 TEST(TweenHandleTest, HandleOutlivingItsManagerReadsInactive) {

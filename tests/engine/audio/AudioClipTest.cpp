@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -106,4 +108,19 @@ TEST(AudioClipTest, EveryShippedSoundDecodes) {
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// data/Tone440.ogg: half a second of a 440 Hz sine at half scale, mono, 22050 Hz.
+TEST(AudioClipTest, LoadsOggVorbis) {
+    std::string error;
+    auto clip = AudioClip::Load(TUMBLIX_SOURCE_DIR "/tests/engine/audio/data/Tone440.ogg", error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Name(), "Tone440");
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), 22050);
+    EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+    float peak = 0.0f;
+    for (float s : clip->Data())
+        peak = std::max(peak, std::fabs(s));
+    EXPECT_NEAR(peak, 0.5f, 0.05f);
 }

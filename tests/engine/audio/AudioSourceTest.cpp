@@ -36,6 +36,10 @@ TEST_F(SilentRun, OneSecondClipEndsAfterOneSecondOfFrames) {
     system->Update(1.0f / 60, 1.0f / 60);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Time(), 0.0f);
+    // The device, a little behind, is told once to let the voice run out, then hears of it no more.
+    ASSERT_EQ(backend->Voices().size(), 1u);
+    EXPECT_TRUE(backend->Voices()[0].playOut);
+    system->Update(1.0f / 60, 1.0f / 60);
     EXPECT_TRUE(backend->Voices().empty());
 }
 
@@ -120,8 +124,10 @@ TEST_F(SilentRun, OneShotsOverlapAndEndOnTheirOwn) {
     EXPECT_FLOAT_EQ(backend->Voices()[0].gain, 0.25f);
     EXPECT_FLOAT_EQ(backend->Voices()[1].gain, 0.5f);
     system->Update(0.25f, 0.25f);
-    ASSERT_EQ(backend->Voices().size(), 1u);
-    EXPECT_EQ(backend->Voices()[0].clip->Name(), "long");
+    ASSERT_EQ(backend->Voices().size(), 2u);
+    EXPECT_EQ(backend->Voices()[0].clip->Name(), "short");
+    EXPECT_TRUE(backend->Voices()[0].playOut);
+    EXPECT_FALSE(backend->Voices()[1].playOut);
     system->Update(0.5f, 0.5f);
     EXPECT_FALSE(source.IsPlaying());
 }
@@ -173,10 +179,26 @@ TEST_F(SilentRun, DeviceSeesANewVoiceOnlyWhenPlaybackJumps) {
     source.UnPause();
     system->Update(0.1f, 0.1f);
     EXPECT_EQ(backend->Voices().at(0).id, first);
+    EXPECT_EQ(backend->Voices().at(0).startTime, 0.0);
     source.SetTime(0.8f);
     system->Update(0.1f, 0.1f);
     EXPECT_NE(backend->Voices().at(0).id, first);
-    EXPECT_NEAR(backend->Voices().at(0).startTime, 0.9, 1e-5);
+    EXPECT_NEAR(backend->Voices().at(0).startTime, 0.8, 1e-6); // where the jump landed
+    EXPECT_NEAR(source.Time(), 0.9f, 1e-5);
+}
+
+TEST_F(SilentRun, OnlyVoicesThatRanOutArePlayedOut) {
+    AudioSource source(*system);
+    source.PlayOneShot(Silence(0.1f));
+    system->Update(0.2f, 0.2f);
+    ASSERT_EQ(backend->Voices().size(), 1u);
+    EXPECT_TRUE(backend->Voices()[0].playOut);
+
+    source.PlayOneShot(Silence(0.1f));
+    system->Update(0.05f, 0.05f);
+    source.Stop(); // a stop cuts
+    system->Update(0.05f, 0.05f);
+    EXPECT_TRUE(backend->Voices().empty());
 }
 
 TEST_F(SilentRun, SourcesOutlivingTheSystemAreHarmless) {

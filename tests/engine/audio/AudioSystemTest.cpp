@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/base/LogCapture.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,41 @@ TEST(AudioSystemTest, DeviceMixerRunsOnTheNullDriver) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(loop.IsPlaying());
+}
+
+namespace {
+
+struct AudioInEngine : Orvo::Testing::SceneFixture {
+    AudioSystem audio{nullptr};
+    AudioInEngine() { engine.AddFrameSystem(audio); }
+    ~AudioInEngine() override { engine.RemoveFrameSystem(audio); }
+};
+
+} // namespace
+
+TEST_F(AudioInEngine, SourceComponentsKeepRealTimeAtTheEndOfEachFrame) {
+    EXPECT_EQ(AudioSystem::Current(), &audio);
+    SceneObject& object = scene.CreateObject("speaker");
+    AudioSource& source = object.AddComponent<AudioSource>();
+    source.SetClip(AudioClip::FromSamples("tone", std::vector<float>(22050, 0.0f), 1, 22050));
+    source.Play();
+    Time::SetTimeScale(0.0f); // a paused game still sounds
+    Step(0.25, 2);
+    EXPECT_FLOAT_EQ(source.Time(), 0.5f);
+    EXPECT_TRUE(source.IsPlaying());
+
+    Destroy(object);
+    Step(0.25, 2); // the destroyed source has left the system
+    EXPECT_TRUE(static_cast<SilentAudioBackend&>(audio.Backend()).Voices().empty());
+}
+
+TEST(AudioSystemTest, SourcesMadeWithoutASystemSayItAndStaySilent) {
+    ASSERT_EQ(AudioSystem::Current(), nullptr);
+    LogCapture log;
+    AudioSource source;
+    EXPECT_TRUE(log.Contains("no audio system"));
+    source.SetClip(AudioClip::FromSamples("tone", std::vector<float>(100, 0.0f), 1, 22050));
+    source.Play();
+    source.PlayOneShot(source.Clip());
+    EXPECT_EQ(source.Time(), 0.0f);
 }

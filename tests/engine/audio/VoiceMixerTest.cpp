@@ -117,3 +117,18 @@ TEST(VoiceMixerTest, LowpassTakesTheEdgeOffAHighTone) {
     EXPECT_FLOAT_EQ(peak(22000.0f), 1.0f);
     EXPECT_LT(peak(500.0f), 0.05f);
 }
+
+TEST(VoiceMixerTest, PlayedOutVoicesRunToTheirEndAndOthersStopAtOnce) {
+    VoiceMixer mixer(100);
+    MixVoice out = Voice(1, Ramp(6));
+    MixVoice cut = Voice(2, Ramp(6));
+    mixer.Submit({out, cut});
+    Left(mixer, 2);
+    out.playOut = true;
+    mixer.Submit({out}); // the game side is done with both; only the first plays out
+    EXPECT_EQ(Left(mixer, 2), (std::vector<float>{2, 3}));
+    mixer.Submit({});
+    EXPECT_EQ(Left(mixer, 4), (std::vector<float>{4, 5, 0, 0}));
+    mixer.Submit({});
+    EXPECT_EQ(Left(mixer, 1), (std::vector<float>{0}));
+}

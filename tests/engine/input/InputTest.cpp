@@ -1,8 +1,11 @@
 #include "engine/input/Input.h"
 
+#include "tests/engine/scene/SceneFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace Orvo;
@@ -213,4 +216,40 @@ TEST(InputTest, PhaseAndKeyNamesRoundTrip) {
     }
     EXPECT_EQ(ParseKeyCode("Escape"), KeyCode::Escape);
     EXPECT_FALSE(ParseKeyCode("escape").has_value());
+}
+
+namespace {
+
+struct TouchReader : Behaviour {
+    std::vector<std::string> seen;
+    void Update() override {
+        Input& input = *Input::Current();
+        seen.push_back(input.TouchCount() ? std::string(ToString(input.GetTouch(0).phase)) : "none");
+        if (input.GetKeyDown(KeyCode::Escape))
+            seen.push_back("back");
+    }
+};
+
+struct InputInEngine : Orvo::Testing::SceneFixture {
+    Input input;
+    InputInEngine() { engine.AddFrameSystem(input); }
+    ~InputInEngine() override { engine.RemoveFrameSystem(input); }
+};
+
+} // namespace
+
+TEST_F(InputInEngine, BehavioursSeeTheFramesInputInUpdate) {
+    EXPECT_EQ(Input::Current(), &input);
+    auto& reader = scene.CreateObject("reader").AddComponent<TouchReader>();
+    input.PushMouseButton(0, true, {10, 10});
+    Step();
+    Step();
+    input.PushMouseMotion({20, 10});
+    input.PushKey(KeyCode::Escape, true);
+    Step();
+    input.PushMouseButton(0, false, {20, 10});
+    Step();
+    Step();
+    EXPECT_EQ(reader.seen,
+              (std::vector<std::string>{"Began", "Stationary", "Moved", "back", "Ended", "none"}));
 }

@@ -106,13 +106,14 @@ TEST(CallSiteResolver, RequestsOnOtherThreadsSeeOneSingletonWhileRegistrationsCh
     std::vector<std::thread> readers;
     for (int i = 0; i < 4; ++i)
         readers.emplace_back([&, i] {
-            while (!stop.load()) {
+            // At least one request each, however late the thread starts.
+            do {
                 auto service = GetService<IA>(container);
                 if (!seen[i])
                     seen[i] = service;
                 EXPECT_EQ(service, seen[i]);
                 GetServices<IB>(container);
-            }
+            } while (!stop.load());
         });
     AddTransientService<Numbered<1>, IB>(container);
     AddTransientService<Numbered<2>, IB>(container);

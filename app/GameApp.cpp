@@ -1,0 +1,170 @@
+#include "app/GameApp.h"
+
+#include "app/TestScene.h"
+#include "engine/android/JavaRuntime.h"
+#include "engine/android/NxToolsetDesktop.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputFeeder.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/GLRenderDevice.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/Time.h"
+#include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "game/runtime/Scheduler/Scheduler.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace Tumblix::App {
+
+namespace {
+
+// Frames drawn before the screenshot is taken, so the scene and the window have settled.
+constexpr long ScreenshotFrame = 5;
+
+// Going to the background and coming back: behaviours hear it, the native side's visibility follows, and
+// stored settings are written before the application may be killed.
+void ApplicationPaused(Orvo::Engine& engine, bool paused) {
+    engine.DispatchApplicationPause(paused);
+    engine.DispatchApplicationFocus(!paused);
+    Orvo::NxToolsetDesktop::Default().NotifyVisibility(!paused);
+    if (paused)
+        Orvo::Prefs::Save();
+}
+
+// Reads the window's events and size at the start of a frame; at its end takes the screenshot when one is
+// due, then presents.
+struct WindowFrame : Orvo::IFrameSystem {
+    Orvo::Window& window;
+    Orvo::Engine& engine;
+    Orvo::RenderSystem& renderer;
+    std::string screenshot;
+    long frames = 0;
+    bool quit = false;
+    int exitCode = 0;
+
+    WindowFrame(Orvo::Window& w, Orvo::Engine& e, Orvo::RenderSystem& r, std::string shot)
+        : window(w), engine(e), renderer(r), screenshot(std::move(shot)) {}
+    void BeginFrame() override {
+        Orvo::Window::Events events = window.PollEvents();
+        quit = quit || events.quit;
+        if (events.minimised)
+            ApplicationPaused(engine, true);
+        if (events.restored)
+            ApplicationPaused(engine, false);
+        Orvo::Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
+    }
+    void EndFrame() override {
+        ++frames;
+        if (!screenshot.empty() && frames == ScreenshotFrame) {
+            std::string error;
+            if (renderer.SaveScreenshot(screenshot, error)) {
+                std::printf("tumblix: screenshot written to %s\n", screenshot.c_str());
+            } else {
+                std::fprintf(stderr, "tumblix: %s\n", error.c_str());
+                exitCode = 1;
+            }
+            quit = true;
+        }
+        window.Present();
+    }
+};
+
+constexpr const char* BootScenePath = "Scenes/Boot";
+
+// The start-up hooks that run before the first scene loads.
+void StartRuntime() {
+    Orvo::RegisterPhysicsTypes();
+    Orvo::RegisterRenderTypes();
+    Core::Scheduler::Init();
+}
+
+} // namespace
+
+int RunGame(const AppOptions& options) {
+    if (!options.contentDir.empty())
+        Orvo::Resources::SetContentRoot(options.contentDir);
+    Orvo::JavaRuntime::Default().MarkMainThread();
+    Orvo::Prefs::Open(Orvo::Prefs::DefaultPath(options.dataDir));
+
+    std::unique_ptr<Orvo::Window> window;
+    std::unique_ptr<Orvo::RenderDevice> device;
+    if (options.headless) {
+        device = std::make_unique<Orvo::NullRenderDevice>();
+    } else {
+        std::string error;
+        window = Orvo::Window::Open("Tumblix", 1280, 720, error);
+        if (window)
+            device = Orvo::CreateGLRenderDevice(error);
+        if (!window || !device) {
+            std::fprintf(stderr, "tumblix: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+    }
+
+    int status = 0;
+    long frames = 0;
+    {
+        Orvo::RenderSystem renderer(std::move(device));
+        Orvo::Engine engine;
+        if (options.headless)
+            engine.SetFixedFrameDelta(1.0 / 60.0); // as fast as the machine goes, a 60th of a second each
+        Orvo::Input input;
+        std::unique_ptr<Orvo::SdlInputFeeder> feeder;
+        std::unique_ptr<WindowFrame> windowFrame;
+        auto audio = Orvo::AudioSystem::Open(options.headless);
+        Orvo::SceneRenderer sceneRenderer(renderer);
+
+        // Audio mixes at the end of the frame before the window presents; the window pumps its events
+        // before input turns them into this frame's state.
+        engine.AddFrameSystem(*audio);
+        if (window) {
+            windowFrame = std::make_unique<WindowFrame>(*window, engine, renderer, options.screenshot);
+            feeder = std::make_unique<Orvo::SdlInputFeeder>(input);
+            engine.AddFrameSystem(*windowFrame);
+        }
+        engine.AddFrameSystem(input);
+        engine.AddFrameSystem(sceneRenderer);
+
+        StartRuntime();
+        if (!engine.LoadScene(BootScenePath)) {
+            std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
+                         Orvo::Resources::contentRoot().c_str());
+            status = 1;
+        } else {
+            BuildRenderTargetPanel(engine, renderer);
+        }
+
+        while (status == 0 && (!options.frames || frames < *options.frames)) {
+            engine.RunFrame();
+            ++frames;
+            if (windowFrame && windowFrame->quit)
+                break;
+        }
+        if (windowFrame && status == 0)
+            status = windowFrame->exitCode;
+
+        engine.RemoveFrameSystem(sceneRenderer);
+        engine.RemoveFrameSystem(input);
+        if (windowFrame)
+            engine.RemoveFrameSystem(*windowFrame);
+        engine.RemoveFrameSystem(*audio);
+        if (options.headless)
+            std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
+                        frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
+    }
+    Orvo::Prefs::Save();
+    Orvo::Prefs::Close();
+    return status;
+}
+
+} // namespace Tumblix::App
