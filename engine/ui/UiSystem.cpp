@@ -251,8 +251,9 @@ void UiSystem::RoutePointer() {
                 Execute<IUiPointerUpHandler>(press.Get(), "OnPointerUp",
                                              [&](IUiPointerUpHandler& h) { h.OnPointerUp(e); });
                 press = nullptr;
-                clickable = nullptr;
             }
+            if (clickable != dragTarget)
+                clickable = nullptr;
         }
         e.dragging = dragging;
         if (dragging && (e.delta.x != 0 || e.delta.y != 0))
