@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <cstdio>
@@ -87,6 +88,8 @@ constexpr const char* BootScenePath = "Scenes/Boot";
 void StartRuntime() {
     Orvo::RegisterPhysicsTypes();
     Orvo::RegisterRenderTypes();
+    Core::RegisterSceneTypes();
+    Modules::General::ThreadDispatcher::Initialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
 }
