@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
@@ -223,6 +224,7 @@ void UiCanvas::CollectItems(const CameraView& camera, std::vector<RenderItem>& o
     if (!own || own != &camera || !IsRoot())
         return;
     UpdateGeometry();
+    UiLayout::Rebuild(transform());
     BuildItems(out, nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/UiTextField.h"
 #include "engine/ui/UiToggle.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -207,7 +208,13 @@ void RegisterUiTypes() {
                 [](UiLabel& t, float v) { t.SetLineSpacing(v); })
             .Property<bool>(
                 "bestFit", [](const UiLabel& t) { return t.bestFit(); },
-                [](UiLabel& t, bool v) { t.SetBestFit(v); });
+                [](UiLabel& t, bool v) { t.SetBestFit(v, t.bestFitMinSize(), t.bestFitMaxSize()); })
+            .Property<int>(
+                "bestFitMinSize", [](const UiLabel& t) { return t.bestFitMinSize(); },
+                [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), v, std::max(v, t.bestFitMaxSize())); })
+            .Property<int>(
+                "bestFitMaxSize", [](const UiLabel& t) { return t.bestFitMaxSize(); },
+                [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), std::min(v, t.bestFitMinSize()), v); });
     }
     {
         auto b = r.Register<UiButton>("UiButton");
