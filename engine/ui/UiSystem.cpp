@@ -237,9 +237,11 @@ void UiSystem::RoutePointer() {
     hoverChain = std::move(chain);
     hover = top;
 
-    bool began = touch && touch->phase == TouchPhase::Began;
-    bool ended = touch && touch->phase == TouchPhase::Ended;
-    bool canceled = (touch && touch->phase == TouchPhase::Canceled) || (!touch && pointerDown);
+    // Without a touch (the game may stop the mouse acting as a finger) the left button presses.
+    bool began = touch ? touch->phase == TouchPhase::Began : input.GetMouseButtonDown(0);
+    bool ended = touch ? touch->phase == TouchPhase::Ended : input.GetMouseButtonUp(0);
+    bool canceled =
+        touch ? touch->phase == TouchPhase::Canceled : pointerDown && !ended && !input.GetMouseButton(0);
 
     if (pointerDown) {
         e.pressPosition = pressPosition;

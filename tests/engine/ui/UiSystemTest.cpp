@@ -159,4 +159,12 @@ TEST_F(UiSystemTest, HoverEntersParentsOnceAndExitsOnlyWhatThePointerLeft) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Panel.Enter", "Item.Enter", "Item.Exit", "Panel.Exit"}));
 }
 
+TEST_F(UiSystemTest, TheMouseClicksAlsoWhenItIsNotAFinger) {
+    UiImage& a = MakeImage("A");
+    Log(a);
+    input.SetMouseTouchEnabled(false);
+    Click(AtCentre());
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Enter", "A.Down", "A.Up", "A.Click"}));
+}
+
 } // namespace
