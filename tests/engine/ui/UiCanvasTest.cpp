@@ -72,4 +72,27 @@ TEST_F(UiCanvasTest, ClippedGraphicsCarryTheClipRectangleInPixels) {
     EXPECT_EQ(names, (std::vector<std::string>{"View", "Inside"}));
 }
 
+TEST_F(UiCanvasTest, OverlaysAreHitBeforeCameraCanvasesAndNearerCameraCanvasesFirst) {
+    auto cameraCanvas = [&](const char* name, float distance) -> UiCanvas& {
+        UiCanvas& c = MakeCanvas(name);
+        c.renderMode = UiRenderMode::Camera;
+        c.worldCamera = camera;
+        c.planeDistance = distance;
+        c.UpdateGeometry();
+        return c;
+    };
+    UiCanvas& far = cameraCanvas("Far", 50);
+    UiCanvas& near = cameraCanvas("Near", 5);
+    UiImage& farImage = MakeImage("FarImage", &far.transform(), {100, 0});
+    UiImage& nearImage = MakeImage("NearImage", &near.transform(), {100, 0});
+    UiImage& overlay = MakeImage("OverlayImage", nullptr, {100, 0});
+    auto hits = ui.RaycastAll(AtCentre({100, 0}));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].graphic, &overlay);
+    EXPECT_EQ(hits[1].graphic, &nearImage);
+    EXPECT_EQ(hits[1].camera, camera);
+    EXPECT_EQ(hits[2].graphic, &farImage);
+    EXPECT_TRUE(ui.RaycastAll(AtCentre({-100, 0})).empty());
+}
+
 } // namespace
