@@ -9,6 +9,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiDropdown.h"
+#include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiTextField.h"
+#include "engine/ui/UiTextureImage.h"
 #include "engine/ui/UiToggle.h"
+#include "engine/ui/UiToggleGroup.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,5 @@
 #include "engine/ui/UiToggle.h"
+#include "engine/ui/UiToggleGroup.h"
 
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiSlider.h"

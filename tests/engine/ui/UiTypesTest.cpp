@@ -6,6 +6,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiToggle.h"
+#include "engine/ui/UiToggleGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace Orvo;
