@@ -81,8 +81,15 @@ struct AnimatorController {
 
     const AnimatorParameter* FindParameter(std::string_view parameterName) const;
 
-    // Reads the authored form. Malformed JSON or a controller that refers to a state or parameter it does
-    // not have gives nothing and a message in `error`.
+    // Reads the authored form, members named as the fields above:
+    //   {"name", "parameters": [{"name", "type": "Float"|"Int"|"Bool"|"Trigger", "default"}],
+    //    "layers": [{"name", "defaultState", "anyStateTransitions": [...],
+    //                "states": [{"name", "clips": [{"name", "length"}], "speed", "speedParameter", "loop",
+    //                            "behaviours": [{"type", ...}],
+    //                            "transitions": [{"destination", "hasExitTime", "exitTime", "offset",
+    //                                             "conditions": [{"parameter", "mode", "threshold"}]}]}]}]}
+    // Absent members keep their defaults; enums may also be given by number. Malformed JSON or a controller
+    // that refers to a state or parameter it does not have gives nothing and a message in `error`.
     static std::optional<AnimatorController> Parse(const nlohmann::json& j, std::string& error);
     // Problems of a controller built in code, one line each; empty when it is sound.
     std::vector<std::string> Validate() const;
