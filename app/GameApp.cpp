@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
@@ -89,6 +90,7 @@ void StartRuntime() {
     Orvo::RegisterPhysicsTypes();
     Orvo::RegisterRenderTypes();
     Core::RegisterSceneTypes();
+    Core::RegisterRuntimeTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
