@@ -36,7 +36,10 @@ const VibrationType AllKinds[] = {
 
 // Runs with a content folder of its own holding the settings asset it is given (none: the defaults).
 struct NxVibrationManagerTest : PlatformFixture {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tumblix_vibration_settings";
+    // One folder per test: ctest runs tests in parallel processes.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("tumblix_vibration_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::path previous = Orvo::Resources::contentRoot();
 
     NxVibrationManagerTest() {
