@@ -23,6 +23,10 @@ bool Joint::TryBuild() {
         return true; // the connected body is gone: nothing to join
     if (other && (!other->bodyId() || !system->world().IsBodyEnabled(other->bodyId())))
         return false;
+    // The bodies stand where their transforms put them, even if moved since the last step.
+    own->PullTransform();
+    if (other)
+        other->PullTransform();
     JointDesc desc;
     FillJoint(desc);
     desc.body = own->bodyId();
@@ -32,8 +36,12 @@ bool Joint::TryBuild() {
     desc.swingAxis = jointSwingAxis;
     desc.enableCollision = collide;
     desc.owner = PhysicsSystem::OwnerId(*this);
+    desc.hasConnectedFrame = hasConnectedFrame;
+    desc.connectedFrame = connectedFrame;
     id = system->world().CreateJoint(desc);
     systemSerial = system->serial();
+    connectedFrame = system->world().GetJointConnectedFrame(id);
+    hasConnectedFrame = true;
     return true;
 }
 
@@ -64,18 +72,22 @@ void Joint::OnDestroy() {
 
 void Joint::SetConnectedBody(Rigidbody* body) {
     connected = body;
+    hasConnectedFrame = false;
     Changed();
 }
 void Joint::SetAnchor(Vector3 value) {
     jointAnchor = value;
+    hasConnectedFrame = false;
     Changed();
 }
 void Joint::SetAxis(Vector3 value) {
     jointAxis = value;
+    hasConnectedFrame = false;
     Changed();
 }
 void Joint::SetSwingAxis(Vector3 value) {
     jointSwingAxis = value;
+    hasConnectedFrame = false;
     Changed();
 }
 void Joint::SetEnableCollision(bool value) {

@@ -11,8 +11,9 @@ namespace Orvo {
 
 // Joins the Rigidbody on its object to `connectedBody` (or to the world when that is empty). The joint is
 // made when both bodies are in the world, holding them as they are then, and is undone when it is switched
-// off or destroyed; joined bodies do not collide unless `enableCollision` is set. Anchor and axes are in the
-// object's frame.
+// off or destroyed; switched on again it pulls the bodies back to that first rest pose (changing the anchor,
+// axes or connected body takes a new one); joined bodies do not collide unless `enableCollision` is set.
+// Anchor and axes are in the object's frame.
 class Joint : public Behaviour {
 public:
     Rigidbody* connectedBody() const { return connected.Get(); }
@@ -50,6 +51,9 @@ private:
     bool collide = false;
     JointId id;
     std::uint64_t systemSerial = 0;
+    // Kept from the first build so the joint comes back with the same rest pose after a switch-off.
+    bool hasConnectedFrame = false;
+    Pose connectedFrame;
 };
 
 class FixedJoint final : public Joint {
@@ -93,6 +97,10 @@ class SixDofJoint final : public Joint {
 public:
     void SetLinearLimits(Vector3 lower, Vector3 upper);
     void SetAngularLimits(Vector3 lowerDegrees, Vector3 upperDegrees);
+    Vector3 linearLowerLimit() const { return linearLower; }
+    Vector3 linearUpperLimit() const { return linearUpper; }
+    Vector3 angularLowerLimit() const { return angularLower; }
+    Vector3 angularUpperLimit() const { return angularUpper; }
 
 protected:
     void FillJoint(JointDesc& desc) const override;

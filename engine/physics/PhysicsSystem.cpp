@@ -70,20 +70,8 @@ void PhysicsSystem::BuildPendingJoints() {
 void PhysicsSystem::SyncToWorld() {
     std::erase_if(rigidbodies, [](const Ref<Rigidbody>& r) { return r == nullptr; });
     std::erase_if(colliders, [](const Ref<Collider>& r) { return r == nullptr; });
-    for (const Ref<Rigidbody>& r : rigidbodies) {
-        Rigidbody& rb = *r.Get();
-        if (!rb.body || rb.systemSerial != serialNumber || !physicsWorld.IsBodyEnabled(rb.body))
-            continue;
-        if (int layer = rb.sceneObject().layer(); layer != rb.desc.layer) {
-            rb.desc.layer = layer;
-            physicsWorld.SetBodyLayer(rb.body, layer);
-        }
-        const Transform& t = rb.transform();
-        if (t.version() != rb.syncedVersion) {
-            physicsWorld.SetPose(rb.body, {t.position(), t.rotation()});
-            rb.syncedVersion = t.version();
-        }
-    }
+    for (const Ref<Rigidbody>& r : rigidbodies)
+        r.Get()->PullTransform();
     for (const Ref<Collider>& r : colliders)
         r.Get()->Sync();
 }

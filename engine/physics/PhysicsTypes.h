@@ -117,6 +117,10 @@ struct JointDesc {
     Vector3 linearLower, linearUpper;                    // six-dof, metres
     Vector3 angularLower, angularUpper;                  // six-dof, degrees
     bool enableCollision = false;                        // joined bodies do not touch unless this is set
+    // The joint frame in the connected body's own frame (the world's without one). Unset, it is taken from
+    // where the bodies are at creation; a rebuilt joint passes the frame it had, so it keeps its rest pose.
+    bool hasConnectedFrame = false;
+    Pose connectedFrame;
     std::uint64_t owner = 0;
 };
 

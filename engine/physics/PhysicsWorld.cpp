@@ -107,6 +107,7 @@ struct JointRec {
     std::uint32_t bodyA = None, bodyB = None;
     std::unique_ptr<btTypedConstraint> constraint;
     bool inWorld = false;
+    Pose connectedFrame;
 };
 
 struct LivePair {
@@ -1537,7 +1538,14 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     btTransform bodyFrame = impl->JointFrame(desc);
     btTransform worldFrame = Impl::BodyTransform(a) * bodyFrame;
     btTransform frameA = a.rb->getWorldTransform().inverse() * worldFrame;
-    btTransform frameB = b ? b->rb->getWorldTransform().inverse() * worldFrame : worldFrame;
+    btTransform connectedWorld = worldFrame;
+    if (desc.hasConnectedFrame) {
+        btTransform given =
+            ToBt(Pose{desc.connectedFrame.position, desc.connectedFrame.rotation.Normalized()});
+        connectedWorld = b ? Impl::BodyTransform(*b) * given : given;
+    }
+    btTransform frameB = b ? b->rb->getWorldTransform().inverse() * connectedWorld : connectedWorld;
+    Pose connectedFrame = FromBt(b ? Impl::BodyTransform(*b).inverse() * connectedWorld : connectedWorld);
 
     // Bullet measures limits of its second body relative to its first: the connected side goes first, so
     // limits read as our body's motion relative to what it is joined to.
@@ -1592,6 +1600,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     j.bodyA = desc.body.index;
     j.bodyB = b ? desc.connectedBody.index : None;
     j.constraint = std::move(constraint);
+    j.connectedFrame = connectedFrame;
     a.joints.push_back(slot);
     if (b)
         b->joints.push_back(slot);
@@ -1621,6 +1630,12 @@ void PhysicsWorld::DestroyJoint(JointId id) {
     j.alive = false;
     ++j.generation;
     impl->freeJoints.push_back(id.index);
+}
+
+Pose PhysicsWorld::GetJointConnectedFrame(JointId id) const {
+    if (!IsValid(id))
+        throw std::invalid_argument("invalid physics joint");
+    return impl->joints[id.index].connectedFrame;
 }
 
 bool PhysicsWorld::IsValid(JointId id) const {

@@ -120,6 +120,8 @@ public:
     JointId CreateJoint(const JointDesc& desc);
     void DestroyJoint(JointId joint);
     bool IsValid(JointId joint) const;
+    // Where the joint's frame sits on the connected body (in its frame; the world's without one).
+    Pose GetJointConnectedFrame(JointId joint) const;
 
     // Queries. `direction` need not be unit length; a zero direction or distance finds nothing.
     // A ray starting inside a collider does not hit that collider.

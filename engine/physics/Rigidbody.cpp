@@ -44,6 +44,21 @@ void Rigidbody::EnsureBody() {
     AdoptColliders();
 }
 
+void Rigidbody::PullTransform() {
+    PhysicsWorld* world = World();
+    if (!world || !world->IsBodyEnabled(body))
+        return;
+    if (int layer = sceneObject().layer(); layer != desc.layer) {
+        desc.layer = layer;
+        world->SetBodyLayer(body, layer);
+    }
+    const Transform& t = transform();
+    if (t.version() != syncedVersion) {
+        world->SetPose(body, {t.position(), t.rotation()});
+        syncedVersion = t.version();
+    }
+}
+
 void Rigidbody::AdoptColliders() {
     for (Collider* c : sceneObject().GetComponentsInChildren<Collider>())
         if (c->colliderId() && c->FindBody() == this && c->body.Get() != this)

@@ -63,9 +63,12 @@ public:
 private:
     friend class PhysicsSystem;
     friend class Collider;
+    friend class Joint;
     PhysicsWorld* World() const; // null without a live system or body
     void EnsureBody();
     void AdoptColliders();
+    // Teleports the body to its transform when game code moved the transform since the last sync.
+    void PullTransform();
 
     BodyDesc desc;
     BodyId body;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Orvo {
@@ -17,34 +18,32 @@ Vector3 Side(Vector3 along, Vector3 view) {
 }
 } // namespace
 
-void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& style,
-                   Vector3 viewDirection) {
+void BuildStripMesh(Mesh& mesh, std::span<const Vector3> points, std::span<const float> widths,
+                    std::span<const Color> colors, Vector3 viewDirection, bool closed) {
     mesh.Clear();
     mesh.name = "Line";
-    std::vector<Vector3> points(input.begin(), input.end());
-    if (points.size() < 2)
-        return;
-    if (style.loop)
-        points.push_back(points.front());
     size_t n = points.size();
+    if (n < 2)
+        return;
     Vector3 view = viewDirection.Normalized();
     if (view == Vector3::zero())
         view = Vector3::forward();
 
-    std::vector<float> along(n, 0.0f);
-    for (size_t i = 1; i < n; ++i)
-        along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
-    float total = along.back();
-
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uvs;
-    std::vector<Color> colors;
+    std::vector<Color> vertexColors;
     std::vector<uint32_t> indices;
+    float total = 0.0f;
+    for (size_t i = 1; i < n; ++i)
+        total += Vector3::Distance(points[i - 1], points[i]);
+    float along = 0.0f;
     for (size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            along += Vector3::Distance(points[i - 1], points[i]);
         // The side at a corner bisects its two segments, so neighbouring quads share their edge.
         Vector3 in = i > 0 ? (points[i] - points[i - 1]).Normalized() : Vector3::zero();
         Vector3 out = i + 1 < n ? (points[i + 1] - points[i]).Normalized() : Vector3::zero();
-        if (style.loop && (i == 0 || i + 1 == n)) {
+        if (closed && (i == 0 || i + 1 == n)) {
             in = (points[n - 1] - points[n - 2]).Normalized();
             out = (points[1] - points[0]).Normalized();
         }
@@ -57,14 +56,14 @@ void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& 
         float cosHalf = Vector3::Dot(side, sideIn);
         float stretch = cosHalf > 0.25f ? 1.0f / cosHalf : 4.0f;
 
-        float t = total > 0.0f ? along[i] / total : static_cast<float>(i) / (n - 1);
-        float halfWidth = 0.5f * Mathf::LerpUnclamped(style.startWidth, style.endWidth, t) * stretch;
-        Color c = Color::LerpUnclamped(style.startColor, style.endColor, t);
+        float halfWidth = 0.5f * (i < widths.size() ? widths[i] : 0.0f) * stretch;
+        Color c = i < colors.size() ? colors[i] : Color::white();
+        float u = total > 0.0f ? along / total : static_cast<float>(i) / (n - 1);
         vertices.push_back(points[i] - side * halfWidth);
         vertices.push_back(points[i] + side * halfWidth);
         normals.insert(normals.end(), {-view, -view});
-        uvs.insert(uvs.end(), {{t, 0.0f}, {t, 1.0f}});
-        colors.insert(colors.end(), {c, c});
+        uvs.insert(uvs.end(), {{u, 0.0f}, {u, 1.0f}});
+        vertexColors.insert(vertexColors.end(), {c, c});
         if (i > 0) {
             uint32_t a = static_cast<uint32_t>(2 * (i - 1)), b = a + 1, c2 = a + 2, d = a + 3;
             indices.insert(indices.end(), {a, b, d, a, d, c2});
@@ -73,8 +72,28 @@ void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& 
     mesh.SetVertices(std::move(vertices));
     mesh.SetNormals(std::move(normals));
     mesh.SetUVs(std::move(uvs));
-    mesh.SetColors(std::move(colors));
+    mesh.SetColors(std::move(vertexColors));
     mesh.SetTriangles(std::move(indices));
+}
+
+void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& style,
+                   Vector3 viewDirection) {
+    std::vector<Vector3> points(input.begin(), input.end());
+    if (style.loop && points.size() >= 2)
+        points.push_back(points.front());
+    size_t n = points.size();
+    std::vector<float> along(n, 0.0f);
+    for (size_t i = 1; i < n; ++i)
+        along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+    float total = n ? along.back() : 0.0f;
+    std::vector<float> widths(n);
+    std::vector<Color> colors(n);
+    for (size_t i = 0; i < n; ++i) {
+        float t = total > 0.0f ? along[i] / total : static_cast<float>(i) / std::max<size_t>(n - 1, 1);
+        widths[i] = Mathf::LerpUnclamped(style.startWidth, style.endWidth, t);
+        colors[i] = Color::LerpUnclamped(style.startColor, style.endColor, t);
+    }
+    BuildStripMesh(mesh, points, widths, colors, viewDirection, style.loop);
 }
 
 } // namespace Orvo

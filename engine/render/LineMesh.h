@@ -24,4 +24,9 @@ struct LineStyle {
 void BuildLineMesh(Mesh& mesh, std::span<const Vector3> points, const LineStyle& style,
                    Vector3 viewDirection = Vector3::forward());
 
+// The same with a width and a colour per point; `closed` when the last point repeats the first, so the
+// corner there is joined too.
+void BuildStripMesh(Mesh& mesh, std::span<const Vector3> points, std::span<const float> widths,
+                    std::span<const Color> colors, Vector3 viewDirection, bool closed = false);
+
 } // namespace Orvo

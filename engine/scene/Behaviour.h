@@ -6,7 +6,7 @@
 namespace Orvo {
 
 // Defined by the physics module.
-class Collision;
+struct Collision;
 class Collider;
 
 // A component with a lifecycle. Override what you need; the Engine calls, in this order:

@@ -63,9 +63,11 @@ public:
                 throw TemplateError(at + ": 'template' must be a path");
             std::string path = node["template"].get<std::string>();
             if (!target.nested.contains(path)) {
-                auto nested = Template::Load(path);
+                std::string error;
+                auto nested = Template::LoadQuietly(path, error);
                 if (!nested)
-                    throw TemplateError(at + ": the template '" + path + "' could not be loaded");
+                    throw TemplateError(at + ": the template '" + path + "' could not be loaded (" + error +
+                                        ")");
                 target.nested.emplace(path, nested);
             }
         } else if (!node.contains("name") || !node["name"].is_string()) {
@@ -225,23 +227,27 @@ std::shared_ptr<const Template> Template::ParseScene(std::string_view text, std:
     return Read(text, std::move(path), error, true);
 }
 
-std::shared_ptr<const Template> Template::Load(std::string_view path) {
+std::shared_ptr<const Template> Template::LoadQuietly(std::string_view path, std::string& error) {
     std::string key = Resources::contentRoot().string() + "|" + std::string(path);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     std::optional<TextAsset> text = Resources::LoadText(path);
     if (!text) {
-        Log::Error("Template '" + std::string(path) + "' was not found");
+        error = "Template '" + std::string(path) + "' was not found";
         return nullptr;
     }
-    std::string error;
     auto t = Parse(text->text, std::string(path), error);
-    if (!t) {
+    if (t)
+        cache.emplace(key, t);
+    return t;
+}
+
+std::shared_ptr<const Template> Template::Load(std::string_view path) {
+    std::string error;
+    auto t = LoadQuietly(path, error);
+    if (!t)
         Log::Error(error);
-        return nullptr;
-    }
-    cache.emplace(key, t);
     return t;
 }
 

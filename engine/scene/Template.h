@@ -23,6 +23,7 @@ class Transform;
 // or {"template": "<path of another template>", ...} to place another template there, with any of the
 // members above applied over its root. Inside fields, {"ref": "<id>"} names an object of the same document
 // (a component field takes that object's first component of its type; "index" picks one by position).
+// A component's fields are set in the order of their names, all of them before any Awake.
 class Template {
 public:
     // From content, cached per content root and path. Null, with one clear error logged, when missing or
@@ -50,6 +51,8 @@ public:
 
 private:
     friend class TemplateValidator;
+    // Load without logging: the caller reports `error`.
+    static std::shared_ptr<const Template> LoadQuietly(std::string_view path, std::string& error);
     static std::shared_ptr<const Template> Read(std::string_view text, std::string path, std::string& error,
                                                 bool scene);
     std::string sourcePath;

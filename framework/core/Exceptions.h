@@ -38,6 +38,9 @@ public:
         : ArgumentException("Specified argument was out of the range of valid values. (Parameter '" +
                                 paramName + "')",
                             paramName) {}
+    // With a message of its own, kept as it is.
+    ArgumentOutOfRangeException(std::string paramName, const std::string& message)
+        : ArgumentException(message, std::move(paramName)) {}
 };
 
 // Raised by an object used after its Dispose; names the contract through which it was reached.

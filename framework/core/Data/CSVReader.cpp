@@ -1,6 +1,7 @@
 #include "framework/core/Data/CSVReader.h"
 
 #include "engine/base/Log.h"
+#include "framework/core/Debug/CustomDebug.h"
 
 #include <algorithm>
 #include <fstream>
@@ -102,7 +103,7 @@ void CSVReader::DebugOutputGrid(const Grid& grid) {
             text += grid[c][r].value_or("");
             text += ", ";
         }
-        Orvo::Log::Info(text);
+        CustomDebug::Log(text);
     }
 }
 

@@ -24,7 +24,8 @@ public:
     // cells are none.
     using Grid = std::vector<std::vector<std::optional<std::string>>>;
     static Grid SplitCsvGrid(std::string_view csvText);
-    // Logs each row but the last whose first cell is not empty, its cells but the last each followed by
+    // Logs (debug builds only) each row but the last whose first cell is not empty, its cells but the last
+    // each followed by
     // ", ".
     static void DebugOutputGrid(const Grid& grid);
     // JSON text as one cell: quotes doubled, every comma written as quote, comma, quote.

@@ -1,19 +1,20 @@
 #include "framework/core/Data/ExtendedVersion.h"
 
 #include "engine/base/Format.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Reflection/TypeName.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Modules::General {
 
 ExtendedVersion::ExtendedVersion(std::vector<int> versionNumbers) {
     if (versionNumbers.empty())
-        throw std::invalid_argument("At least one version number must be specified!");
+        throw ArgumentException("At least one version number must be specified!");
     for (int number : versionNumbers)
         if (number < 0)
-            throw std::out_of_range(
-                Orvo::Format("Negative version numbers like {0} are not allowed!", number));
+            throw ArgumentOutOfRangeException(
+                "versionNumbers", Orvo::Format("Negative version numbers like {0} are not allowed!", number));
     for (int number : versionNumbers)
         splitStringRepresentation.push_back(std::to_string(number));
     intRepresentation = std::move(versionNumbers);
@@ -21,7 +22,7 @@ ExtendedVersion::ExtendedVersion(std::vector<int> versionNumbers) {
 
 ExtendedVersion::ExtendedVersion(std::string_view version) {
     if (version.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos)
-        throw std::invalid_argument("Empty version string is not allowed!");
+        throw ArgumentException("Empty version string is not allowed!");
     size_t start = 0;
     while (true) {
         size_t dot = version.find(VersionSeparator, start);
@@ -29,9 +30,10 @@ ExtendedVersion::ExtendedVersion(std::string_view version) {
             version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         std::optional<int32_t> value = Orvo::ParseInt(part);
         if (!value)
-            throw std::invalid_argument("Can't parse version " + part + "!");
+            throw ArgumentException("Can't parse version " + part + "!");
         if (*value < 0)
-            throw std::out_of_range("Negative version numbers like " + part + " are not allowed!");
+            throw ArgumentOutOfRangeException("subversion",
+                                              "Negative version numbers like " + part + " are not allowed!");
         intRepresentation.push_back(*value);
         splitStringRepresentation.push_back(std::move(part));
         if (dot == std::string_view::npos)
@@ -76,7 +78,8 @@ int ExtendedVersion::CompareTo(const std::any& obj) const {
         return 1;
     const auto* version = std::any_cast<ExtendedVersion>(&obj);
     if (!version)
-        throw std::invalid_argument("Argument must be Modules::General::ExtendedVersion instance!");
+        throw ArgumentException("Argument must be " + Reflection::TypeNameOf<ExtendedVersion>() +
+                                " instance!");
     return CompareTo(*version);
 }
 

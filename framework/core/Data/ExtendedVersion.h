@@ -16,9 +16,9 @@ class ExtendedVersion {
 public:
     static constexpr char VersionSeparator = '.';
 
-    // std::invalid_argument for none; std::out_of_range for a negative number.
+    // ArgumentException for none; ArgumentOutOfRangeException for a negative number.
     explicit ExtendedVersion(std::vector<int> versionNumbers);
-    // std::invalid_argument for an empty text or a part that is no integer; std::out_of_range for a
+    // ArgumentException for an empty text or a part that is no integer; ArgumentOutOfRangeException for a
     // negative part. Surrounding white space and a sign are allowed in a part and kept in its text.
     explicit ExtendedVersion(std::string_view version);
 
@@ -27,7 +27,7 @@ public:
 
     // -1, 0 or 1.
     int CompareTo(const ExtendedVersion& version) const;
-    // An empty value answers 1; anything but an ExtendedVersion is std::invalid_argument.
+    // An empty value answers 1; anything but an ExtendedVersion is an ArgumentException.
     int CompareTo(const std::any& obj) const;
     bool Equals(const ExtendedVersion& version) const;
     bool Equals(const std::any& obj) const;

@@ -1,6 +1,6 @@
 #include "framework/core/Data/SerializedValue.h"
 
-#include <stdexcept>
+#include "framework/core/Exceptions.h"
 
 namespace Modules::General {
 
@@ -29,7 +29,7 @@ template <typename T>
 const T& As(const SerializedValue::Value& value) {
     if (const T* held = std::get_if<T>(&value))
         return *held;
-    throw std::invalid_argument("SerializedValue: the value does not fit the parameter's kind");
+    throw InvalidCastException("SerializedValue: the value does not fit the parameter's kind");
 }
 
 } // namespace

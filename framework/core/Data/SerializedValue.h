@@ -74,7 +74,7 @@ public:
     // The field of the kind; none for a kind without storage.
     Value GetValue() const;
     // Into the field of the kind; ignored for a kind without storage. A value of another type than the
-    // kind's field is std::invalid_argument.
+    // kind's field is an InvalidCastException.
     void SetValue(const Value& value);
 
     ORVO_JSON_FIELDS(SerializedValue, boolValue, intValue, floatValue, stringValue, vector2Value,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Events/SubscriberDescriptors.h"
+#include "framework/core/IDisposable.h"
 
 #include <functional>
 #include <memory>
@@ -60,10 +61,7 @@ protected:
 
 // A group of subscriptions made through it, dropped together by Dispose (and on destruction). A disposed
 // scope can be used again.
-class IEventAggregatorScope : public ISubscribersCollection {
-public:
-    virtual void Dispose() = 0;
-};
+class IEventAggregatorScope : public ISubscribersCollection, public IDisposable {};
 
 // Publish/subscribe hub. Publishing runs the synchronous part of every matching handler at once, on the
 // publishing thread, and answers a task done when all handler tasks are.

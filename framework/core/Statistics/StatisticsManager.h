@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/core/Statistics/IStatisticsManager.h"
+#include "framework/core/Abstraction/IStatisticsManager.h"
+#include "framework/core/Reflection/TypeDeclaration.h"
 
 namespace Modules::General {
 
@@ -8,6 +9,7 @@ namespace Modules::General {
 // held in memory. Values belong to the main thread; the event may be joined from any thread.
 class StatisticsManager : public Abstraction::IStatisticsManager {
 public:
+    using ServiceBases = Reflection::Bases<Abstraction::IStatisticsManager>;
     static constexpr int InitQueueOrder = -10;
     using InitQueueBindTo = Abstraction::IStatisticsManager;
 

@@ -56,3 +56,26 @@ TEST_F(JointTest, ARigLeavesAndReturnsWithItsRoot) {
     EXPECT_NEAR(Vector3::Distance(shin.transform().position(), {0, 4, 0}), 0, 0.05f)
         << "still hangs as a rig";
 }
+
+TEST_F(JointTest, ASwitchedOffJointComesBackToItsFirstRestPose) {
+    SceneObject& anchor = Ball("anchor", {0, 5, 0});
+    anchor.GetComponent<Rigidbody>()->SetIsKinematic(true);
+    SceneObject& hanging = Ball("hanging", {0, 3.5f, 0});
+    auto& joint = hanging.AddComponent<FixedJoint>();
+    joint.SetConnectedBody(anchor.GetComponent<Rigidbody>());
+    Step();
+    // Posed elsewhere while off (as an animation would), then let go.
+    hanging.SetActive(false);
+    hanging.transform().SetPosition({1, 3.8f, 0});
+    hanging.transform().SetRotation(Quaternion::Euler(0, 0, 40));
+    hanging.SetActive(true);
+    Step(0.02, 50);
+    EXPECT_NEAR(Vector3::Distance(hanging.transform().position(), {0, 3.5f, 0}), 0, 0.05f);
+    EXPECT_LT(Quaternion::Angle(hanging.transform().rotation(), Quaternion::identity()), 3);
+
+    // A new anchor takes a new rest pose from where the bodies are, transforms moved just now included.
+    hanging.transform().SetPosition({2, 3.5f, 0});
+    joint.SetAnchor({0, 0.1f, 0});
+    Step(0.02, 20);
+    EXPECT_NEAR(hanging.transform().position().x, 2, 0.05f);
+}

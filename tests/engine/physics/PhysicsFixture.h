@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/scene/SceneFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

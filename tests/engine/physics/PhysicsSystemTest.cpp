@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <cstring>
+
 using namespace Orvo;
 using namespace Orvo::Testing;
 
@@ -158,4 +160,53 @@ TEST_F(NoPhysics, ComponentsWithoutAPhysicsSystemStayInert) {
     EXPECT_EQ(rb.velocity(), Vector3());
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
     EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
+}
+
+namespace {
+
+// A pile of planks hit by a ball, played for `frames` frames in a fresh engine; a hash of every pose's bits.
+std::uint64_t PlayPile(int frames) {
+    ManualClock clock;
+    Engine engine(clock);
+    PhysicsSystem physics(engine);
+    Scene& scene = engine.CreateScene("pile");
+    engine.SetActiveScene(scene);
+    SceneObject& floor = scene.CreateObject("floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({40, 1, 10});
+    std::vector<Transform*> moving;
+    for (int i = 0; i < 24; ++i) {
+        SceneObject& plank = scene.CreateObject("plank");
+        plank.transform().SetPosition({(i % 3) * 1.1f, 0.1f + (i / 3) * 0.2f, 0});
+        plank.AddComponent<Rigidbody>();
+        plank.AddComponent<BoxCollider>().SetSize({1, 0.2f, 0.6f});
+        moving.push_back(&plank.transform());
+    }
+    SceneObject& ball = scene.CreateObject("ball");
+    ball.transform().SetPosition({-6, 1, 0});
+    ball.AddComponent<Rigidbody>().SetVelocity({14, 3, 0});
+    ball.AddComponent<SphereCollider>().SetRadius(0.3f);
+    moving.push_back(&ball.transform());
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(0.02);
+        engine.RunFrame();
+    }
+    std::uint64_t hash = 1469598103934665603ull;
+    for (Transform* t : moving) {
+        Vector3 p = t->position();
+        Quaternion q = t->rotation();
+        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            hash = (hash ^ bits) * 1099511628211ull;
+        }
+    }
+    return hash;
+}
+
+} // namespace
+
+TEST(PhysicsSystemDeterminism, TheSameScenePlayedTwiceEndsTheSame) {
+    EXPECT_EQ(PlayPile(150), PlayPile(150));
+    EXPECT_NE(PlayPile(150), PlayPile(151));
 }

@@ -133,6 +133,7 @@ TEST_F(TemplateTest, ABrokenTemplateGivesAClearErrorAndNoObjects) {
         content.Write("Templates/Bad.json", c.text);
         LogCapture log;
         EXPECT_FALSE(Template::Load("Templates/Bad")) << c.text;
+        EXPECT_EQ(log.Entries().size(), 1u) << "reported once: " << c.text;
         EXPECT_TRUE(log.Contains(c.error))
             << c.text << "\n  got: " << (log.Entries().empty() ? "" : log.Entries().back().message);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Delegate.h"
-#include "framework/core/Abstraction/Privacy/PopupContentTexts.h"
+#include "framework/core/Abstraction/Privacy/IPrivacyPopupContentTexts.h"
+#include "framework/core/Exceptions.h"
 
 #include <memory>
 #include <stdexcept>
@@ -9,18 +9,9 @@
 
 namespace Modules::General::Abstraction::Privacy {
 
-class IPrivacyPopupContentTexts {
-public:
-    virtual ~IPrivacyPopupContentTexts() = default;
-    virtual Orvo::MulticastDelegate<>& OnSystemPopupsContentTextsChanged() = 0;
-    virtual std::shared_ptr<PopupContentTexts> FirstSystemPopupContentTexts() = 0;
-    virtual std::shared_ptr<PopupContentTexts> SecondSystemPopupContentTexts() = 0;
-    virtual std::shared_ptr<PopupContentTexts> OfType(SystemPopupType systemPopupType) = 0;
-};
-
 class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {
 public:
-    // None gives no texts; a value outside the type is std::out_of_range.
+    // None gives no texts; a value outside the type is an ArgumentOutOfRangeException.
     std::shared_ptr<PopupContentTexts> OfType(SystemPopupType systemPopupType) override {
         switch (systemPopupType) {
         case SystemPopupType::None:
@@ -30,7 +21,8 @@ public:
         case SystemPopupType::Second:
             return SecondSystemPopupContentTexts();
         }
-        throw std::out_of_range("systemPopupType: " + std::to_string(static_cast<int>(systemPopupType)));
+        throw ArgumentOutOfRangeException(
+            "systemPopupType", "Actual value was " + std::to_string(static_cast<int>(systemPopupType)) + ".");
     }
 };
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "framework/core/Exceptions.h"
 
 using namespace Modules::General::Abstraction;
 using namespace Modules::General::Abstraction::Privacy;
@@ -109,7 +109,8 @@ TEST(SharedContracts, PrivacyTextsByPopupType) {
     EXPECT_EQ(texts.OfType(SystemPopupType::None), nullptr);
     EXPECT_EQ(texts.OfType(SystemPopupType::First), texts.first);
     EXPECT_EQ(texts.OfType(SystemPopupType::Second), texts.second);
-    EXPECT_THROW(texts.OfType(static_cast<SystemPopupType>(3)), std::out_of_range);
+    EXPECT_THROW(texts.OfType(static_cast<SystemPopupType>(3)),
+                 Modules::General::ArgumentOutOfRangeException);
 
     PopupContentTexts popup;
     EXPECT_EQ(&popup.WithHeader("h").WithMessage("m").WithFirstButtonText("1").WithSecondButtonText("2"),

@@ -1,6 +1,7 @@
 #include "framework/core/Data/CSVReader.h"
 
 #include "engine/base/LogCapture.h"
+#include "framework/core/Debug/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,9 @@ TEST(CSVReader, GridIsColumnMajorWithASpareColumnAndRow) {
     EXPECT_FALSE(grid[0][2]);
 
     Orvo::LogCapture log;
+    BuildInfo::SetDebugBuildForTests(true);
     CSVReader::DebugOutputGrid(grid);
+    BuildInfo::ResetForTests();
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Entries()[0].message, "a, b, c, ");
     EXPECT_EQ(log.Entries()[1].message, "d, , , ");

@@ -1,5 +1,7 @@
 #include "framework/core/Data/ExtendedVersion.h"
 
+#include "framework/core/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -52,24 +54,30 @@ TEST(ExtendedVersion, MalformedInputFailsWithItsMessage) {
         try {
             ExtendedVersion version(c.text);
             ADD_FAILURE() << c.text << " parsed";
-        } catch (const std::invalid_argument& error) {
+        } catch (const ArgumentException& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
     try {
         ExtendedVersion version("1.-1");
         ADD_FAILURE();
-    } catch (const std::out_of_range& error) {
+    } catch (const ArgumentOutOfRangeException& error) {
         EXPECT_STREQ(error.what(), "Negative version numbers like -1 are not allowed!");
+        EXPECT_EQ(error.ParamName(), "subversion");
     }
-    EXPECT_THROW(ExtendedVersion(std::vector<int>{}), std::invalid_argument);
-    EXPECT_THROW(ExtendedVersion(std::vector<int>{1, -3}), std::out_of_range);
+    EXPECT_THROW(ExtendedVersion(std::vector<int>{}), ArgumentException);
+    EXPECT_THROW(ExtendedVersion(std::vector<int>{1, -3}), ArgumentOutOfRangeException);
 }
 
 TEST(ExtendedVersion, ComparingWithOtherObjects) {
     ExtendedVersion version("1.0");
     EXPECT_EQ(version.CompareTo(std::any()), 1);
     EXPECT_EQ(version.CompareTo(std::any(ExtendedVersion("1.1"))), -1);
-    EXPECT_THROW(version.CompareTo(std::any(std::string("1.0"))), std::invalid_argument);
+    try {
+        version.CompareTo(std::any(std::string("1.0")));
+        ADD_FAILURE();
+    } catch (const ArgumentException& error) {
+        EXPECT_STREQ(error.what(), "Argument must be Modules.General.ExtendedVersion instance!");
+    }
     EXPECT_FALSE(version.Equals(std::any(std::string("1.0"))));
 }

@@ -1,5 +1,7 @@
 #include "framework/core/Data/SerializedValue.h"
 
+#include "framework/core/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -25,7 +27,7 @@ TEST(SerializedValue, ValueFollowsTheKind) {
     SerializedValue value(SerializedType::Float, "speed");
     value.SetValue(2.5f);
     EXPECT_EQ(std::get<float>(value.GetValue()), 2.5f);
-    EXPECT_THROW(value.SetValue(std::string("fast")), std::invalid_argument);
+    EXPECT_THROW(value.SetValue(std::string("fast")), InvalidCastException);
     value.SetParameterType(SerializedType::Gradient);
     value.SetValue(7);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(value.GetValue()));

@@ -1,6 +1,9 @@
 #include "framework/core/Statistics/StatisticsManager.h"
 
 #include "engine/prefs/Prefs.h"
+#include "framework/core/ServiceLocator/ServiceContainer.h"
+#include "framework/core/ServiceLocator/ServiceFluentDescriptor.h"
+#include "framework/core/ServiceLocator/ServiceProviderExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +76,15 @@ TEST_F(StatisticsManagerTest, ChinaIsTheCodeCnInAnyCase) {
         statistics.SetCountryCode(c.code);
         EXPECT_EQ(statistics.IsLocatedInChina(), c.china) << c.code;
     }
+}
+
+TEST_F(StatisticsManagerTest, IsFoundUnderItsContract) {
+    ServiceLocator::ServiceContainer container;
+    ServiceLocator::CreateService<StatisticsManager>(container)
+        .BindTo<StatisticsManager::InitQueueBindTo>()
+        .AsSingleton();
+    auto found = ServiceLocator::GetService<Abstraction::IStatisticsManager>(container);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->CurrentLevelNumber(), 1);
+    EXPECT_EQ(StatisticsManager::InitQueueOrder, -10);
 }

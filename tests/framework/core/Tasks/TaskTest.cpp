@@ -27,6 +27,9 @@ TEST(Task, WhenAllFaultsWhenOneFaultsButOnlyOnceAllAreDone) {
     b.TrySetResult();
     ASSERT_TRUE(all.IsFaulted());
     EXPECT_THROW(all.Wait(), std::runtime_error);
+
+    Task done = Task::WhenAll({Task::CompletedTask(), Task::FromException(all.Exception())});
+    EXPECT_TRUE(done.IsFaulted());
 }
 
 TEST(Task, CompletesOnceAndRunsContinuationsOnTheCompletingThread) {

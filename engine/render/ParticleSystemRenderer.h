@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Orvo {
+
+// Draws the particles of the ParticleSystem on its object as squares of each particle's size and colour,
+// turned to face each camera ("Orvo/Sprite" unless another material is set; its "_MainTex" is the picture).
+class ParticleSystemRenderer final : public Renderer {
+public:
+    ParticleSystemRenderer();
+
+    // The quads as last built for a camera.
+    const Mesh& mesh() const { return quads; }
+
+    void CollectItems(const CameraView& camera, std::vector<RenderItem>& out) override;
+
+private:
+    Mesh quads;
+};
+
+} // namespace Orvo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Orvo {
+
+// Draws the TrailRenderer on its object as a strip from its head back to its oldest point, with the
+// trail's widths and colours along it, facing each camera ("Orvo/Line" unless another material is set).
+class TrailStripRenderer final : public Renderer {
+public:
+    TrailStripRenderer();
+
+    // The strip as last built for a camera.
+    const Mesh& mesh() const { return strip; }
+
+    void CollectItems(const CameraView& camera, std::vector<RenderItem>& out) override;
+
+private:
+    Mesh strip;
+};
+
+} // namespace Orvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/core/Pools/ObjectPool.h"
+
+namespace Orvo {
+class SceneObject;
+}
+
+namespace Modules::General::Obsolete {
+
+class ObjectPoolHelper {
+public:
+    // A copy of `t` through its pool (one made on demand when `autocreatepool`); a plain copy named as `t`
+    // when there is no engine running, no pool, or an exhausted pool that does not extend.
+    static Orvo::SceneObject& Clone(Orvo::SceneObject& t, bool autocreatepool = true,
+                                    const ObjectPool::PreAction& preAction = nullptr);
+    // Back to its pool, or destroyed when it is not poolable.
+    static void ReturnToPool(Orvo::SceneObject& t);
+};
+
+} // namespace Modules::General::Obsolete

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "framework/core/Singletons/OrvoSingleton.h"
+
+#include <map>
+#include <vector>
+
+namespace Orvo {
+class SceneObject;
+class Transform;
+} // namespace Orvo
+
+namespace Modules::General::Obsolete {
+
+class ObjectPool;
+
+// One pool per template, made on demand. Lives in the scene that was current when it was first asked for and
+// dies with it; the next Instance after that makes a new one. Main thread only.
+class PoolManager : public SingletonBehaviour<PoolManager> {
+public:
+    std::vector<Orvo::Ref<ObjectPool>> pools;
+    std::map<int, Orvo::Ref<ObjectPool>> poolMap; // by the template's instance id
+    Orvo::Ref<Orvo::Transform> poolObjectsRoot;
+
+    // The live manager, or a new object "PoolManager" in the active scene.
+    static PoolManager* Instance();
+
+    Orvo::Transform& PoolObjectsRoot();
+    ObjectPool* FindPool(const Orvo::SceneObject& protoform) const;
+    ObjectPool& PoolForObject(Orvo::SceneObject& protoform);
+    void RemoveObjectPool(ObjectPool* pool);
+
+protected:
+    void OnCreated() override;
+};
+
+} // namespace Modules::General::Obsolete

@@ -1,0 +1,72 @@
+#include "game/runtime/Input/InputKeys.h"
+
+#include "engine/input/Input.h"
+#include "game/runtime/Scheduler/Scheduler.h"
+
+namespace Core {
+
+InputKeys::TypeEventInputKey& InputKeys::EventInputKey() {
+    // Never destroyed: the event queue may still name it while statics are torn down.
+    static TypeEventInputKey& event = *new TypeEventInputKey();
+    return event;
+}
+
+InputKeys::TypeEventInputKeyDown& InputKeys::EventInputKeyDown() {
+    static TypeEventInputKeyDown& event = *new TypeEventInputKeyDown();
+    return event;
+}
+
+void InputKeys::TypeEventInputKey::Subscribe(Orvo::KeyCode key, Action action) {
+    FilteredEvent::Subscribe(key, std::move(action));
+    if (HasKey(key))
+        _keys.insert(key);
+    EnsureStepping();
+}
+
+void InputKeys::TypeEventInputKey::Unsubscribe(Orvo::KeyCode key, const Action& action) {
+    FilteredEvent::Unsubscribe(key, action);
+    if (!HasKey(key))
+        _keys.erase(key);
+}
+
+void InputKeys::TypeEventInputKeyDown::Subscribe(Orvo::KeyCode key, Action action) {
+    FilteredEvent::Subscribe(key, std::move(action));
+    if (HasKey(key))
+        _keysDown.insert(key);
+    EnsureStepping();
+}
+
+void InputKeys::TypeEventInputKeyDown::Unsubscribe(Orvo::KeyCode key, const Action& action) {
+    FilteredEvent::Unsubscribe(key, action);
+    if (!HasKey(key))
+        _keysDown.erase(key);
+}
+
+void InputKeys::EnsureStepping() {
+    if (!Scheduler::EventUpdate.Contains(&InputKeys::Step))
+        Scheduler::EventUpdate.Add(&InputKeys::Step);
+}
+
+void InputKeys::Step() {
+    const Orvo::Input* input = Orvo::Input::Current();
+    if (!input)
+        return;
+    if (!_keys.empty() && input->AnyKey())
+        for (Orvo::KeyCode key : _keys)
+            if (input->GetKey(key))
+                EventInputKey().Register(key);
+    if (!_keysDown.empty() && input->AnyKeyDown())
+        for (Orvo::KeyCode key : _keysDown)
+            if (input->GetKeyDown(key))
+                EventInputKeyDown().Register(key);
+}
+
+void InputKeys::ResetForTests() {
+    Scheduler::EventUpdate.Remove(&InputKeys::Step);
+    EventInputKey().ClearForTests();
+    EventInputKeyDown().ClearForTests();
+    _keys.clear();
+    _keysDown.clear();
+}
+
+} // namespace Core

@@ -1,0 +1,103 @@
+#include "game/runtime/Input/InputTouch.h"
+
+#include "game/runtime/Scheduler/Scheduler.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Core {
+
+void InputTouch::Init() {
+    if (Orvo::Input* input = Orvo::Input::Current())
+        input->SetMultiTouchEnabled(false);
+    SetEnable(true);
+}
+
+void InputTouch::SetEnable(bool value) {
+    if (value == enable)
+        return;
+    enable = value;
+    if (value)
+        Scheduler::EventUpdate.Add(&InputTouch::Step);
+    else
+        Scheduler::EventUpdate.Remove(&InputTouch::Step);
+    OnEnable.Invoke(value);
+}
+
+void InputTouch::ResetForTests() {
+    Scheduler::EventUpdate.Remove(&InputTouch::Step);
+    enable = false;
+    isBegan = false;
+    useMouse = false;
+    OnEnable.Clear();
+    OnBegan.Clear();
+    OnMove.Clear();
+    OnEnded.Clear();
+}
+
+void InputTouch::Step() {
+    const Orvo::Input* input = Orvo::Input::Current();
+    if (!input)
+        return;
+    if (useMouse) {
+        MouseStep(*input);
+        return;
+    }
+    if (input->TouchCount() == 0)
+        return;
+    const Orvo::Touch& touch = input->GetTouch(0);
+    bool hasEventSystem = input->HasPointerOverUiQuery();
+    ProcessTouch(touch, hasEventSystem, hasEventSystem && input->IsPointerOverUi(touch.fingerId));
+}
+
+void InputTouch::ProcessTouch(const Orvo::Touch& touch, bool hasEventSystem, bool overUi) {
+    switch (touch.phase) {
+    case Orvo::TouchPhase::Began:
+        // The UI's own hit test at the touch position: the same answer the event system gives here.
+        if (!(hasEventSystem && overUi))
+            Update(touch.position);
+        return;
+    case Orvo::TouchPhase::Moved:
+    case Orvo::TouchPhase::Stationary:
+        if (!overUi)
+            Update(touch.position);
+        return;
+    case Orvo::TouchPhase::Ended:
+        End(!overUi, touch.position);
+        return;
+    case Orvo::TouchPhase::Canceled:
+        End(false, touch.position);
+        return;
+    }
+    std::string_view name = Orvo::ToString(touch.phase);
+    throw std::invalid_argument("Invalid touch phase: " + (name == "Unknown"
+                                                               ? std::to_string(static_cast<int>(touch.phase))
+                                                               : std::string(name)));
+}
+
+void InputTouch::MouseStep(const Orvo::Input& input) {
+    bool overUi = input.HasPointerOverUiQuery() && input.IsPointerOverUi(Orvo::Input::MousePointerId);
+    Orvo::Vector2 position = input.MousePosition();
+    if (!overUi && (input.GetMouseButtonDown(leftMouseButton) || input.GetMouseButton(leftMouseButton)))
+        Update(position);
+    if (input.GetMouseButtonUp(leftMouseButton))
+        End(!overUi, position);
+}
+
+void InputTouch::Update(Orvo::Vector2 position) {
+    if (!isBegan) {
+        isBegan = true;
+        OnBegan.Invoke(position);
+    } else {
+        OnMove.Invoke(position);
+    }
+}
+
+void InputTouch::End(bool success, Orvo::Vector2 position) {
+    if (!isBegan)
+        return;
+    isBegan = false;
+    OnEnded.Invoke(success, position);
+}
+
+} // namespace Core

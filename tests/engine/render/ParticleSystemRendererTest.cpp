@@ -1,0 +1,47 @@
+#include "engine/render/ParticleSystemRenderer.h"
+
+#include "engine/fx/ParticleSystem.h"
+#include "tests/engine/render/RenderSceneFixture.h"
+
+using namespace Orvo;
+using namespace Orvo::Testing;
+
+using ParticleSystemRendererTest = RenderSceneFixture;
+
+TEST_F(ParticleSystemRendererTest, EachParticleIsASquareOfItsSizeAndColourFacingTheCamera) {
+    Camera& camera = AddCamera("Main Camera", 0);
+    SceneObject& o = engine.CreateObject("sparks");
+    o.transform().SetPosition({2, 1, 0});
+    ParticleSystemSettings settings;
+    settings.playOnAwake = false;
+    settings.rateOverTime = 0.0f;
+    settings.startSpeed = 0.0f;
+    settings.startSize = 2.0f;
+    settings.startLifetime = 10.0f;
+    settings.shapeRadius = 0.0f;
+    settings.startColor = Color::yellow();
+    ParticleSystem& system = o.AddComponent<ParticleSystem>();
+    system.settings = settings;
+    ParticleSystemRenderer& renderer = o.AddComponent<ParticleSystemRenderer>();
+
+    Step();
+    EXPECT_TRUE(device.DrawsOfFrame(device.frame()).empty()) << "no particles, nothing drawn";
+
+    system.Emit(3);
+    Step();
+    auto draws = device.DrawsOfFrame(device.frame());
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].shader, "Orvo/Sprite");
+    const Mesh& mesh = renderer.mesh();
+    ASSERT_EQ(mesh.vertices().size(), 12u);
+    EXPECT_EQ(mesh.indexCount(), 18u);
+    EXPECT_EQ(mesh.colors()[5], Color::yellow());
+    EXPECT_EQ(mesh.vertices()[0], Vector3(1, 0, 0));
+    EXPECT_EQ(mesh.vertices()[2], Vector3(3, 2, 0));
+
+    // Turned to face a camera that looks along +x.
+    camera.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    Step();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(renderer.mesh().vertices()[k].x, 2.0f, 1e-4f);
+}

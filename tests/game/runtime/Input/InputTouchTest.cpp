@@ -1,0 +1,154 @@
+#include "game/runtime/Input/InputTouch.h"
+
+#include "tests/game/runtime/RuntimeFixture.h"
+
+#include <string>
+#include <vector>
+
+using Core::InputTouch;
+using Orvo::TouchPhase;
+using Orvo::Vector2;
+
+namespace {
+
+struct InputTouchTest : Core::Testing::RuntimeFixture {
+    std::vector<std::string> events;
+    std::vector<bool> enables;
+    bool overUi = false;
+
+    InputTouchTest() {
+        InputTouch::ResetForTests();
+        InputTouch::OnBegan.Add([this](Vector2 p) { events.push_back("began " + Text(p)); });
+        InputTouch::OnMove.Add([this](Vector2 p) { events.push_back("move " + Text(p)); });
+        InputTouch::OnEnded.Add([this](bool ok, Vector2 p) {
+            events.push_back(std::string("ended ") + (ok ? "true " : "false ") + Text(p));
+        });
+        InputTouch::OnEnable.Add([this](bool v) { enables.push_back(v); });
+        InputTouch::Init();
+    }
+    ~InputTouchTest() override { InputTouch::ResetForTests(); }
+
+    static std::string Text(Vector2 p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+    void UseUi() {
+        input.SetPointerOverUiQuery([this](int) { return overUi; });
+    }
+};
+
+TEST_F(InputTouchTest, PhaseTable) {
+    struct Row {
+        TouchPhase phase;
+        bool hasEventSystem;
+        bool overUi;
+        bool gestureBefore;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {TouchPhase::Began, true, true, false, ""},
+        {TouchPhase::Began, false, false, false, "began 1,2"},
+        {TouchPhase::Began, true, false, false, "began 1,2"},
+        {TouchPhase::Moved, true, true, true, ""},
+        {TouchPhase::Moved, true, false, true, "move 1,2"},
+        {TouchPhase::Stationary, true, false, false, "began 1,2"},
+        {TouchPhase::Stationary, true, true, true, ""},
+        {TouchPhase::Ended, true, false, true, "ended true 1,2"},
+        {TouchPhase::Ended, true, true, true, "ended false 1,2"},
+        {TouchPhase::Ended, false, false, false, ""},
+        {TouchPhase::Canceled, true, false, true, "ended false 1,2"},
+        {TouchPhase::Canceled, true, false, false, ""},
+    };
+    for (const Row& row : rows) {
+        InputTouch::ProcessTouch({0, {9, 9}, {}, TouchPhase::Canceled}, false, false);
+        if (row.gestureBefore)
+            InputTouch::ProcessTouch({0, {9, 9}, {}, TouchPhase::Began}, false, false);
+        events.clear();
+        InputTouch::ProcessTouch({0, {1, 2}, {}, row.phase}, row.hasEventSystem, row.overUi);
+        std::string got = events.empty() ? "" : events.back();
+        EXPECT_EQ(got, row.expected) << Orvo::ToString(row.phase) << " events " << row.hasEventSystem
+                                     << " ui " << row.overUi << " gesture " << row.gestureBefore;
+        EXPECT_LE(events.size(), 1u);
+    }
+    try {
+        InputTouch::ProcessTouch({0, {1, 2}, {}, static_cast<TouchPhase>(7)}, false, false);
+        FAIL() << "an unknown phase is an error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Invalid touch phase: 7");
+    }
+}
+
+TEST_F(InputTouchTest, InitSwitchesMultiTouchOffAndEnables) {
+    EXPECT_FALSE(input.MultiTouchEnabled());
+    EXPECT_TRUE(InputTouch::Enable());
+    EXPECT_EQ(enables, std::vector<bool>{true});
+    InputTouch::SetEnable(true);
+    EXPECT_EQ(enables, std::vector<bool>{true}) << "the same value raises nothing";
+    InputTouch::SetEnable(false);
+    InputTouch::SetEnable(false);
+    EXPECT_EQ(enables, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InputTouchTest, TapOnThePlayfieldWithTheFingerHeldStill) {
+    input.PushTouch(1, Orvo::Input::TouchEvent::Down, {10, 20});
+    Step();
+    Step(0.02, 2);
+    input.PushTouch(1, Orvo::Input::TouchEvent::Up, {10, 20});
+    Step();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"began 10,20", "move 10,20", "move 10,20", "ended true 10,20"}));
+    Step();
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(InputTouchTest, TouchesAreIgnoredWhileDisabledAndAGestureSurvivesTheSwitch) {
+    input.PushTouch(1, Orvo::Input::TouchEvent::Down, {10, 20});
+    Step();
+    InputTouch::SetEnable(false);
+    Step(0.02, 3);
+    EXPECT_EQ(events, std::vector<std::string>{"began 10,20"});
+    EXPECT_TRUE(InputTouch::IsBegan());
+    InputTouch::SetEnable(true);
+    input.PushTouch(1, Orvo::Input::TouchEvent::Move, {12, 20});
+    Step();
+    EXPECT_EQ(events.back(), "move 12,20");
+}
+
+TEST_F(InputTouchTest, TapOnAButtonRaisesNothingAndADragOffItBeginsThere) {
+    UseUi();
+    overUi = true;
+    input.PushTouch(1, Orvo::Input::TouchEvent::Down, {5, 5});
+    Step();
+    input.PushTouch(1, Orvo::Input::TouchEvent::Move, {6, 5});
+    Step();
+    EXPECT_TRUE(events.empty());
+    overUi = false;
+    input.PushTouch(1, Orvo::Input::TouchEvent::Move, {40, 5});
+    Step();
+    EXPECT_EQ(events, std::vector<std::string>{"began 40,5"});
+    overUi = true;
+    input.PushTouch(1, Orvo::Input::TouchEvent::Up, {41, 5});
+    Step();
+    EXPECT_EQ(events.back(), "ended false 41,5") << "lifted over the UI";
+}
+
+TEST_F(InputTouchTest, CancelledTouchEndsWithoutSuccess) {
+    input.PushTouch(1, Orvo::Input::TouchEvent::Down, {3, 4});
+    Step();
+    input.PushCancelTouches();
+    Step();
+    EXPECT_EQ(events.back(), "ended false 3,4");
+    EXPECT_FALSE(InputTouch::IsBegan());
+}
+
+TEST_F(InputTouchTest, MouseVariantReadsTheLeftButton) {
+    InputTouch::SetMouseVariant(true);
+    input.PushMouseButton(0, true, {7, 8});
+    Step();
+    input.PushMouseMotion({9, 8});
+    Step();
+    input.PushMouseButton(0, false, {9, 8});
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"began 7,8", "move 9,8", "ended true 9,8"}));
+}
+
+} // namespace
