@@ -20,6 +20,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "framework/platform/PlatformStartup.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -92,6 +93,7 @@ void StartRuntime() {
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
     Modules::General::ThreadDispatcher::Initialize();
+    Modules::General::PlatformStartup::Install();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
 }

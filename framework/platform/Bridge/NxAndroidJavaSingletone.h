@@ -32,7 +32,7 @@ public:
             if (s.instance)
                 return *s.instance;
             if (s.className.empty()) {
-                s.className = SingletonDetail::SimpleName(Reflection::TypeNameOf<T>());
+                s.className = Reflection::SimpleTypeName(Reflection::TypeNameOf<T>());
                 s.packageName = s.className;
             }
             name = ClassNameFormatPrefix + s.packageName + "." + s.className;
