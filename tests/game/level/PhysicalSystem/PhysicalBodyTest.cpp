@@ -1,6 +1,9 @@
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 
+#include "engine/physics/PhysicsSystem.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
+
+#include <cmath>
 
 using namespace Tumblix::Testing;
 
@@ -193,6 +196,39 @@ TEST_F(PhysicalBodyTest, AnIgnoredNotifiersReportsAreDropped) {
     EXPECT_EQ(b.body->Collisions().size(), 1u) << "the other side still counts its own";
     EXPECT_TRUE(events.started.empty()) << "only one body reported";
     EXPECT_EQ(events.triggerStarted.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+struct PhysicalBodySceneTest : PhysicalSystemFixture {
+    Orvo::PhysicsSystem physics{engine};
+};
+
+TEST_F(PhysicalBodySceneTest, AFallingBoxAndTheFloorRaiseOneStartWithTheImpactEstimateAndOneEnd) {
+    BodyRig floor = MakeBody("floor", {Tag::Floor}, 0, false, {0, -0.5f, 0});
+    static_cast<Orvo::BoxCollider*>(floor.colliders[0])->SetSize({20, 1, 20});
+    BodyRig box = MakeBody("box", {Tag::Wood}, 0, true, {0, 3, 0}, 2.0f);
+    for (int i = 0; i < 100 && events.started.empty(); ++i)
+        Step();
+    ASSERT_EQ(events.started.size(), 1u);
+    const CollisionStartInfo& info = events.started[0];
+    ASSERT_TRUE(info.pair.IsMember(floor.body) && info.pair.IsMember(box.body));
+    const float fallSpeed = std::sqrt(2 * 9.81f * 2.5f);
+    EXPECT_NEAR(info.velocityMagnitude, fallSpeed, 0.3f);
+    EXPECT_NEAR(info.pair.GetInfo(box.body)->normal.y, 1, 1e-3f) << "from the floor toward the box";
+    EXPECT_NEAR(info.pair.GetInfo(floor.body)->normal.y, -1, 1e-3f);
+    EXPECT_NEAR(info.pair.GetInfo(box.body)->impulse, 2 * fallSpeed, 0.6f);
+    EXPECT_EQ(info.pair.GetInfo(floor.body)->impulse, 0) << "the floor has no mass";
+    EXPECT_NEAR(info.contactPosition.y, 0, 0.15f) << "one step of fall at most";
+
+    Step(0.02, 30);
+    EXPECT_EQ(events.started.size(), 1u) << "resting on the floor is one contact";
+    box.root->SetActive(false);
+    Step(0.02, 2);
+    EXPECT_EQ(events.finished.size(), 1u);
+    EXPECT_TRUE(floor.body->Collisions().empty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/level/PhysicalSystem/CollisionNotifier.h"
 #include "game/level/PhysicalSystem/EffectPlayback.h"
@@ -14,6 +16,7 @@
 #include "tests/game/runtime/RuntimeFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,9 +68,13 @@ struct PhysicalSystemFixture : Core::Testing::RuntimeFixture {
     ContactEvents events;
     std::vector<std::pair<std::string, Orvo::Vector3>> effectsPlayed;
 
+    std::filesystem::path previousRoot = Orvo::Resources::contentRoot();
+
     PhysicalSystemFixture() {
+        Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
         engine.SetActiveScene(scene);
         InteractionsSolver::ResetForTests();
+        Orvo::RegisterPhysicsTypes();
         RegisterPhysicalSystemTypes();
         EffectPlayback::SetPlayFunction([this](Orvo::SceneObject& effect, Orvo::Vector3 position) {
             effectsPlayed.emplace_back(effect.name(), position);
@@ -76,6 +83,7 @@ struct PhysicalSystemFixture : Core::Testing::RuntimeFixture {
     ~PhysicalSystemFixture() override {
         EffectPlayback::SetPlayFunction({});
         InteractionsSolver::ResetForTests();
+        Orvo::Resources::SetContentRoot(previousRoot);
     }
 
     // `parts` child colliders (boxes), each with a notifier and a part of the body; with 0 parts the one
