@@ -18,7 +18,7 @@ bool CollisionNotifier::ShouldRegisterCollision(const PhysicalBodyPart* bodyPart
 PhysicalBodyPart* CollisionNotifier::ReportablePart(const Orvo::Collider* other) const {
     if (!other)
         return nullptr;
-    PhysicalBodyPart* part = other->GetComponent<PhysicalBodyPart>();
+    PhysicalBodyPart* part = PhysicalBodyPart::On(other->sceneObject());
     return ShouldRegisterCollision(part) ? part : nullptr;
 }
 

@@ -18,7 +18,7 @@ CollisionPair::BodyInfo InfoOf(const CollisionNotifier::CollisionStartInfo& info
     result.normal = info.contact.normal;
     result.impulse = impulse;
     if (Orvo::Collider* own = info.contact.thisCollider)
-        result.collidedPart = own->GetComponent<PhysicalBodyPart>();
+        result.collidedPart = PhysicalBodyPart::On(own->sceneObject());
     return result;
 }
 

@@ -3,6 +3,12 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+#include <vector>
+
+namespace Orvo {
+class SceneObject;
+}
+
 namespace Tumblix::PhysicalSystem {
 
 class PhysicalBody;
@@ -17,6 +23,16 @@ public:
     PhysicalBody* ParentBody() const { return parentBody.Get(); }
     void SetParentBody(PhysicalBody* body) { parentBody = body; }
     bool ShouldBeIgnored() const { return shouldBeIgnored; }
+
+    // The part on an object (its first), found without a component search: every contact report asks.
+    static PhysicalBodyPart* On(const Orvo::SceneObject& object);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Awoken parts by their object's handle slot; a stale entry reads as null.
+    static inline std::vector<Orvo::Ref<PhysicalBodyPart>> byObjectSlot;
 };
 
 } // namespace Tumblix::PhysicalSystem
