@@ -6,10 +6,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -17,6 +20,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "framework/platform/PlatformStartup.h"
+#include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/RuntimeTypes.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <cstdio>
@@ -77,9 +84,18 @@ struct WindowFrame : Orvo::IFrameSystem {
     }
 };
 
+constexpr const char* BootScenePath = "Scenes/Boot";
+
 // The start-up hooks that run before the first scene loads.
 void StartRuntime() {
+    Orvo::RegisterPhysicsTypes();
+    Orvo::RegisterRenderTypes();
+    Core::RegisterSceneTypes();
+    Core::RegisterRuntimeTypes();
+    Modules::General::ThreadDispatcher::Initialize();
+    Modules::General::PlatformStartup::Install();
     Core::Scheduler::Init();
+    Core::InputTouch::Init();
 }
 
 } // namespace
@@ -112,6 +128,7 @@ int RunGame(const AppOptions& options) {
         Orvo::Engine engine;
         if (options.headless)
             engine.SetFixedFrameDelta(1.0 / 60.0); // as fast as the machine goes, a 60th of a second each
+        Orvo::PhysicsSystem physics(engine);
         Orvo::Input input;
         std::unique_ptr<Orvo::SdlInputFeeder> feeder;
         std::unique_ptr<WindowFrame> windowFrame;
@@ -130,15 +147,21 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(sceneRenderer);
 
         StartRuntime();
-        BuildTestScene(engine, renderer);
+        if (!engine.LoadScene(BootScenePath)) {
+            std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
+                         Orvo::Resources::contentRoot().c_str());
+            status = 1;
+        } else {
+            BuildRenderTargetPanel(engine, renderer);
+        }
 
-        while (!options.frames || frames < *options.frames) {
+        while (status == 0 && (!options.frames || frames < *options.frames)) {
             engine.RunFrame();
             ++frames;
             if (windowFrame && windowFrame->quit)
                 break;
         }
-        if (windowFrame)
+        if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
         engine.RemoveFrameSystem(sceneRenderer);

@@ -7,8 +7,8 @@ class RenderSystem;
 
 namespace Tumblix::App {
 
-// Until the game's own boot scene exists: a camera, a quad, a lit sphere and a blurred panel that the
-// screenshot test checks.
-void BuildTestScene(Orvo::Engine& engine, Orvo::RenderSystem& renderer);
+// A panel showing a render target that went through the blur passes, beside the boot scene: the screenshot
+// test checks its pixels.
+void BuildRenderTargetPanel(Orvo::Engine& engine, Orvo::RenderSystem& renderer);
 
 } // namespace Tumblix::App

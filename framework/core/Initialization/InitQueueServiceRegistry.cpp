@@ -2,6 +2,7 @@
 
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "framework/core/Statistics/StatisticsManager.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -53,7 +54,11 @@ std::shared_ptr<const InitQueueServiceRegistry::Entry> InitQueueServiceRegistry:
 
 void InitQueueServiceRegistry::RegisterFrameworkServices() {
     static std::once_flag once;
-    std::call_once(once, [] { Register<Scheduler>(); });
+    std::call_once(once, [] {
+        Register<Scheduler>();
+        Register<StatisticsManager,
+                 InitQueueService<StatisticsManager::InitQueueOrder, StatisticsManager::InitQueueBindTo>>();
+    });
 }
 
 } // namespace Modules::General

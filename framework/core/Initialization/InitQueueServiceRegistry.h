@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +12,8 @@
 #include "framework/core/Reflection/Type.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -31,9 +36,15 @@ public:
         Object (*create)() = nullptr;
         // The object's component of this class, or null (for classes that are no components, always null).
         Object (*componentOf)(Orvo::SceneObject& object) = nullptr;
+        // The settings asset at a content path read into this class, or null; absent for classes that
+        // cannot be read from JSON.
+        Object (*loadAsset)(const std::string& path) = nullptr;
     };
 
     template <class T>
+    static Type Register();
+    // For a class that states its values some other way: Declaration is an InitQueueService<...>.
+    template <class T, class Declaration>
     static Type Register();
 
     // The registered class of that full name ("Modules.General.Scheduler"), or no type.
@@ -51,9 +62,17 @@ private:
     static Object Create();
     template <class T>
     static Object ComponentOf(Orvo::SceneObject& object);
+    template <class T>
+    static Object LoadAsset(const std::string& path);
 };
 
 namespace Detail {
+
+template <class T>
+concept ReadableFromJson = std::is_default_constructible_v<T> && std::is_move_constructible_v<T> &&
+    requires(const Orvo::Json& json, T& value) {
+    json.get_to(value);
+};
 
 [[noreturn]] void ThrowNoParameterlessConstructor(Reflection::Type type);
 [[noreturn]] void ThrowNoEngine(Reflection::Type type);
@@ -95,18 +114,34 @@ Reflection::Object InitQueueServiceRegistry::ComponentOf(Orvo::SceneObject& obje
 }
 
 template <class T>
+Reflection::Object InitQueueServiceRegistry::LoadAsset(const std::string& path) {
+    if (std::optional<T> asset = Orvo::Resources::Load<T>(path))
+        return Object::Of(std::make_shared<T>(std::move(*asset)));
+    Orvo::Log::Error("Settings asset '" + path + "' of " + Type::Of<T>().FullName() + " was not found.");
+    return nullptr;
+}
+
+template <class T>
 Reflection::Type InitQueueServiceRegistry::Register() {
     static_assert(HasInitQueueService<T>,
                   "A queue class carries InitQueueService (using QueueService = ...)");
-    using Binding = typename T::QueueService::Binding;
+    return Register<T, typename T::QueueService>();
+}
+
+template <class T, class Declaration>
+Reflection::Type InitQueueServiceRegistry::Register() {
+    using Binding = typename Declaration::Binding;
     if constexpr (!std::is_void_v<Binding>) {
         static_assert(std::is_base_of_v<Binding, T>, "A queue class is bound to one of its own bases");
         Reflection::DeclareBase<T, Binding>();
     }
     if constexpr (std::is_base_of_v<Abstraction::IInitializableService, T>)
         Reflection::DeclareBase<T, Abstraction::IInitializableService>();
+    Object (*loadAsset)(const std::string&) = nullptr;
+    if constexpr (Detail::ReadableFromJson<T>)
+        loadAsset = &LoadAsset<T>;
     auto entry = std::make_shared<Entry>(
-        Entry{Type::Of<T>(), T::QueueService::Attribute(), &Create<T>, &ComponentOf<T>});
+        Entry{Type::Of<T>(), Declaration::Attribute(), &Create<T>, &ComponentOf<T>, loadAsset});
     Add(entry);
     return entry->type;
 }

@@ -1,12 +1,6 @@
 #include "framework/core/Initialization/InitializationQueueConfiguration.h"
 
-#include "engine/base/Log.h"
-#include "engine/json/Json.h"
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Modules::General {
 
@@ -56,14 +50,14 @@ T Member(const Orvo::Json& binding, const char* name, T fallback, std::size_t in
 
 } // namespace
 
-InitializationQueueConfiguration InitializationQueueConfiguration::FromJsonText(std::string_view text) {
-    const Orvo::Json json = Orvo::ParseJson(text);
+void from_json(const Orvo::Json& json, InitializationQueueConfiguration& configuration) {
+    using ServiceBinding = InitializationQueueConfiguration::ServiceBinding;
     if (!json.is_object())
         throw Orvo::JsonError("InitializationQueueConfiguration: the text is no JSON object");
-    InitializationQueueConfiguration configuration;
+    configuration.serviceBindings.clear();
     auto list = json.find("serviceBindings");
     if (list == json.end() || list->is_null())
-        return configuration;
+        return;
     if (!list->is_array())
         throw Orvo::JsonError("serviceBindings: an array was expected");
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -82,24 +76,10 @@ InitializationQueueConfiguration InitializationQueueConfiguration::FromJsonText(
             Member<int32_t>(item, "supportedPlarforms", static_cast<int32_t>(SupportedPlarforms::All), i));
         configuration.serviceBindings.push_back(std::move(binding));
     }
-    return configuration;
 }
 
-std::optional<InitializationQueueConfiguration>
-InitializationQueueConfiguration::Load(const std::string& contentDirectory) {
-    const std::filesystem::path path = std::filesystem::path(contentDirectory) / FileName;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    try {
-        return FromJsonText(text.str());
-    } catch (const std::exception& error) {
-        Orvo::Log::Error("The start-up queue configuration '" + path.string() +
-                         "' cannot be read: " + error.what());
-        return std::nullopt;
-    }
+InitializationQueueConfiguration InitializationQueueConfiguration::FromJsonText(std::string_view text) {
+    return Orvo::FromJsonText<InitializationQueueConfiguration>(text);
 }
 
 } // namespace Modules::General

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "framework/core/Initialization/ServiceSources.h"
 #include "framework/core/Initialization/SupportedPlarforms.h"
 #include "framework/core/Reflection/Type.h"
+#include "framework/core/Singletons/AssetSingleton.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,16 +14,15 @@
 namespace Modules::General {
 
 // The authored list of queue services: class names with an optional template or settings asset and the stores
-// each runs on. Read from content as "InitializationQueueConfiguration.json":
+// each runs on. A settings asset: Instance() reads content/InitializationQueueConfiguration.json once;
+// DoesInstanceExist() tells whether there is one (a broken file is logged and counts as none):
 //
 //     {"serviceBindings": [{"serviceClass": "Modules.General.Scheduler", "serviceProtoform": "",
 //                           "serviceAsset": "", "supportedPlarforms": 31}]}
 //
 // where a template or an asset is named by its resource path (empty for none).
-class InitializationQueueConfiguration {
+class InitializationQueueConfiguration : public AssetSingleton<InitializationQueueConfiguration> {
 public:
-    static constexpr const char* FileName = "InitializationQueueConfiguration.json";
-
     struct ServiceBinding {
         // The class's full name as the type registry knows it.
         std::string serviceClass;
@@ -42,9 +42,7 @@ public:
 
     // Malformed text, or a member of the wrong kind, is Orvo::JsonError naming the member.
     static InitializationQueueConfiguration FromJsonText(std::string_view text);
-    // The asset in a content folder; none when the file is missing. A file that cannot be read is logged
-    // once, with its error, and counts as missing.
-    static std::optional<InitializationQueueConfiguration> Load(const std::string& contentDirectory);
+    friend void from_json(const Orvo::Json& json, InitializationQueueConfiguration& configuration);
 
 private:
     std::vector<ServiceBinding> serviceBindings;

@@ -1,6 +1,7 @@
 #include "framework/core/Initialization/ServiceSources.h"
 
-#include "engine/base/Log.h"
+#include "engine/scene/Template.h"
+#include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
 
 #include <mutex>
@@ -28,11 +29,10 @@ public:
             std::lock_guard lock(HookLock());
             hook = Hook();
         }
-        if (!hook) {
-            Orvo::Log::Warning("Template '" + path + "' cannot be cloned: no template loader is installed.");
-            return nullptr;
-        }
-        return hook(path);
+        if (hook)
+            return hook(path);
+        auto source = Orvo::Template::Load(path);
+        return source ? Orvo::Instantiate(*source) : nullptr;
     }
 
 private:
@@ -44,11 +44,19 @@ public:
     explicit PathAsset(std::string path) : path(std::move(path)) {}
 
     Reflection::Object Load(Reflection::Type serviceType) override {
-        return ServiceLocator::OrvoResources::Load(path, serviceType);
+        std::lock_guard lock(loading);
+        if (!loaded) {
+            auto known = InitQueueServiceRegistry::Find(serviceType);
+            loaded = known && known->loadAsset ? known->loadAsset(path)
+                                               : ServiceLocator::OrvoResources::Load(path, serviceType);
+        }
+        return loaded;
     }
 
 private:
     std::string path;
+    std::mutex loading;
+    Reflection::Object loaded; // the asset is one object, however often the queue runs
 };
 
 class GivenAsset final : public IServiceAsset {

@@ -29,14 +29,15 @@ public:
     virtual Reflection::Object Load(Reflection::Type serviceType) = 0;
 };
 
-// Templates and assets named by path in authored data. Templates are cloned through a hook the engine's
-// template loader installs (until then a path names nothing, and the entry is skipped); assets are loaded
-// through the framework's resource hooks.
+// Templates and assets named by content path in authored data. A template is loaded from content and built in
+// the active scene; a settings asset is read from content into its class (loaded once per reference).
+// A missing or broken file is logged by the loader, and the queue skips the entry.
 class ServiceSources {
 public:
     using TemplateHook = std::function<Orvo::SceneObject*(const std::string& path)>;
 
-    // Answers the hook in force before. An empty hook clones nothing.
+    // Replaces how templates are cloned (tests); an empty hook puts back the content loader. Answers the
+    // hook in force before.
     static TemplateHook SetTemplateHook(TemplateHook hook);
 
     static std::shared_ptr<IServiceProtoform> Protoform(std::string path);

@@ -9,7 +9,8 @@ namespace Modules::General {
 struct Task::State {
     std::mutex mutex;
     std::condition_variable done;
-    bool completed = false;
+    // Written under the lock, after `error`; read without it.
+    std::atomic<bool> completed{false};
     std::exception_ptr error;
     std::vector<std::function<void(const Task&)>> continuations;
 
@@ -19,8 +20,8 @@ struct Task::State {
             std::lock_guard lock(mutex);
             if (completed)
                 return false;
-            completed = true;
             error = std::move(fault);
+            completed.store(true, std::memory_order_release);
             pending.swap(continuations);
         }
         done.notify_all();
@@ -32,9 +33,13 @@ struct Task::State {
 };
 
 Task Task::CompletedTask() {
-    auto state = std::make_shared<State>();
-    state->completed = true;
-    return Task(state);
+    // A completed task never changes again, so one serves every caller.
+    static const std::shared_ptr<State> completed = [] {
+        auto state = std::make_shared<State>();
+        state->completed = true;
+        return state;
+    }();
+    return Task(completed);
 }
 
 Task Task::FromException(std::exception_ptr error) {
@@ -88,24 +93,15 @@ Task Task::WhenAll(const std::vector<Task>& tasks) {
 }
 
 bool Task::IsCompleted() const {
-    if (!state)
-        return false;
-    std::lock_guard lock(state->mutex);
-    return state->completed;
+    return state && state->completed.load(std::memory_order_acquire);
 }
 
 bool Task::IsFaulted() const {
-    if (!state)
-        return false;
-    std::lock_guard lock(state->mutex);
-    return state->completed && state->error != nullptr;
+    return IsCompleted() && state->error != nullptr;
 }
 
 std::exception_ptr Task::Exception() const {
-    if (!state)
-        return nullptr;
-    std::lock_guard lock(state->mutex);
-    return state->error;
+    return IsCompleted() ? state->error : nullptr;
 }
 
 void Task::OnCompleted(std::function<void(const Task&)> continuation) const {
@@ -125,7 +121,7 @@ void Task::Wait() const {
     if (!state)
         return;
     std::unique_lock lock(state->mutex);
-    state->done.wait(lock, [this] { return state->completed; });
+    state->done.wait(lock, [this] { return state->completed.load(); });
     if (state->error)
         std::rethrow_exception(state->error);
 }

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Orvo {
-class ParticleSystem;
-}
 
 namespace Core {
 

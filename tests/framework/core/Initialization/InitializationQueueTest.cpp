@@ -2,19 +2,27 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Abstraction/IScheduler.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/ServiceProviderExtension.h"
+#include "framework/core/Singletons/OrvoSingleton.h"
+#include "framework/core/Statistics/StatisticsManager.h"
 #include "tests/engine/scene/SceneFixture.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +104,16 @@ struct OnScene : Orvo::Behaviour, IOnScene, Recorded<OnScene> {
     using QueueService = InitQueueService<2, IOnScene>;
 };
 
+struct ITuned {
+    virtual ~ITuned() = default;
+};
+// A settings asset that is the service.
+struct Tuned : ITuned, Recorded<Tuned> {
+    using QueueService = InitQueueService<7, ITuned>;
+    float speed = 1.0f;
+    ORVO_JSON_FIELDS(Tuned, speed)
+};
+
 void ResetAll() {
     journal.clear();
     Early::Reset();
@@ -103,6 +121,7 @@ void ResetAll() {
     Late::Reset();
     Unbound::Reset();
     OnScene::Reset();
+    Tuned::Reset();
 }
 
 } // namespace QueueFixture
@@ -325,11 +344,13 @@ struct QueueOnSceneTest : Orvo::Testing::SceneFixture {
 
 } // namespace
 
-TEST_F(QueueOnSceneTest, AConfiguredSchedulerLivesOnALastingObjectAndIsRegisteredWithoutStarting) {
+TEST_F(QueueOnSceneTest, TheFrameworksOwnQueueClassesAreCreatedAndRegisteredWithoutStarting) {
     InitializationQueueConfiguration configuration;
     configuration.AddBinding("Modules.General.Scheduler", nullptr, nullptr, SupportedPlarforms::All);
+    configuration.AddBinding("Modules.General.StatisticsManager", nullptr, nullptr, SupportedPlarforms::All);
     queue.Apply(configuration);
     EXPECT_EQ(completed, 1);
+    EXPECT_NE(ServiceLocator::GetService<Abstraction::IStatisticsManager>(container), nullptr);
     auto scheduler = ServiceLocator::GetService<Abstraction::IScheduler>(container);
     ASSERT_NE(scheduler, nullptr);
     Orvo::SceneObject* object = engine.FindObject("Scheduler");
@@ -369,6 +390,56 @@ TEST_F(QueueOnSceneTest, AServiceFromAnAssetIsTheAssetItself) {
     EXPECT_EQ(ServiceLocator::GetService<IEarly>(container).get(), static_cast<IEarly*>(asset.get()));
 }
 
+namespace {
+
+// A content folder of its own, with one template and one settings asset.
+struct QueueContentTest : QueueOnSceneTest {
+    Testing::TempDir tempDir{"queue_content"};
+    std::filesystem::path root = tempDir.path();
+    std::filesystem::path previous = Orvo::Resources::contentRoot();
+
+    QueueContentTest() {
+        std::filesystem::create_directories(root / "Services");
+        std::ofstream(root / "Services" / "OnScene.json")
+            << R"({"name": "OnSceneService", "components": [{"type": "QueueFixture.OnScene"}]})";
+        std::ofstream(root / "Services" / "Tuned.json") << R"({"speed": 2.5})";
+        Orvo::Resources::SetContentRoot(root);
+        Orvo::Template::ClearCache();
+        Orvo::TypeRegistry::Global().Register<OnScene>("QueueFixture.OnScene");
+        InitQueueServiceRegistry::Register<OnScene>();
+        InitQueueServiceRegistry::Register<Tuned>();
+    }
+    ~QueueContentTest() override {
+        Orvo::Resources::SetContentRoot(previous);
+        Orvo::Template::ClearCache();
+        std::filesystem::remove_all(root);
+    }
+};
+
+} // namespace
+
+TEST_F(QueueContentTest, TemplatesAndSettingsAssetsNamedInTheConfigurationComeFromContent) {
+    Orvo::LogCapture log;
+    queue.Apply(InitializationQueueConfiguration::FromJsonText(R"({"serviceBindings": [
+        {"serviceClass": "QueueFixture.OnScene", "serviceProtoform": "Services/OnScene"},
+        {"serviceClass": "QueueFixture.Tuned", "serviceAsset": "Services/Tuned"},
+        {"serviceClass": "QueueFixture.Early", "serviceAsset": "Services/Absent"},
+        {"serviceClass": "QueueFixture.Late", "serviceProtoform": "Services/Absent"}]})"));
+
+    EXPECT_EQ(QueueFixture::journal, (Journal{"OnScene", "Tuned"}));
+    EXPECT_EQ(completed, 1);
+    Orvo::SceneObject* clone = engine.FindObject("OnSceneService");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(&clone->scene(), &engine.bootScene());
+    EXPECT_EQ(ServiceLocator::GetService<IOnScene>(container).get(),
+              static_cast<IOnScene*>(clone->GetComponent<OnScene>()));
+    auto tuned = std::dynamic_pointer_cast<Tuned>(ServiceLocator::GetService<ITuned>(container));
+    ASSERT_NE(tuned, nullptr);
+    EXPECT_EQ(tuned->speed, 2.5f);
+    EXPECT_EQ(ServiceLocator::GetService<IEarly>(container), nullptr);
+    EXPECT_EQ(ServiceLocator::GetService<ILate>(container), nullptr);
+}
+
 TEST(InitializationQueueConfiguration, ReadsBindingsFromJsonWithTheirDefaults) {
     auto configuration = InitializationQueueConfiguration::FromJsonText(R"({"serviceBindings": [
         {"serviceClass": "Modules.General.Scheduler", "serviceProtoform": "", "serviceAsset": "",
@@ -399,23 +470,30 @@ TEST(InitializationQueueConfiguration, RefusesMalformedTextWithTheMemberThatIsWr
     }
 }
 
-TEST(InitializationQueueConfiguration, AMissingOrUnreadableFileIsNoConfiguration) {
-    const auto folder = std::filesystem::temp_directory_path() / "queue-configuration-test";
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / InitializationQueueConfiguration::FileName);
-    EXPECT_FALSE(InitializationQueueConfiguration::Load(folder.string()));
-
+TEST(InitializationQueueConfiguration, AMissingOrUnreadableAssetIsNoConfiguration) {
+    Testing::TempDir tempDir("queue_configuration");
+    const auto root = tempDir.path();
+    const auto previous = Orvo::Resources::contentRoot();
+    std::filesystem::create_directories(root);
+    Orvo::Resources::SetContentRoot(root);
     Orvo::LogCapture log;
-    std::ofstream(folder / InitializationQueueConfiguration::FileName) << "{\"serviceBindings\": [";
-    EXPECT_FALSE(InitializationQueueConfiguration::Load(folder.string()));
-    EXPECT_TRUE(log.Contains("cannot be read"));
+    SingletonRegistry::ResetAllForTests();
+    EXPECT_FALSE(InitializationQueueConfiguration::DoesInstanceExist());
 
-    std::ofstream(folder / InitializationQueueConfiguration::FileName)
+    std::ofstream(root / "InitializationQueueConfiguration.json") << R"({"serviceBindings": [)";
+    SingletonRegistry::ResetAllForTests();
+    EXPECT_FALSE(InitializationQueueConfiguration::DoesInstanceExist());
+    EXPECT_TRUE(log.Contains("could not be read"));
+
+    std::ofstream(root / "InitializationQueueConfiguration.json")
         << R"({"serviceBindings": [{"serviceClass": "A"}]})";
-    auto loaded = InitializationQueueConfiguration::Load(folder.string());
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->ServiceBindings().size(), 1u);
-    std::filesystem::remove_all(folder);
+    SingletonRegistry::ResetAllForTests();
+    ASSERT_TRUE(InitializationQueueConfiguration::DoesInstanceExist());
+    EXPECT_EQ(InitializationQueueConfiguration::Instance().ServiceBindings().size(), 1u);
+
+    SingletonRegistry::ResetAllForTests();
+    Orvo::Resources::SetContentRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST(InitializationQueueConfiguration, AddingOverwritesTheClassesBindingAndRemovingTakesItOut) {
@@ -430,9 +508,11 @@ TEST(InitializationQueueConfiguration, AddingOverwritesTheClassesBindingAndRemov
 }
 
 TEST(InitializationQueueConfiguration, TheShippedConfigurationReadsAndNamesTheSchedulerForEveryStore) {
-    auto shipped = InitializationQueueConfiguration::Load(std::string(TUMBLIX_SOURCE_DIR) + "/content");
-    ASSERT_TRUE(shipped);
-    const auto* scheduler = shipped->GetBinding(Type::Of<Scheduler>());
+    std::ifstream file(std::string(TUMBLIX_SOURCE_DIR) + "/content/InitializationQueueConfiguration.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto shipped = InitializationQueueConfiguration::FromJsonText(text.str());
+    const auto* scheduler = shipped.GetBinding(Type::Of<Scheduler>());
     ASSERT_NE(scheduler, nullptr);
     EXPECT_EQ(scheduler->supportedPlarforms, SupportedPlarforms::All);
 }

@@ -1,0 +1,14 @@
+#include "engine/ui/UiButton.h"
+
+namespace Orvo {
+
+void UiButton::Press() {
+    if (isActiveAndEnabled() && IsInteractable())
+        onClick.Invoke();
+}
+
+void UiButton::OnPointerClick(const UiPointerEvent&) {
+    Press();
+}
+
+} // namespace Orvo

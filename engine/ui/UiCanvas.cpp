@@ -1,0 +1,216 @@
+#include "engine/ui/UiCanvas.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvo {
+
+namespace {
+
+std::vector<UiCanvas*>& Enabled() {
+    static std::vector<UiCanvas*> list;
+    return list;
+}
+
+void Collect(const Transform& t, std::vector<UiGraphic*>& out) {
+    if (!t.sceneObject().activeInHierarchy())
+        return;
+    for (UiGraphic* g : t.GetComponents<UiGraphic>())
+        if (g->enabled())
+            out.push_back(g);
+    for (int i = 0; i < t.childCount(); ++i)
+        Collect(t.GetChild(i), out);
+}
+
+// The pixels the clipping rectangles above the graphic leave visible; false when none clips it.
+bool ClipOf(const UiGraphic& graphic, const CameraView* camera, Rect& clip) {
+    bool any = false;
+    float xMin = -1e9f, yMin = -1e9f, xMax = 1e9f, yMax = 1e9f;
+    for (Transform* t = graphic.transform().parent(); t; t = t->parent()) {
+        UiClip* c = t->GetComponent<UiClip>();
+        UiRect* r = t->GetComponent<UiRect>();
+        if (!c || !c->enabled() || !r)
+            continue;
+        any = true;
+        float a = 1e9f, b = 1e9f, d = -1e9f, e = -1e9f;
+        for (const Vector3& corner : r->GetWorldCorners()) {
+            Vector2 s = UiRect::WorldToScreenPoint(camera, corner);
+            a = std::fmin(a, s.x);
+            b = std::fmin(b, s.y);
+            d = std::fmax(d, s.x);
+            e = std::fmax(e, s.y);
+        }
+        xMin = std::fmax(xMin, a);
+        yMin = std::fmax(yMin, b);
+        xMax = std::fmin(xMax, d);
+        yMax = std::fmin(yMax, e);
+    }
+    clip = Rect::MinMaxRect(xMin, yMin, std::fmax(xMin, xMax), std::fmax(yMin, yMax));
+    return any;
+}
+
+} // namespace
+
+void UiCanvas::Awake() {
+    if (!GetComponent<UiRect>())
+        sceneObject().AddComponent<UiRect>();
+    UpdateGeometry();
+}
+
+void UiCanvas::OnEnable() {
+    Renderer::OnEnable();
+    Enabled().push_back(this);
+}
+
+void UiCanvas::OnDisable() {
+    Renderer::OnDisable();
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+bool UiCanvas::IsRoot() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (t->GetComponent<UiCanvas>())
+            return false;
+    return true;
+}
+
+std::vector<UiCanvas*> UiCanvas::allCanvases() {
+    std::vector<UiCanvas*> result;
+    for (UiCanvas* c : Enabled())
+        if (c->IsRoot())
+            result.push_back(c);
+    return result;
+}
+
+std::vector<UiCanvas*> UiCanvas::SortedFrontToBack() {
+    std::vector<UiCanvas*> list = allCanvases();
+    // Of two canvases in the same order, the one enabled later draws later, on top.
+    std::reverse(list.begin(), list.end());
+    std::stable_sort(list.begin(), list.end(), [](UiCanvas* a, UiCanvas* b) {
+        bool ao = a->isOverlay(), bo = b->isOverlay();
+        if (ao != bo)
+            return ao;
+        if (a->sortingLayer != b->sortingLayer)
+            return a->sortingLayer > b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder)
+            return a->sortingOrder > b->sortingOrder;
+        return !ao && a->planeDistance < b->planeDistance;
+    });
+    return list;
+}
+
+UiRect& UiCanvas::rectTransform() const {
+    UiRect* r = GetComponent<UiRect>();
+    if (!r)
+        r = &sceneObject().AddComponent<UiRect>();
+    return *r;
+}
+
+const CameraView* UiCanvas::eventCamera() const {
+    if (renderMode != UiRenderMode::Camera)
+        return nullptr;
+    Camera* c = worldCamera.Get();
+    return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+float UiCanvas::scaleFactor() const {
+    const CameraView* camera = eventCamera();
+    float w = static_cast<float>(camera ? camera->pixelWidth() : Screen::width());
+    float h = static_cast<float>(camera ? camera->pixelHeight() : Screen::height());
+    if (scaleMode == UiScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0 || w <= 0 || h <= 0)
+        return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;
+    // A blend in log space, so that a screen twice as wide and half as high keeps the scale.
+    float logW = std::log2(w / referenceResolution.x);
+    float logH = std::log2(h / referenceResolution.y);
+    return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+void UiCanvas::UpdateGeometry() {
+    if (!IsRoot())
+        return;
+    const CameraView* camera = eventCamera();
+    float w = static_cast<float>(camera ? camera->pixelWidth() : Screen::width());
+    float h = static_cast<float>(camera ? camera->pixelHeight() : Screen::height());
+    float s = scaleFactor();
+    UiRect& r = rectTransform();
+    r.SetPivot({0.5f, 0.5f});
+    r.DriveAsRoot({w / s, h / s});
+    Transform& t = transform();
+    Vector3 position;
+    Quaternion rotation;
+    float unit = s;
+    if (!camera) {
+        position = Vector3(w * 0.5f, h * 0.5f, 0.0f);
+    } else {
+        position = camera->position() + camera->forward() * planeDistance;
+        rotation = camera->rotation();
+        float worldHeight = camera->orthographic ? 2.0f * camera->orthographicSize
+                                                 : 2.0f * planeDistance *
+                                                       std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        unit = h > 0 ? worldHeight / (h / s) : 1.0f;
+    }
+    if (t.position() != position)
+        t.SetPosition(position);
+    if (!(t.rotation() == rotation))
+        t.SetRotation(rotation);
+    if (t.localScale() != Vector3(unit, unit, unit))
+        t.SetLocalScale({unit, unit, unit});
+}
+
+std::vector<UiGraphic*> UiCanvas::CollectGraphics() const {
+    std::vector<UiGraphic*> out;
+    Collect(transform(), out);
+    return out;
+}
+
+void UiCanvas::BuildItems(std::vector<RenderItem>& out, int* order) {
+    const CameraView* camera = eventCamera();
+    const Matrix4x4& canvasToWorld = transform().localToWorldMatrix();
+    Matrix4x4 worldToCanvas = canvasToWorld.Inverse();
+    float pixelScale = scaleFactor();
+    for (UiGraphic* g : CollectGraphics()) {
+        float alpha = g->inheritedAlpha();
+        if (alpha <= 0.0f)
+            continue;
+        Rect clip;
+        bool clipped = ClipOf(*g, camera, clip);
+        if (clipped && (clip.width <= 0 || clip.height <= 0))
+            continue;
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        const Texture* texture = nullptr;
+        if (!g->PrepareDraw(worldToCanvas * g->transform().localToWorldMatrix(), alpha,
+                            clipped ? &clip : nullptr, pixelScale, mesh, material, texture))
+            continue;
+        RenderItem item;
+        item.mesh = mesh;
+        item.material = material;
+        item.objectToWorld = canvasToWorld;
+        item.layer = sceneObject().layer();
+        item.sortingLayer = sortingLayer;
+        item.sortingOrder = order ? (*order)++ : sortingOrder;
+        item.mainTexture = texture;
+        out.push_back(item);
+    }
+}
+
+void UiCanvas::CollectItems(const CameraView& camera, std::vector<RenderItem>& out) {
+    const CameraView* own = eventCamera();
+    if (!own || own != &camera || !IsRoot())
+        return;
+    UpdateGeometry();
+    BuildItems(out, nullptr);
+}
+
+} // namespace Orvo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Ref.h"
+
+#include <vector>
+
+namespace Orvo {
+
+class Camera;
+class CameraView;
+class UiGraphic;
+class UiRect;
+
+enum class UiRenderMode { Overlay, Camera };
+// ConstantPixelSize: one canvas unit is `scaleFactor` pixels. ScaleWithScreenSize: the canvas keeps the
+// reference resolution's proportions, matching the width (0), the height (1) or a blend of the two.
+enum class UiScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// The root of a UI: everything below it with a UiGraphic is drawn, in hierarchy order (later on top).
+// Overlay canvases lie over the whole screen in pixel space, after the 3D scene; camera canvases stand
+// `planeDistance` in front of `worldCamera`, facing it and filling its view, and draw in that camera's pass
+// (so 3D objects nearer the camera cover them). A camera canvas without a camera draws as an overlay.
+// The canvas sizes its own UiRect to the screen divided by the scale factor. Its sorting layer and order
+// (the Renderer's) put canvases in front of one another; overlay canvases are always in front of camera ones.
+class UiCanvas final : public Renderer {
+public:
+    UiRenderMode renderMode = UiRenderMode::Overlay;
+    Ref<Camera> worldCamera;
+    float planeDistance = 100.0f;
+
+    UiScaleMode scaleMode = UiScaleMode::ScaleWithScreenSize;
+    // The landscape screen the game is authored for.
+    Vector2 referenceResolution{1920.0f, 1080.0f};
+    float matchWidthOrHeight = 0.5f;
+    // ConstantPixelSize only.
+    float constantScaleFactor = 1.0f;
+
+    // Pixels per canvas unit for the current screen.
+    float scaleFactor() const;
+    // The camera the canvas is seen through; null when it draws as an overlay.
+    const CameraView* eventCamera() const;
+    bool isOverlay() const { return eventCamera() == nullptr; }
+    UiRect& rectTransform() const;
+
+    // Places and sizes the canvas for the current screen and camera (the UI system does it every frame).
+    void UpdateGeometry();
+    // Graphics to draw, in draw order (active in the hierarchy and enabled).
+    std::vector<UiGraphic*> CollectGraphics() const;
+    // Appends this canvas's draw items; `order` numbers them when the caller sorts by it.
+    void BuildItems(std::vector<RenderItem>& out, int* order);
+
+    // Enabled root canvases (those with no canvas above them), in the order they were enabled.
+    static std::vector<UiCanvas*> allCanvases();
+    // Front to back as hits see them: overlays first (highest sorting first), then camera canvases
+    // (highest sorting first, then nearest).
+    static std::vector<UiCanvas*> SortedFrontToBack();
+
+    void CollectItems(const CameraView& camera, std::vector<RenderItem>& out) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsRoot() const;
+};
+
+} // namespace Orvo

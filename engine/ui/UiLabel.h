@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/ui/UiAlignment.h"
+#include "engine/ui/UiFont.h"
+#include "engine/ui/UiGraphic.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvo {
+
+class Texture;
+
+// Text in the element's rectangle, drawn from a texture rendered whenever the text or its look changes.
+// Rich text (on by default) understands <b>, <i>, <color=#RRGGBB> (or #RRGGBBAA) and <size=n>; any other
+// tag is shown as written. Lines wrap at spaces to the rectangle's width unless wrapping is off; explicit
+// line breaks always break. Text may overflow the rectangle.
+class UiLabel final : public UiGraphic {
+public:
+    const std::string& text() const { return content; }
+    void SetText(std::string value);
+
+    const std::shared_ptr<UiFont>& font() const { return face; }
+    // Null goes back to the default font.
+    void SetFont(std::shared_ptr<UiFont> value);
+    int fontSize() const { return size; }
+    void SetFontSize(int value);
+    UiFontStyle fontStyle() const { return style; }
+    void SetFontStyle(UiFontStyle value);
+    UiAlignment alignment() const { return align; }
+    void SetAlignment(UiAlignment value);
+    bool richText() const { return rich; }
+    void SetRichText(bool value);
+    bool wrap() const { return wrapping; }
+    void SetWrap(bool value);
+    float lineSpacing() const { return spacing; }
+    void SetLineSpacing(float value);
+    // Shrinks the size (from bestFitMaxSize down to bestFitMinSize) until the text fits the rectangle.
+    bool bestFit() const { return fit; }
+    void SetBestFit(bool value, int minSize = 10, int maxSize = 40);
+
+    // The size that holds the whole text without wrapping (width) and at the current width (height), in
+    // canvas units.
+    float preferredWidth();
+    float preferredHeight();
+    // The size used at the last layout (bestFit picks it).
+    int resolvedFontSize();
+    // The rendered text, rendered now when out of date; null for empty text.
+    const std::shared_ptr<Texture>& RenderedTexture();
+
+protected:
+    void Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors,
+                  std::vector<uint32_t>& indices, float pixelScale) override;
+    const Texture* mainTexture() const override { return rendered.get(); }
+    bool NeedsRebuild(float pixelScale) override;
+
+private:
+    struct Block;
+    void Changed();
+    float CurrentPixelScale() const;
+    void EnsureRendered(float pixelScale);
+
+    std::string content;
+    std::shared_ptr<UiFont> face = UiFont::Default();
+    int size = 24;
+    UiFontStyle style = UiFontStyle::Normal;
+    UiAlignment align = UiAlignment::UpperLeft;
+    bool rich = true;
+    bool wrapping = true;
+    float spacing = 1.0f;
+    bool fit = false;
+    int fitMin = 10;
+    int fitMax = 40;
+
+    // What the texture was rendered from.
+    std::shared_ptr<Texture> rendered;
+    bool stale = true;
+    float renderedScale = 0.0f;
+    float renderedWidth = -1.0f;
+    float renderedHeight = -1.0f;
+    Color renderedColor;
+    int usedSize = 0;
+    Vector2 blockSize; // canvas units
+};
+
+} // namespace Orvo

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/UiAlignment.h"
+
+namespace Orvo {
+
+class Transform;
+class UiRect;
+
+// Sizes a layout gives an element in place of its own; -1 leaves a value unset.
+class UiLayoutElement final : public Behaviour {
+public:
+    bool ignoreLayout = false;
+    float minWidth = -1;
+    float minHeight = -1;
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+    float flexibleWidth = -1;
+    float flexibleHeight = -1;
+};
+
+// Base of the layout groups: places the active children of its object (those not ignoring layout).
+class UiLayoutGroup : public Behaviour {
+public:
+    UiPadding padding;
+    UiAlignment childAlignment = UiAlignment::UpperLeft;
+
+    // The size the group needs for its children along an axis (0 = x, 1 = y), padding included.
+    virtual float PreferredSize(int axis) = 0;
+    // Sizes and places the children.
+    virtual void Arrange() = 0;
+
+    UiRect& rectTransform() const;
+};
+
+// A row (horizontal) or a column (vertical) of children with spacing between them. With childControl* the
+// group sets the children's sizes (their preferred sizes, grown to fill when childForceExpand*); otherwise
+// they keep their own sizes.
+class UiLinearLayout : public UiLayoutGroup {
+public:
+    float spacing = 0;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+    float PreferredSize(int axis) override;
+    void Arrange() override;
+
+protected:
+    explicit UiLinearLayout(bool vertical) : isVertical(vertical) {}
+
+private:
+    bool isVertical;
+};
+
+class UiHorizontalLayout final : public UiLinearLayout {
+public:
+    UiHorizontalLayout() : UiLinearLayout(false) {}
+};
+
+class UiVerticalLayout final : public UiLinearLayout {
+public:
+    UiVerticalLayout() : UiLinearLayout(true) {}
+};
+
+enum class UiGridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+// Cells of one size in rows from the upper left, left to right.
+class UiGridLayout final : public UiLayoutGroup {
+public:
+    Vector2 cellSize{100, 100};
+    Vector2 spacing;
+    UiGridConstraint constraint = UiGridConstraint::Flexible;
+    int constraintCount = 2;
+
+    // Columns for the current width and child count.
+    int ColumnCount();
+    float PreferredSize(int axis) override;
+    void Arrange() override;
+};
+
+enum class UiFitMode { Unconstrained, PreferredSize };
+
+// Sizes its own rectangle to what its content prefers (its layout group, or its label or image).
+class UiSizeFitter final : public Behaviour {
+public:
+    UiFitMode horizontalFit = UiFitMode::Unconstrained;
+    UiFitMode verticalFit = UiFitMode::Unconstrained;
+};
+
+namespace UiLayout {
+// The size an element prefers along an axis: its layout element's, its layout group's, its label's text
+// or its image's native size, else 0.
+float PreferredSize(UiRect& rect, int axis);
+// Runs the size fitters (children first) and then the layout groups (parents first) below `root`.
+void Rebuild(Transform& root);
+} // namespace UiLayout
+
+} // namespace Orvo

@@ -1,0 +1,114 @@
+#include "engine/ui/UiSlider.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
+
+namespace Orvo {
+
+void UiSlider::SetMinValue(float value) {
+    low = value;
+    Set(current, true);
+    UpdateVisuals();
+}
+
+void UiSlider::SetMaxValue(float value) {
+    high = value;
+    Set(current, true);
+    UpdateVisuals();
+}
+
+void UiSlider::SetWholeNumbers(bool value) {
+    whole = value;
+    Set(current, true);
+    UpdateVisuals();
+}
+
+void UiSlider::SetValue(float value) {
+    Set(value, true);
+}
+
+void UiSlider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
+
+void UiSlider::Set(float value, bool notify) {
+    float lo = std::fmin(low, high), hi = std::fmax(low, high);
+    float next = Mathf::Clamp(value, lo, hi);
+    if (whole)
+        next = Mathf::Round(next);
+    if (next == current)
+        return;
+    current = next;
+    UpdateVisuals();
+    if (notify)
+        onValueChanged.Invoke(current);
+}
+
+float UiSlider::normalizedValue() const {
+    return low == high ? 0.0f : Mathf::InverseLerp(low, high, current);
+}
+
+void UiSlider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(low, high, value));
+}
+
+void UiSlider::UpdateVisuals() {
+    float t = normalizedValue();
+    int axis = direction == UiSliderDirection::LeftToRight ? 0 : 1;
+    if (UiRect* fill = fillRect.Get()) {
+        Vector2 max = fill->anchorMax();
+        Vector2 min = fill->anchorMin();
+        min[axis] = 0.0f;
+        max[axis] = t;
+        fill->SetAnchorMin(min);
+        fill->SetAnchorMax(max);
+    }
+    if (UiRect* handle = handleRect.Get()) {
+        Vector2 min = handle->anchorMin();
+        Vector2 max = handle->anchorMax();
+        min[axis] = t;
+        max[axis] = t;
+        handle->SetAnchorMin(min);
+        handle->SetAnchorMax(max);
+    }
+}
+
+void UiSlider::OnEnable() {
+    UpdateVisuals();
+}
+
+void UiSlider::FollowPointer(const UiPointerEvent& e) {
+    if (!isActiveAndEnabled() || !IsInteractable())
+        return;
+    UiRect* area = nullptr;
+    if (UiRect* h = handleRect.Get())
+        area = h->parentRectTransform();
+    if (!area)
+        if (UiRect* f = fillRect.Get())
+            area = f->parentRectTransform();
+    if (!area)
+        area = GetComponent<UiRect>();
+    if (!area)
+        return;
+    Vector2 local;
+    if (!area->ScreenPointToLocalPoint(e.position, e.camera, local))
+        return;
+    Rect r = area->rect();
+    int axis = direction == UiSliderDirection::LeftToRight ? 0 : 1;
+    float extent = axis == 0 ? r.width : r.height;
+    float start = axis == 0 ? r.x : r.y;
+    if (extent <= 0)
+        return;
+    SetNormalizedValue((local[axis] - start) / extent);
+}
+
+void UiSlider::OnPointerDown(const UiPointerEvent& e) {
+    FollowPointer(e);
+}
+
+void UiSlider::OnDrag(const UiPointerEvent& e) {
+    FollowPointer(e);
+}
+
+} // namespace Orvo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiSelectable.h"
+
+#include <vector>
+
+namespace Orvo {
+
+class UiToggleGroup;
+
+// An on/off control; a click flips it. `graphic` (the check mark) is shown while on. In a group, turning
+// one on turns the others off.
+class UiToggle final : public UiSelectable, public IUiPointerClickHandler {
+public:
+    MulticastDelegate<bool> onValueChanged;
+    Ref<UiGraphic> graphic;
+
+    bool isOn() const { return on; }
+    // Raises onValueChanged only when the value changes.
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+
+    UiToggleGroup* group() const { return inGroup.Get(); }
+    void SetGroup(UiToggleGroup* value);
+
+    void OnPointerClick(const UiPointerEvent& e) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Set(bool value, bool notify);
+    void ShowState();
+    bool on = true;
+    Ref<UiToggleGroup> inGroup;
+};
+
+// At most one toggle of the group is on; with allowSwitchOff false, clicking the one that is on keeps it on.
+class UiToggleGroup final : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+
+    bool AnyTogglesOn() const;
+    std::vector<UiToggle*> ActiveToggles() const;
+    std::vector<UiToggle*> toggles() const;
+    void SetAllTogglesOff(bool notify = true);
+
+    // Called by the toggles.
+    void Register(UiToggle& toggle);
+    void Unregister(UiToggle& toggle);
+    void NotifyToggleOn(UiToggle& toggle, bool notify);
+
+private:
+    std::vector<Ref<UiToggle>> members;
+};
+
+} // namespace Orvo

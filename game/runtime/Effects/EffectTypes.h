@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Core {
+
+// Registers the effect, visual-effect and announcer components with the engine's field tables, so templates
+// can carry them and pools can copy them. Safe to call more than once.
+void RegisterEffectTypes();
+
+} // namespace Core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
+#include "game/runtime/Effects/Effect.h"
+
+namespace Core {
+
+// A one-shot particle effect: goes back to its pool by itself once its particles have died.
+class ParticleEffect : public Effect {
+public:
+    Orvo::Ref<Orvo::ParticleSystem> root;
+
+    void Play(Orvo::Transform* target, Orvo::Vector3 offset, bool needRotateWithTarget,
+              bool needImmediatelyKillWithTarget) override;
+    void Stop(bool isImmediately) override;
+    void Release() override;
+
+private:
+    Orvo::Routine Life();
+};
+
+} // namespace Core

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "game/runtime/Effects/VfxLoopingParticle.h"
+
+namespace Orvo {
+class Transform;
+}
+
+namespace Core {
+
+// Follows an object with an offset; when the object goes (or, with checkTargetActivity, is switched off) it
+// stops emitting and goes back to its pool, at once or once its particles have died.
+class VfxFollowerParticle : public VfxLoopingParticle {
+public:
+    Orvo::Ref<Orvo::Transform> targetTransform;
+    Orvo::Vector3 offset;
+    bool killEffectAfterTargetRemoval = false;
+    bool checkTargetActivity = false;
+
+    void Init(Orvo::Transform* targetTransform, Orvo::Vector3 offset, bool killEffectAfterTargetRemoval,
+              bool checkTargetActivity);
+    // Also forgets the target: the follower cannot follow again.
+    void PauseParticles() override;
+    void Resume() override;
+
+private:
+    Orvo::Routine Movement();
+    Orvo::RoutineHandle movement;
+};
+
+} // namespace Core

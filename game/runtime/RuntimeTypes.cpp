@@ -1,0 +1,15 @@
+#include "game/runtime/RuntimeTypes.h"
+
+#include "game/runtime/Animation/ActionStateMachine.h"
+#include "game/runtime/Audio/ParticleSystemSound.h"
+#include "game/runtime/Effects/EffectTypes.h"
+
+namespace Core {
+
+void RegisterRuntimeTypes() {
+    RegisterEffectTypes();
+    ParticleSystemSound::RegisterType();
+    RegisterStateMachines();
+}
+
+} // namespace Core
