@@ -1,6 +1,9 @@
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 
 #include "framework/core/DataState/DataStateService.h"
+#include "framework/core/Platform/AndroidAutoRotationLockService.h"
+#include "framework/core/Platform/RemoteAvailabilityService.h"
+#include "framework/core/Platform/SystemPopupService.h"
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Statistics/StatisticsManager.h"
@@ -58,6 +61,9 @@ void InitQueueServiceRegistry::RegisterFrameworkServices() {
     std::call_once(once, [] {
         Register<Scheduler>();
         Register<DataStateService>();
+        Register<SystemPopupService>();
+        Register<RemoteAvailabilityService>();
+        Register<AndroidAutoRotationLockService>();
         Register<StatisticsManager,
                  InitQueueService<StatisticsManager::InitQueueOrder, StatisticsManager::InitQueueBindTo>>();
     });
