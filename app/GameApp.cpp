@@ -20,7 +20,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "framework/platform/PlatformStartup.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/RuntimeTypes.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <cstdio>
@@ -87,6 +90,10 @@ constexpr const char* BootScenePath = "Scenes/Boot";
 void StartRuntime() {
     Orvo::RegisterPhysicsTypes();
     Orvo::RegisterRenderTypes();
+    Core::RegisterSceneTypes();
+    Core::RegisterRuntimeTypes();
+    Modules::General::ThreadDispatcher::Initialize();
+    Modules::General::PlatformStartup::Install();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
 }
