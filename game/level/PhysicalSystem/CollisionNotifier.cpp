@@ -53,4 +53,11 @@ void CollisionNotifier::OnTriggerExit(Orvo::Collider& other) {
         OnTriggerFinish.Invoke(*this, *part->ParentBody());
 }
 
+void CollisionNotifier::OnDisable() {
+    // Its collider's contacts end now without ends reaching this notifier; the body must not keep counting
+    // them (it would never start those pairs again).
+    if (PhysicalBody* body = ParentBody())
+        body->ForgetNotifier(*this);
+}
+
 } // namespace Tumblix::PhysicalSystem

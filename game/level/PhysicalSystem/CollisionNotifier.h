@@ -42,6 +42,7 @@ public:
     void OnCollisionExit(const Orvo::Collision& collision) override;
     void OnTriggerEnter(Orvo::Collider& other) override;
     void OnTriggerExit(Orvo::Collider& other) override;
+    void OnDisable() override;
 
 private:
     // The other collider's part when its contact is to be reported, else null.

@@ -3,9 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/Extensions/ArrayExtension.h"
-#include "game/level/PhysicalSystem/EffectPlayback.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/runtime/Audio/AudioManager.h"
+#include "game/runtime/Effects/VfxPlayer.h"
 
 namespace Tumblix::PhysicalSystem {
 
@@ -25,7 +25,7 @@ void DestructionInfo::Destroy() {
         return;
     broken = true;
     const Orvo::Vector3 position = transform().position();
-    EffectPlayback::Play(destructionEffect.Get(), position);
+    Core::VfxPlayer::Play(destructionEffect.Get(), position, Orvo::Quaternion::identity());
     if (auto clip = ::ArrayExtension::RandomObject(sounds))
         Core::AudioManager::Instance()->PlaySound(clip, 1.0f, 0.0f, false, false);
     ExplosionSystem::EventRequest::Register(position, explosionParameters);

@@ -5,13 +5,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
+#include "game/runtime/Effects/Vfx.h"
 
 #include <memory>
 #include <vector>
-
-namespace Orvo {
-class SceneObject;
-}
 
 namespace Tumblix::PhysicalSystem {
 
@@ -22,7 +19,7 @@ class DestructionInfo : public Orvo::Behaviour {
 public:
     Orvo::MulticastDelegate<> OnBreak;
     float impulseToBreak = 0.0f;
-    Orvo::Ref<Orvo::SceneObject> destructionEffect;
+    Orvo::Ref<Core::Vfx> destructionEffect;
     ExplosionSystem::ExplosionParameters explosionParameters;
     std::vector<std::shared_ptr<const Orvo::AudioClip>> sounds;
 

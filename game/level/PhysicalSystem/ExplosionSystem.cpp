@@ -7,10 +7,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/level/PhysicalSystem/DestructionSystem.h"
-#include "game/level/PhysicalSystem/EffectPlayback.h"
 #include "game/level/PhysicalSystem/Explosion.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/runtime/Audio/AudioManager.h"
+#include "game/runtime/Effects/VfxPlayer.h"
 
 namespace Tumblix::PhysicalSystem {
 
@@ -32,7 +32,7 @@ void ExplosionSystem::OnRequest(Orvo::Vector3 position, ExplosionParameters para
         if (!copy.activeSelf())
             copy.SetActive(true);
     }
-    EffectPlayback::Play(parameters.explosionEffect.Get(), position);
+    Core::VfxPlayer::Play(parameters.explosionEffect.Get(), position, Orvo::Quaternion::identity());
     if (parameters.explosionSound)
         Core::AudioManager::Instance()->PlaySound(parameters.explosionSound, 1.0f, 0.0f, false, false);
 }

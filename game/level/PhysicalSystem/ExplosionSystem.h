@@ -5,13 +5,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/level/PhysicalSystem/InteractionEvents.h"
+#include "game/runtime/Effects/Vfx.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
 #include <memory>
-
-namespace Orvo {
-class SceneObject;
-}
 
 namespace Tumblix::PhysicalSystem {
 
@@ -25,7 +22,7 @@ public:
         float power = 0.0f;
         float radius = 0.0f; // world units
         bool isDestructive = false;
-        Orvo::Ref<Orvo::SceneObject> explosionEffect;          // played at the centre, or none
+        Orvo::Ref<Core::Vfx> explosionEffect;                  // played at the centre, or none
         std::shared_ptr<const Orvo::AudioClip> explosionSound; // played once, or none
     };
 

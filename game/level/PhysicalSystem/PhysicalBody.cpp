@@ -82,6 +82,33 @@ void PhysicalBody::StopCurrentInteractions() {
     }
 }
 
+void PhysicalBody::ForgetNotifier(const CollisionNotifier& notifier) {
+    const Orvo::Ref<CollisionNotifier> gone(const_cast<CollisionNotifier*>(&notifier));
+    for (int kind = 0; kind < 2; ++kind) {
+        std::vector<Contacts>& contacts = kind == 0 ? collisions : triggers;
+        std::vector<Orvo::Ref<PhysicalBody>> ended;
+        std::erase_if(contacts, [&](Contacts& c) {
+            const size_t before = c.notifiers.size();
+            std::erase(c.notifiers, gone);
+            const bool emptied = before != 0 && c.notifiers.empty();
+            if (emptied)
+                ended.push_back(c.body);
+            return emptied;
+        });
+        for (const Orvo::Ref<PhysicalBody>& other : ended) {
+            if (kind == 0) {
+                if (PhysicalBody* b = other.Get())
+                    b->RemoveCollisionsWithBody(this);
+                InteractionsSolver::FinishCollision(*this, other);
+            } else {
+                if (PhysicalBody* b = other.Get())
+                    b->RemoveTriggerCollisionsWithBody(this);
+                InteractionsSolver::FinishTrigger(*this, other);
+            }
+        }
+    }
+}
+
 bool PhysicalBody::Add(std::vector<Contacts>& contacts, PhysicalBody& other, CollisionNotifier& notifier) {
     Orvo::Ref<PhysicalBody> key(&other);
     for (Contacts& c : contacts) {

@@ -61,6 +61,9 @@ public:
     float GetCollisionImpulse(const CollisionNotifier::CollisionStartInfo& collisionInfo) const;
     // Ends every contact and overlap of this body at once; its partners forget it.
     void StopCurrentInteractions();
+    // A notifier switched off hears no more ends: its contacts are taken from the counts now, and pairs
+    // left with no contact end as StopCurrentInteractions ends them.
+    void ForgetNotifier(const CollisionNotifier& notifier);
 
     void Awake() override;
     void OnEnable() override;

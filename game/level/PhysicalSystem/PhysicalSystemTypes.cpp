@@ -26,7 +26,7 @@ struct FieldCodec<Tumblix::PhysicalSystem::ExplosionSystem::ExplosionParameters>
         json["power"] = JsonDetail::ShortestFloat(value.power);
         json["radius"] = JsonDetail::ShortestFloat(value.radius);
         json["isDestructive"] = value.isDestructive;
-        json["explosionEffect"] = FieldCodec<Ref<SceneObject>>::Write(value.explosionEffect, context);
+        json["explosionEffect"] = FieldCodec<Ref<Core::Vfx>>::Write(value.explosionEffect, context);
         json["explosionSound"] = value.explosionSound ? value.explosionSound->Name() : std::string();
         return json;
     }
@@ -38,7 +38,7 @@ struct FieldCodec<Tumblix::PhysicalSystem::ExplosionSystem::ExplosionParameters>
         JsonDetail::ReadField(json, "radius", result.radius);
         JsonDetail::ReadField(json, "isDestructive", result.isDestructive);
         if (auto it = json.find("explosionEffect"); it != json.end())
-            FieldCodec<Ref<SceneObject>>::Read(result.explosionEffect, *it, context);
+            FieldCodec<Ref<Core::Vfx>>::Read(result.explosionEffect, *it, context);
         std::string sound;
         JsonDetail::ReadField(json, "explosionSound", sound);
         if (!sound.empty())

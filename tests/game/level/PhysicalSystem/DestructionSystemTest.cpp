@@ -15,7 +15,7 @@ struct DestructionSystemTest : ScriptedFixture {
     std::vector<std::pair<Orvo::Vector3, ExplosionSystem::ExplosionParameters>> explosions;
     ExplosionSystem::EventRequest::Action onExplosion{
         [this](Orvo::Vector3 p, ExplosionSystem::ExplosionParameters e) { explosions.emplace_back(p, e); }};
-    Orvo::SceneObject& effect = scene.CreateObject("Splinters");
+    NotedVfx& effect = MakeEffect("Splinters");
 
     DestructionSystemTest() { ExplosionSystem::EventRequest::Subscribe(onExplosion); }
     ~DestructionSystemTest() override { ExplosionSystem::EventRequest::Unsubscribe(onExplosion); }

@@ -1,5 +1,6 @@
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/time/Time.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"
@@ -111,6 +112,50 @@ TEST_F(ExplosionSystemTest, TheSphereLivesOneStepThenGoesOffAndIsDestroyedAFrame
     EXPECT_EQ(events.triggerFinished.size(), 1u) << "switching off ends its overlaps";
     Step(0.02, 2);
     EXPECT_EQ(sphere, nullptr);
+}
+
+TEST_F(ExplosionSystemTest, ARequestMakesAFreshSphereAndPlaysTheEffectAndTheSoundAtItsCentre) {
+    Explosion& protoform = MakeSphere(scene, "ExplosionSphere");
+    explosions.explosionProtoform = &protoform;
+    ExplosionSystem::ExplosionParameters p;
+    p.power = 30;
+    p.radius = 4;
+    p.explosionEffect = &MakeEffect("Boom");
+    p.explosionSound = Orvo::AudioClip::FromSamples("Bang", std::vector<float>(1000, 0.5f), 1, 1000);
+    ExplosionSystem::EventRequest::Register({1, 2, 0}, p);
+    Step();
+    Explosion* made = nullptr;
+    for (Orvo::SceneObject* root : scene.GetRootObjects())
+        if (auto* e = root->GetComponent<Explosion>(); e && e != &protoform)
+            made = e;
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->sceneObject().activeSelf());
+    EXPECT_EQ(made->transform().position(), Orvo::Vector3(1, 2, 0));
+    EXPECT_FLOAT_EQ(made->Radius(), 4);
+    EXPECT_FLOAT_EQ(made->Power(), 30);
+    EXPECT_TRUE(made->body->HasTag(Tag::SafeExplosion));
+    EXPECT_FALSE(protoform.body->HasTag(Tag::SafeExplosion)) << "the template stays as authored";
+    ASSERT_EQ(effectsPlayed.size(), 1u);
+    EXPECT_EQ(effectsPlayed[0], std::make_pair(std::string("Boom"), Orvo::Vector3(1, 2, 0)));
+    int sounding = 0;
+    for (const Orvo::MixVoice& v : static_cast<Orvo::SilentAudioBackend&>(audio->Backend()).Voices())
+        sounding += v.clip == p.explosionSound;
+    EXPECT_EQ(sounding, 1);
+
+    // Without a template, effect and sound still play.
+    explosions.explosionProtoform = nullptr;
+    ExplosionSystem::EventRequest::Register({5, 0, 0}, p);
+    Step();
+    EXPECT_EQ(effectsPlayed.size(), 2u);
+}
+
+TEST_F(ExplosionSystemTest, ABodyWithoutARigidBodyIsNeitherPushedNorDamaged) {
+    Explosion& e = Armed(true);
+    BodyRig wall = MakeBody("wall", {}, 0, false, {2, 0, 0});
+    Overlap(e, wall);
+    Step();
+    EXPECT_EQ(events.triggerStarted.size(), 1u);
+    EXPECT_TRUE(damage.seen.empty());
 }
 
 // The whole road on the real physics: a request makes a sphere from the template, the overlapped planks

@@ -232,3 +232,41 @@ TEST_F(PhysicalBodySceneTest, AFallingBoxAndTheFloorRaiseOneStartWithTheImpactEs
 }
 
 } // namespace
+
+namespace {
+
+struct PhysicalBodyPartsTest : ScriptedFixture {};
+
+TEST_F(PhysicalBodyPartsTest, ALimbSwitchedOffNoLongerCountsAndThePairCanStartAgain) {
+    BodyRig hero = MakeBody("hero", {Tag::Zubbo}, 2);
+    BodyRig plank = MakeBody("plank");
+    contacts.Begin(*hero.colliders[0], *plank.colliders[0]);
+    Step();
+    ASSERT_EQ(events.started.size(), 1u);
+    // The limb goes off alone: it hears no end of its own, the plank hears the exit.
+    hero.colliders[0]->sceneObject().SetActive(false);
+    contacts.End(*hero.colliders[0], *plank.colliders[0]);
+    Step();
+    EXPECT_EQ(events.finished.size(), 1u);
+    EXPECT_TRUE(hero.body->Collisions().empty());
+    EXPECT_TRUE(plank.body->Collisions().empty());
+
+    contacts.Begin(*hero.colliders[1], *plank.colliders[0]);
+    Step();
+    EXPECT_EQ(events.started.size(), 2u) << "the other limb's contact starts the pair afresh";
+}
+
+TEST_F(PhysicalBodyPartsTest, ALimbSwitchedOffWhileAnotherStillTouchesKeepsThePair) {
+    BodyRig hero = MakeBody("hero", {Tag::Zubbo}, 2);
+    BodyRig plank = MakeBody("plank");
+    contacts.Begin(*hero.colliders[0], *plank.colliders[0]);
+    contacts.Begin(*hero.colliders[1], *plank.colliders[0]);
+    Step();
+    hero.colliders[0]->sceneObject().SetActive(false);
+    Step();
+    EXPECT_TRUE(events.finished.empty());
+    ASSERT_EQ(hero.body->Collisions().size(), 1u);
+    EXPECT_EQ(hero.body->Collisions()[0].notifiers.size(), 1u);
+}
+
+} // namespace

@@ -5,13 +5,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/CollisionNotifier.h"
-#include "game/level/PhysicalSystem/EffectPlayback.h"
 #include "game/level/PhysicalSystem/InteractionEvents.h"
 #include "game/level/PhysicalSystem/InteractionsSolver.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/runtime/Effects/Vfx.h"
 #include "tests/game/level/PhysicalSystem/ScriptedContacts.h"
 #include "tests/game/runtime/RuntimeFixture.h"
 
@@ -51,6 +52,13 @@ private:
     TriggerFinished::Action onTriggerFinished{[this](TriggerInfo i) { triggerFinished.push_back(i); }};
 };
 
+// A visual effect that notes where its pooled copies are played.
+struct NotedVfx : Core::Vfx {
+    std::string label;
+    static inline std::vector<std::pair<std::string, Orvo::Vector3>> played;
+    void Play() override { played.emplace_back(label, transform().position()); }
+};
+
 // One body as level templates make them: a root with the PhysicalBody (and a rigid body when asked) and
 // parts, each a child with a collider, a notifier and a part.
 struct BodyRig {
@@ -66,7 +74,7 @@ struct BodyRig {
 struct PhysicalSystemFixture : Core::Testing::RuntimeFixture {
     Orvo::Scene& scene = engine.CreateScene("Level");
     ContactEvents events;
-    std::vector<std::pair<std::string, Orvo::Vector3>> effectsPlayed;
+    std::vector<std::pair<std::string, Orvo::Vector3>>& effectsPlayed = NotedVfx::played;
 
     std::filesystem::path previousRoot = Orvo::Resources::contentRoot();
 
@@ -76,14 +84,21 @@ struct PhysicalSystemFixture : Core::Testing::RuntimeFixture {
         InteractionsSolver::ResetForTests();
         Orvo::RegisterPhysicsTypes();
         RegisterPhysicalSystemTypes();
-        EffectPlayback::SetPlayFunction([this](Orvo::SceneObject& effect, Orvo::Vector3 position) {
-            effectsPlayed.emplace_back(effect.name(), position);
-        });
+        Orvo::TypeRegistry::Global().Register<NotedVfx>("NotedVfx").Field("label", &NotedVfx::label);
+        effectsPlayed.clear();
     }
     ~PhysicalSystemFixture() override {
-        EffectPlayback::SetPlayFunction({});
         InteractionsSolver::ResetForTests();
         Orvo::Resources::SetContentRoot(previousRoot);
+    }
+
+    // An effect template, kept off as templates are.
+    NotedVfx& MakeEffect(const std::string& label) {
+        Orvo::SceneObject& o = scene.CreateObject(label);
+        o.SetActive(false);
+        auto& vfx = o.AddComponent<NotedVfx>();
+        vfx.label = label;
+        return vfx;
     }
 
     // `parts` child colliders (boxes), each with a notifier and a part of the body; with 0 parts the one
