@@ -124,7 +124,9 @@ float UiLayout::PreferredSize(UiRect& rect, int axis) {
         return axis == 0 ? label->preferredWidth() : label->preferredHeight();
     if (UiImage* image = rect.GetComponent<UiImage>(); image && image->enabled() && image->sprite())
         return image->nativeSize()[axis];
-    return rect.size()[axis];
+    // Nothing to go by: a layout that sizes it gives it only what is left over (never its current size,
+    // which the layout itself set last time).
+    return 0.0f;
 }
 
 void UiLayout::Rebuild(Transform& root) {

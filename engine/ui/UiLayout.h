@@ -93,7 +93,7 @@ public:
 
 namespace UiLayout {
 // The size an element prefers along an axis: its layout element's, its layout group's, its label's text
-// or its image's native size, else its current size.
+// or its image's native size, else 0.
 float PreferredSize(UiRect& rect, int axis);
 // Runs the size fitters (children first) and then the layout groups (parents first) below `root`.
 void Rebuild(Transform& root);

@@ -71,7 +71,7 @@ ServicesInitializer::~ServicesInitializer() {
                 {this, &ServicesInitializer::Service_OnServiceInitialized});
     }
     if (IScheduler* scheduler = Scheduler::InstanceIfExist())
-        scheduler->UnscheduleAllMethodForTarget(this);
+        scheduler->UnscheduleAllMethodForTarget(SchedulerIdentity());
 }
 
 void ServicesInitializer::BeforeInitializationCallback(InitializationStatus) {}
@@ -156,7 +156,7 @@ void ServicesInitializer::StartOnWorker(const std::shared_ptr<GroupStart>& group
             } catch (...) {
                 failure = std::current_exception();
             }
-            scheduler.CallMethodFromOrvoThread(this, [this, group, service, taskId, failure] {
+            scheduler.CallMethodFromOrvoThread(SchedulerIdentity(), [this, group, service, taskId, failure] {
                 if (failure)
                     FailStart(service, taskId, failure);
                 Continue(group);
@@ -227,7 +227,7 @@ void ServicesInitializer::Service_OnServiceInitialized(IInitializable* service,
 
 void ServicesInitializer::Report(InitializationStatus status) {
     Scheduler::Instance().CallMethodWithDelay(
-        this,
+        SchedulerIdentity(),
         [this, status] {
             BeforeInitializationCallback(status);
             onInitialized(status);

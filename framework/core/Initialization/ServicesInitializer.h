@@ -63,6 +63,9 @@ private:
                    std::exception_ptr failure);
     void Service_OnServiceInitialized(IInitializable* service, InitializationStatus initializationStatus);
     void Report(InitializationStatus status);
+    // This base's own address: the same in the destructor as when the calls were scheduled, whatever class
+    // derives from it.
+    const void* SchedulerIdentity() const { return this; }
 
     std::vector<std::shared_ptr<IInitializable>> subscribed; // under the lock
     std::mutex workersLock;

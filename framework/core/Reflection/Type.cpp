@@ -13,21 +13,6 @@ namespace {
 const std::string nullTypeName = "null";
 const std::vector<ConstructorInfo> noConstructors;
 
-std::string SimpleNameOf(const std::string& fullName) {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < fullName.size(); ++i) {
-        char c = fullName[i];
-        if (c == '<')
-            ++depth;
-        else if (c == '>')
-            --depth;
-        else if (c == '.' && depth == 0)
-            start = i + 1;
-    }
-    return fullName.substr(start);
-}
-
 struct Registry {
     std::mutex mutex;
     std::unordered_map<std::string, const TypeInfo*> byName;
@@ -93,7 +78,7 @@ std::string ConstructorInfo::Signature(Type declaringType) const {
 }
 
 TypeInfo::TypeInfo(Description description)
-    : description(std::move(description)), name(SimpleNameOf(this->description.fullName)) {}
+    : description(std::move(description)), name(SimpleTypeName(this->description.fullName)) {}
 
 void TypeInfo::EnsureDeclared() const {
     if (isDeclared.load(std::memory_order_acquire))

@@ -45,3 +45,22 @@ std::string ToDisplayName(std::string_view spelling) {
 }
 
 } // namespace Modules::General::Reflection::Detail
+
+namespace Modules::General::Reflection {
+
+std::string SimpleTypeName(std::string_view fullName) {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < fullName.size(); ++i) {
+        char c = fullName[i];
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (c == '.' && depth == 0)
+            start = i + 1;
+    }
+    return std::string(fullName.substr(start));
+}
+
+} // namespace Modules::General::Reflection

@@ -33,4 +33,7 @@ std::string TypeNameOf() {
     return TypeName<T>::Get();
 }
 
+// The last dotted name outside template arguments: "A.B.Foo<C.D>" -> "Foo<C.D>".
+std::string SimpleTypeName(std::string_view fullName);
+
 } // namespace Modules::General::Reflection

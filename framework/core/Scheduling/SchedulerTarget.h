@@ -10,6 +10,9 @@ namespace Modules::General {
 
 // The owner a scheduled call belongs to: compared by identity, never called. A scene object or component
 // target also reads as empty once it is destroyed, so its calls stop instead of reaching a dead receiver.
+// A polymorphic target is known by its whole object, so `this` seen through different bases is one target;
+// inside a base class's destructor that object is gone, so a base that unschedules itself there passes its
+// own address as a `const void*` both times.
 // Made on any thread; IsEmpty belongs on the main thread.
 class SchedulerTarget {
 public:

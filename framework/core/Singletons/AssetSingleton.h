@@ -17,7 +17,7 @@ namespace Modules::General {
 template <class T>
 class AssetSingleton {
 public:
-    static std::string FileName() { return SingletonDetail::SimpleName(Reflection::TypeNameOf<T>()); }
+    static std::string FileName() { return Reflection::SimpleTypeName(Reflection::TypeNameOf<T>()); }
 
     static T& Instance() {
         LoadIfNeeded();

@@ -16,7 +16,6 @@ namespace Modules::General {
 namespace SingletonDetail {
 // Every per-type state registers a reset here, so tests can start a fresh engine with fresh singletons.
 std::vector<std::function<void()>>& Resets();
-std::string SimpleName(const std::string& fullName);
 } // namespace SingletonDetail
 
 struct SingletonRegistry {
@@ -83,7 +82,7 @@ public:
         Orvo::Engine* engine = Orvo::Engine::Current();
         if (autoCreate && !s.destroySingletonCalled && engine) {
             const std::string name = TypeDisplayName();
-            Orvo::SceneObject& object = engine->CreateObject(SingletonDetail::SimpleName(name));
+            Orvo::SceneObject& object = engine->CreateObject(Reflection::SimpleTypeName(name));
             // Adding the component runs its OnCreated, which registers it.
             object.AddComponent<T>();
             if (Orvo::Transform* root = AutocreateRoot())

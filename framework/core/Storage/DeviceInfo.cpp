@@ -1,12 +1,14 @@
 #include "framework/core/Storage/DeviceInfo.h"
 
 #include "engine/android/JavaRuntime.h"
+#include "engine/android/JavaThreadAttachment.h"
 #include "engine/base/Log.h"
 #include "framework/core/Storage/HashUtilities.h"
 #include "framework/core/Storage/StorageUtility.h"
 
 #include <cctype>
 #include <exception>
+#include <optional>
 
 namespace Modules::General {
 
@@ -17,7 +19,11 @@ constexpr const char* SecureSettingsClass = "android.provider.Settings$Secure";
 
 std::string ReadJavaText(const char* what, const std::function<Orvo::JavaValue(Orvo::JavaRuntime&)>& read) {
     try {
-        Orvo::JavaValue value = read(Orvo::JavaRuntime::Default());
+        Orvo::JavaRuntime& java = Orvo::JavaRuntime::Default();
+        std::optional<Orvo::JavaThreadAttachment> attachment;
+        if (!java.IsCurrentThreadAttached())
+            attachment.emplace(java);
+        Orvo::JavaValue value = read(java);
         return value.IsString() ? value.AsString() : std::string();
     } catch (const std::exception& error) {
         Orvo::Log::Error(std::string("Could not read the ") + what + ": " + error.what());
@@ -49,7 +55,12 @@ void DeviceInfo::RequestDeviceId(const std::function<void(const std::string&)>& 
         for (char& c : identifier)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         deviceId = HashUtilities::Sha1Hash(identifier, DeviceIdHashSalt);
-        StorageUtility::Instance().Save(DeviceIdKey, deviceId);
+        // One derived from no device id would be the same on every such device: kept for this run only,
+        // so a later run can derive the real one.
+        if (identifier.empty())
+            Orvo::Log::Error("The device id could not be read; the derived identifier is not kept");
+        else
+            StorageUtility::Instance().Save(DeviceIdKey, deviceId);
     }
     if (callback)
         callback(deviceId);

@@ -22,7 +22,8 @@ public:
     // The Android release text (empty when it cannot be read).
     static std::string OperationSystemVersion();
 
-    // Calls back at once; a missing callback still derives, caches and saves the identifier.
+    // Calls back at once; a missing callback still derives, caches and saves the identifier. One derived
+    // while the device id cannot be read is cached but not saved.
     static void RequestDeviceId(const std::function<void(const std::string&)>& callback);
     // Ready at once: the platform answers synchronously, so `delay` (the polling step, in milliseconds)
     // is never needed.

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Audio/AudioManagerSettings.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
@@ -14,11 +14,6 @@
 namespace Core {
 
 namespace {
-
-// Stored booleans are the integers 1 and 0; only 1 reads as true, and a missing key reads as on.
-bool ReadSwitch(const char* key) {
-    return Orvo::Prefs::GetInt(key, 1) == 1;
-}
 
 // Resumes a paused player or starts one that holds a clip and is silent; one already playing goes on.
 void Resume(Orvo::AudioSource& source) {
@@ -85,20 +80,20 @@ Orvo::AudioSource& AudioManager::AddPlayer(const std::shared_ptr<Orvo::AudioMixe
 }
 
 bool AudioManager::IsSoundEnable() const {
-    return ReadSwitch(SoundKey);
+    return Modules::General::CustomPrefstore::GetBool(SoundKey, true);
 }
 
 void AudioManager::SetSoundEnable(bool value) {
-    Orvo::Prefs::SetInt(SoundKey, value ? 1 : 0);
+    Modules::General::CustomPrefstore::SetBool(SoundKey, value);
     RefreshSound();
 }
 
 bool AudioManager::IsMusicEnable() const {
-    return ReadSwitch(MusicKey);
+    return Modules::General::CustomPrefstore::GetBool(MusicKey, true);
 }
 
 void AudioManager::SetMusicEnable(bool value) {
-    Orvo::Prefs::SetInt(MusicKey, value ? 1 : 0);
+    Modules::General::CustomPrefstore::SetBool(MusicKey, value);
     RefreshMusic();
 }
 

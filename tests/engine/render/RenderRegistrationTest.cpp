@@ -11,6 +11,8 @@
 #include "engine/scene/Template.h"
 #include "engine/time/Clock.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,8 @@ using namespace Orvo;
 namespace {
 // A content folder holding one scene description.
 struct SceneFolder {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tumblix_render_registration";
+    Testing::TempDir tempDir{"render_registration"};
+    std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Resources::contentRoot();
     explicit SceneFolder(const std::string& text) {
         std::filesystem::create_directories(root);

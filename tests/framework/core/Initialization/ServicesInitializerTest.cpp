@@ -2,6 +2,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "framework/core/Debug/BuildInfo.h"
+#include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -277,4 +278,19 @@ TEST_F(InitializerTest, ConsentIsGivenBeforeEachStartOnlyWhileNoPrivacyManagerIs
     auto provider = std::make_shared<Provider>(other, "q");
     second.Initialize({provider});
     EXPECT_EQ(other.Lines()[0], "q.Initialize");
+}
+
+TEST_F(InitializerTest, AGroupDestroyedBeforeItsReportLeavesNoCallBehind) {
+    struct OtherBase {
+        virtual ~OtherBase() = default;
+        int padding = 0;
+    };
+    // The initialiser is not the first base, so its address differs from the whole object's.
+    struct Manager : OtherBase, ServicesInitializer {};
+    auto manager = std::make_unique<Manager>();
+    manager->Initialize({Make("quick")});
+    manager.reset();
+    Step();
+    auto& scheduler = dynamic_cast<Scheduler&>(Scheduler::Instance());
+    EXPECT_TRUE(scheduler.ActiveTasks().empty());
 }

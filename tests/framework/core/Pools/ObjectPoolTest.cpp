@@ -235,14 +235,14 @@ TEST_F(ObjectPoolTest, AfterTheManagersSceneGoesANewManagerMakesNewPools) {
     Orvo::SceneObject& crate = engine.CreateObject("Crate");
     engine.DontDestroyOnLoad(crate);
     PoolManager* first = PoolManager::Instance();
-    ObjectPool* oldPool = &first->PoolForObject(crate);
+    Orvo::Ref<ObjectPool> oldPool(&first->PoolForObject(crate));
     Orvo::SceneObject& inUse = *oldPool->Pop();
     engine.DontDestroyOnLoad(inUse);
 
     engine.SetActiveScene(engine.bootScene());
     engine.UnloadScene(level);
     Frame();
-    EXPECT_FALSE(Orvo::Ref<ObjectPool>(oldPool)) << "the old pool died with its scene";
+    EXPECT_FALSE(oldPool) << "the old pool died with its scene";
     PoolManager* second = PoolManager::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->FindPool(crate), nullptr);

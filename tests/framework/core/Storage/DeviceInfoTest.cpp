@@ -1,7 +1,9 @@
 #include "framework/core/Storage/DeviceInfo.h"
 
 #include "engine/android/JavaClassDef.h"
+#include "engine/android/JavaException.h"
 #include "engine/android/JavaRuntime.h"
+#include "engine/base/LogCapture.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/core/Storage/HashUtilities.h"
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 
 using namespace Modules::General;
 
@@ -20,13 +24,15 @@ protected:
     void SetUp() override {
         Orvo::Prefs::Close();
         DeviceInfo::ResetCacheForTests();
+        DefineDevice([] { return Orvo::JavaValue("ABCDEF0123"); });
+    }
+    static void DefineDevice(std::function<Orvo::JavaValue()> answer) {
         Orvo::JavaClassDef secure("android.provider.Settings$Secure");
-        auto* counter = &asked;
         secure.Static("getString",
                       {Orvo::JavaType::Object("android.content.ContentResolver"), Orvo::JavaKind::String},
-                      Orvo::JavaKind::String, [counter](Orvo::JavaInvocation&) {
-                          ++*counter;
-                          return Orvo::JavaValue("ABCDEF0123");
+                      Orvo::JavaKind::String, [answer](Orvo::JavaInvocation&) {
+                          ++asked;
+                          return answer();
                       });
         Orvo::JavaRuntime::Default().Define(std::move(secure));
     }
@@ -78,6 +84,22 @@ TEST_F(DeviceInfoTest, AStoredIdWinsOverTheDevice) {
 TEST_F(DeviceInfoTest, AMissingCallbackStillDerivesAndSaves) {
     DeviceInfo::RequestDeviceId(nullptr);
     EXPECT_EQ(CustomPrefstore::GetString(DeviceInfo::DeviceIdKey).size(), 40u);
+}
+
+TEST_F(DeviceInfoTest, AnIdDerivedWithoutTheDeviceIdIsNotKept) {
+    DefineDevice(
+        []() -> Orvo::JavaValue { throw Orvo::JavaException(Orvo::JavaException::IllegalState, "no id"); });
+    Orvo::LogCapture log;
+    EXPECT_EQ(Request().size(), 40u);
+    EXPECT_FALSE(CustomPrefstore::HasKey(DeviceInfo::DeviceIdKey));
+    EXPECT_TRUE(log.Contains("no id"));
+}
+
+TEST_F(DeviceInfoTest, IsReadFromAThreadThatWasNotAttached) {
+    std::string id;
+    std::thread worker([&] { id = DeviceInfo::UUID(); });
+    worker.join();
+    EXPECT_EQ(id, "ABCDEF0123");
 }
 
 TEST(DeviceInfoPlatform, OsVersionIsReadThroughJava) {

@@ -4,6 +4,8 @@
 #include "game/runtime/Effects/VfxParticle.h"
 #include "tests/game/runtime/Effects/EffectFixture.h"
 
+#include <set>
+
 using namespace Core;
 
 namespace {
@@ -107,6 +109,18 @@ TEST_F(VfxPlayerTest, StopOfALoopingParticleParksItAsItIsAndTheNextPlayClears) {
     EXPECT_FALSE(copy->root->isEmitting());
     copy->Resume();
     EXPECT_TRUE(copy->root->isEmitting());
+}
+
+TEST_F(VfxPlayerTest, RepeatedPlaysReuseTheCopiesThePoolAlreadyHolds) {
+    VfxParticle& burst = Make<VfxParticle>("Burst", false);
+    std::set<VfxParticle*> copies;
+    for (int round = 0; round < 5; ++round) {
+        copies.insert(VfxPlayer::Play(&burst, {}, {}, nullptr));
+        copies.insert(VfxPlayer::Play(&burst, {}, {}, nullptr));
+        Step(0.05, 10);
+    }
+    EXPECT_EQ(copies.size(), 2u) << "two at a time need two copies, however often they play";
+    EXPECT_EQ(ParkedCount(burst.sceneObject()), 2);
 }
 
 } // namespace

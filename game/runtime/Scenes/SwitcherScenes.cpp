@@ -1,0 +1,117 @@
+#include "game/runtime/Scenes/SwitcherScenes.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Scheduler/Scheduler.h"
+
+namespace Core {
+
+namespace {
+Orvo::Ref<Scene> current;
+bool switching = false;
+
+// Clears the running flag however the routine ends (finished, stopped or destroyed with its host).
+struct SwitchGuard {
+    SwitchGuard() { switching = true; }
+    ~SwitchGuard() { switching = false; }
+};
+} // namespace
+
+std::string Scene::Path() const {
+    return sceneObject().scene().path();
+}
+
+Orvo::Routine Scene::Init(std::shared_ptr<ITransfer>) {
+    co_await Orvo::NextFrame{};
+}
+
+Orvo::Routine Scene::Finalize() {
+    co_await Orvo::NextFrame{};
+}
+
+void Scene::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
+                        std::shared_ptr<ISceneTransition> transition) {
+    SwitcherScenes::SwitchScene(to, std::move(data), std::move(transition));
+}
+
+Scene* SwitcherScenes::Current() {
+    return current.Get();
+}
+
+bool SwitcherScenes::IsSwitching() {
+    return switching;
+}
+
+void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
+                                 std::shared_ptr<ISceneTransition> transition) {
+    if (switching) {
+        Orvo::Log::Warning("SwitcherScenes: a switch to '" + to.path +
+                           "' was asked while another runs; ignored");
+        return;
+    }
+    switching = true;
+    Scheduler::Run(SwitchSceneAsync(to, std::move(data), std::move(transition)));
+}
+
+Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
+                                               std::shared_ptr<ISceneTransition> transition) {
+    SwitchGuard guard;
+    Orvo::Engine& engine = *Orvo::Engine::Current();
+    if (transition)
+        co_await transition->FadeOut();
+    if (Scene* outgoing = current.Get())
+        outgoing->EndFadeOut();
+    if (Scene* outgoing = current.Get()) {
+        co_await outgoing->Finalize();
+        // The controller may have gone while it finished; its scene is looked up again by path.
+        if (Orvo::Scene* scene = engine.FindScene(current ? current->Path() : std::string())) {
+            std::string path = scene->path();
+            engine.UnloadScene(*scene);
+            while (engine.FindScene(path))
+                co_await Orvo::NextFrame{};
+        }
+    }
+
+    auto request = engine.LoadSceneAsync(to.path);
+    do
+        co_await Orvo::NextFrame{};
+    while (!request->isDone());
+    // The target is found among the loaded scenes, not from the last load reported.
+    Orvo::Scene* loaded = request->scene() ? request->scene() : engine.FindScene(to.path);
+    if (!loaded) {
+        Orvo::Log::Error("SwitcherScenes: the scene '" + to.path + "' could not be loaded");
+        co_return;
+    }
+    Scene* incoming = nullptr;
+    for (Orvo::SceneObject* root : loaded->GetRootObjects())
+        if ((incoming = root->GetComponent<Scene>()))
+            break;
+    if (!incoming) {
+        Orvo::Log::Error("SwitcherScenes: the scene '" + to.path + "' has no root object with a Scene");
+        co_return;
+    }
+    current = Orvo::Ref<Scene>(incoming);
+    co_await incoming->Init(data);
+    if (transition)
+        co_await transition->FadeIn();
+    if (Scene* started = current.Get())
+        started->EndFadeIn();
+}
+
+void SwitcherScenes::ResetForTests() {
+    current = {};
+    switching = false;
+}
+
+void Game::OnStarted() {
+    SwitcherScenes::SwitchScene(first, nullptr, nullptr);
+}
+
+void RegisterSceneTypes() {
+    Orvo::TypeRegistry::Global().Register<Game>("Game").Field("first", &Game::first);
+}
+
+} // namespace Core

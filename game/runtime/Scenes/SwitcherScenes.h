@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "game/runtime/Scenes/Scene.h"
+
+namespace Core {
+
+// Moves the game from the current scene to a linked one: fade out, finish and unload the current scene, load
+// the next one additively, start its controller with the transfer record, fade in. The switch runs on the
+// game scheduler's persistent object, so it outlives the scene that asked for it. One switch at a time: a
+// switch asked while another runs is refused with a warning. Main thread only.
+class SwitcherScenes {
+public:
+    static void SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data = nullptr,
+                            std::shared_ptr<ISceneTransition> transition = nullptr);
+    // The controller of the current scene; null until the first switch found one.
+    static Scene* Current();
+    static bool IsSwitching();
+
+    static void ResetForTests();
+
+private:
+    static Orvo::Routine SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
+                                          std::shared_ptr<ISceneTransition> transition);
+};
+
+// The boot scene's behaviour: makes the first switch once its object starts.
+class Game : public Orvo::Behaviour {
+public:
+    LinkScene first;
+
+protected:
+    void Start() override { OnStarted(); }
+    virtual void OnStarted();
+};
+
+// Puts Game into the type registry so the boot scene can author it.
+void RegisterSceneTypes();
+
+} // namespace Core

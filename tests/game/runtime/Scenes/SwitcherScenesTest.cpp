@@ -1,0 +1,169 @@
+#include "game/runtime/Scenes/SwitcherScenes.h"
+#include "engine/base/LogCapture.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Clock.h"
+#include "game/runtime/Scheduler/Scheduler.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Core;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct Payload : ITransfer {
+    int level = 0;
+};
+
+// A controller that notes every call the switcher makes.
+class RecordingScene : public Scene {
+public:
+    std::string label;
+    std::shared_ptr<ITransfer> received;
+    Orvo::Routine Init(std::shared_ptr<ITransfer> data) override {
+        received = data;
+        journal.push_back(label + ".Init");
+        co_await Orvo::NextFrame{};
+        journal.push_back(label + ".Init ends");
+    }
+    void EndFadeIn() override { journal.push_back(label + ".EndFadeIn"); }
+    void EndFadeOut() override { journal.push_back(label + ".EndFadeOut"); }
+    Orvo::Routine Finalize() override {
+        journal.push_back(label + ".Finalize");
+        co_await Orvo::NextFrame{};
+        journal.push_back(label + ".Finalize ends");
+    }
+};
+
+struct RecordingTransition : ISceneTransition {
+    Orvo::Routine FadeOut() override {
+        journal.push_back("FadeOut");
+        co_await Orvo::NextFrame{};
+        journal.push_back("FadeOut ends");
+    }
+    Orvo::Routine FadeIn() override {
+        journal.push_back("FadeIn");
+        co_await Orvo::NextFrame{};
+        journal.push_back("FadeIn ends");
+    }
+};
+
+struct SwitcherScenesTest : ::testing::Test {
+    Testing::TempDir tempDir{"switcher_scenes"};
+    std::filesystem::path root = tempDir.path();
+    std::filesystem::path previous = Orvo::Resources::contentRoot();
+    Orvo::ManualClock clock;
+    std::unique_ptr<Orvo::Engine> engine;
+
+    SwitcherScenesTest() {
+        journal.clear();
+        Orvo::TypeRegistry::Global()
+            .Register<RecordingScene>("RecordingScene")
+            .Field("label", &RecordingScene::label);
+        std::filesystem::create_directories(root / "Scenes");
+        for (const char* name : {"Menu", "Level"})
+            std::ofstream(root / "Scenes" / (std::string(name) + ".json"))
+                << R"({"name": ")" << name
+                << R"(", "objects": [{"name": "Decor"}, {"name": "Root", "components": [)"
+                << R"({"type": "RecordingScene", "fields": {"label": ")" << name << R"("}}]}]})";
+        std::ofstream(root / "Scenes" / "Empty.json")
+            << R"({"name": "Empty", "objects": [{"name": "Nothing"}]})";
+        Orvo::Resources::SetContentRoot(root);
+        Orvo::Template::ClearCache();
+        engine = std::make_unique<Orvo::Engine>(clock);
+        Scheduler::ResetForTests();
+        SwitcherScenes::ResetForTests();
+        Scheduler::Init();
+    }
+    ~SwitcherScenesTest() override {
+        engine.reset();
+        Scheduler::ResetForTests();
+        SwitcherScenes::ResetForTests();
+        Orvo::Resources::SetContentRoot(previous);
+        Orvo::Template::ClearCache();
+        std::filesystem::remove_all(root);
+    }
+    void RunUntilSwitched(int maxFrames = 30) {
+        for (int i = 0; i < maxFrames && (i == 0 || SwitcherScenes::IsSwitching()); ++i) {
+            clock.Advance(0.02);
+            engine->RunFrame();
+        }
+        ASSERT_FALSE(SwitcherScenes::IsSwitching());
+    }
+};
+
+TEST_F(SwitcherScenesTest, FirstSwitchFinalisesNothingAndKeepsTheBootScene) {
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Menu.Init", "Menu.Init ends", "Menu.EndFadeIn"}));
+    ASSERT_NE(SwitcherScenes::Current(), nullptr);
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Menu");
+    EXPECT_EQ(engine->loadedScenes().size(), 2u);
+    EXPECT_EQ(&engine->activeScene(), &engine->bootScene());
+}
+
+TEST_F(SwitcherScenesTest, WithATransitionEveryStepComesInOrderAndTheRecordArrivesUnchanged) {
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    journal.clear();
+    auto payload = std::make_shared<Payload>();
+    payload->level = 7;
+    SwitcherScenes::SwitchScene({"Scenes/Level"}, payload, std::make_shared<RecordingTransition>());
+    RunUntilSwitched();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"FadeOut", "FadeOut ends", "Menu.EndFadeOut", "Menu.Finalize",
+                                        "Menu.Finalize ends", "Level.Init", "Level.Init ends", "FadeIn",
+                                        "FadeIn ends", "Level.EndFadeIn"}));
+    auto* level = dynamic_cast<RecordingScene*>(SwitcherScenes::Current());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->received, payload);
+    EXPECT_EQ(engine->FindScene("Scenes/Menu"), nullptr) << "the outgoing scene is unloaded";
+}
+
+TEST_F(SwitcherScenesTest, AMissingSceneOrControllerStopsTheSwitchWithAnErrorInsteadOfWaitingForever) {
+    Orvo::LogCapture log;
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    Scene* menu = SwitcherScenes::Current();
+    SwitcherScenes::SwitchScene({"Scenes/Nowhere"});
+    RunUntilSwitched();
+    EXPECT_TRUE(log.Contains("'Scenes/Nowhere' could not be loaded"));
+    SwitcherScenes::SwitchScene({"Scenes/Empty"});
+    RunUntilSwitched();
+    EXPECT_TRUE(log.Contains("has no root object with a Scene"));
+    EXPECT_NE(engine->FindScene("Scenes/Empty"), nullptr) << "the new scene stays loaded";
+    (void)menu;
+}
+
+TEST_F(SwitcherScenesTest, ASecondSwitchWhileOneRunsIsRefused) {
+    Orvo::LogCapture log;
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    SwitcherScenes::SwitchScene({"Scenes/Level"});
+    RunUntilSwitched();
+    EXPECT_TRUE(log.Contains("while another runs"));
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Menu");
+}
+
+TEST_F(SwitcherScenesTest, TheBootGameMakesTheFirstSwitchWhenItStarts) {
+    RegisterSceneTypes();
+    Orvo::SceneObject& boot = engine->CreateObject("Game");
+    boot.AddComponent<Game>().first = {"Scenes/Level"};
+    RunUntilSwitched();
+    ASSERT_NE(SwitcherScenes::Current(), nullptr);
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Level");
+}
+
+} // namespace
