@@ -1,39 +1,49 @@
 #include "framework/core/AssetLinks/WebFileRequest.h"
 
-#include <atomic>
-#include <chrono>
+#include "engine/scene/Engine.h"
+
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace Modules::General {
 
 struct WebFileRequest::State {
-    std::atomic<bool> done{false};
-    std::string error; // written before `done`
+    std::string path;
+    std::string url;
+    bool done = false;
+    std::string error;
     std::string bytes;
-};
 
-WebFileRequest::WebFileRequest(std::string url) : state(std::make_shared<State>()), address(std::move(url)) {
-    std::thread([state = state, path = LocalPath(address), url = address] {
+    void Read() {
+        if (done)
+            return;
         if (path.empty()) {
-            state->error = "Unsupported URL: " + url;
+            error = "Unsupported URL: " + url;
         } else {
             std::ifstream in(path, std::ios::binary);
             if (!in) {
-                state->error = "Cannot read file: " + path;
+                error = "Cannot read file: " + path;
             } else {
                 std::ostringstream content;
                 content << in.rdbuf();
-                state->bytes = std::move(content).str();
+                bytes = std::move(content).str();
             }
         }
-        state->done.store(true, std::memory_order_release);
-    }).detach();
+        done = true;
+    }
+};
+
+WebFileRequest::WebFileRequest(std::string url) : state(std::make_shared<State>()), address(std::move(url)) {
+    state->path = LocalPath(address);
+    state->url = address;
+    if (Orvo::Engine* engine = Orvo::Engine::Current())
+        engine->DeferToEndOfFrame([state = state] { state->Read(); });
+    else
+        state->Read();
 }
 
 bool WebFileRequest::isDone() const {
-    return state->done.load(std::memory_order_acquire);
+    return state->done;
 }
 
 const std::string& WebFileRequest::error() const {
@@ -45,8 +55,7 @@ const std::string& WebFileRequest::bytes() const {
 }
 
 void WebFileRequest::Wait() const {
-    while (!isDone())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state->Read();
 }
 
 std::string WebFileRequest::LocalPath(const std::string& url) {

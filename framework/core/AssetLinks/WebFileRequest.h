@@ -6,8 +6,9 @@
 namespace Modules::General {
 
 // A request for a file of the application by address: "file://" and "jar:file://" addresses (a streaming
-// asset, a file inside the application package) are read from disk on a worker; anything else fails.
-// Poll isDone(); the bytes and the error are read once it is done. Polled on the main thread.
+// asset, a file inside the application package) are read from disk; anything else fails. Like a download
+// it completes at the end of the frame it was made in (at once without a running engine), unless waited
+// for. The bytes and the error are read once it is done. Main thread only.
 class WebFileRequest {
 public:
     explicit WebFileRequest(std::string url);
@@ -20,7 +21,7 @@ public:
     const std::string& bytes() const;
     const std::string& text() const { return bytes(); }
 
-    // Blocks the calling thread until done, checking every millisecond.
+    // Completes now, on the calling thread.
     void Wait() const;
 
     // The file an address names, or empty for an address that names no local file.

@@ -29,6 +29,12 @@ struct ScenePieceExtension {
     static void SetSortingLayerRecursively(Orvo::SceneObject* go, int newLayer,
                                            std::optional<int> newOrder = {});
 
+    // Always a new, empty list.
+    template <class T>
+    static std::vector<T*> GetAllObjectsInScene() {
+        return {};
+    }
+
     // On active ancestors only, from the parent up; the object itself is not searched.
     template <class T>
     static T* GetComponentOnlyInParent(const Orvo::SceneObject& go) {

@@ -19,9 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 
 using namespace Modules::General;
@@ -193,11 +191,9 @@ TEST_F(AssetLinkTest, AsynchronousLoadsCallBackOnALaterFrame) {
         ++calls;
     });
     EXPECT_TRUE(streaming.IsLoaded()); // counts as loaded while the request runs
-    // The file is read on a worker: frames go on until it is back.
-    for (int frame = 0; frame < 5000 && calls < 2; ++frame) {
+    for (int frame = 0; frame < 10 && calls < 2; ++frame) {
         clock.Advance(0.02);
         engine.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(calls, 2);
     ASSERT_TRUE(asset);
