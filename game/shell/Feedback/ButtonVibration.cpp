@@ -1,0 +1,22 @@
+#include "game/shell/Feedback/ButtonVibration.h"
+
+#include "engine/ui/UiButton.h"
+#include "framework/platform/Vibration/NxVibrationManager.h"
+
+namespace Tumblix {
+
+void ButtonVibration::Awake() {
+    if (auto* button = GetComponent<Orvo::UiButton>())
+        button->onClick.Add(Orvo::Delegate<void()>(this, &ButtonVibration::PlayEffect));
+}
+
+void ButtonVibration::OnDestroy() {
+    if (auto* button = GetComponent<Orvo::UiButton>())
+        button->onClick.Remove(Orvo::Delegate<void()>(this, &ButtonVibration::PlayEffect));
+}
+
+void ButtonVibration::PlayEffect() {
+    Modules::General::NxVibrationManager::PlayVibration(onClickVibration);
+}
+
+} // namespace Tumblix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/UiImage.h"
+#include "game/runtime/Units/UiTweensUnit.h"
+
+#include <any>
+
+namespace Tumblix::Ui {
+
+// The modal wait while a rewarded video is requested: shown with a completion, hidden with the request's
+// result, which the completion then receives. Not blurred.
+class UiWaiting : public Core::UiTweensUnit<std::any> {
+public:
+    Orvo::Ref<Orvo::UiImage> back;
+    Orvo::Ref<Orvo::UiImage> icon;
+    // The authored alpha of `back`, taken when the screen is created.
+    float backAlpha = 0.0f;
+
+protected:
+    void OnCreated() override;
+    void PlayShowTween(float duration, Orvo::Ease curve, std::function<void()> onComplete) override;
+    void PlayHideTween(float duration, Orvo::Ease curve, std::function<void()> onComplete,
+                       std::any result) override;
+
+private:
+    void Fade(float backTo, float iconTo, float duration, Orvo::Ease curve, std::function<void()> onComplete);
+};
+
+} // namespace Tumblix::Ui
