@@ -20,6 +20,8 @@
 #include "tests/engine/scene/FieldTableCheck.h"
 #include "tests/engine/scene/SceneFixture.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +32,8 @@ using namespace Orvo;
 namespace {
 // A content folder holding one scene description.
 struct SceneFolder {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tumblix_render_registration";
+    Testing::TempDir tempDir{"render_registration"};
+    std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Resources::contentRoot();
     explicit SceneFolder(const std::string& text) {
         std::filesystem::create_directories(root);

@@ -15,6 +15,8 @@
 #include "framework/core/Statistics/StatisticsManager.h"
 #include "tests/engine/scene/SceneFixture.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -392,7 +394,8 @@ namespace {
 
 // A content folder of its own, with one template and one settings asset.
 struct QueueContentTest : QueueOnSceneTest {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tumblix_queue_content";
+    Testing::TempDir tempDir{"queue_content"};
+    std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
 
     QueueContentTest() {
@@ -468,7 +471,8 @@ TEST(InitializationQueueConfiguration, RefusesMalformedTextWithTheMemberThatIsWr
 }
 
 TEST(InitializationQueueConfiguration, AMissingOrUnreadableAssetIsNoConfiguration) {
-    const auto root = std::filesystem::temp_directory_path() / "tumblix_queue_configuration";
+    Testing::TempDir tempDir("queue_configuration");
+    const auto root = tempDir.path();
     const auto previous = Orvo::Resources::contentRoot();
     std::filesystem::create_directories(root);
     Orvo::Resources::SetContentRoot(root);

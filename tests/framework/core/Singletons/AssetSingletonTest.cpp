@@ -3,6 +3,8 @@
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,7 +26,8 @@ struct MissingSettings : AssetSingleton<MissingSettings> {
 namespace {
 
 struct AssetSingletonTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tumblix_asset_singleton";
+    Testing::TempDir tempDir{"asset_singleton"};
+    std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
     Orvo::LogCapture log;
 

@@ -9,6 +9,8 @@
 #include "engine/time/Clock.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,7 +62,8 @@ struct RecordingTransition : ISceneTransition {
 };
 
 struct SwitcherScenesTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "tumblix_switcher_scenes";
+    Testing::TempDir tempDir{"switcher_scenes"};
+    std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
     Orvo::ManualClock clock;
     std::unique_ptr<Orvo::Engine> engine;
