@@ -94,6 +94,21 @@ TEST_F(GlobalEventTest, UnsubscribingALaterHandlerDuringDeliveryAppliesFromTheNe
     EventA::Unsubscribe(first);
 }
 
+TEST_F(GlobalEventTest, AChainOfRaisingHandlersIsDrainedInOneGo) {
+    int delivered = 0;
+    Orvo::Delegate<void(int)> relay([&](int v) {
+        ++delivered;
+        if (v > 0)
+            EventA::Register(v - 1);
+    });
+    EventA::Subscribe(relay);
+    EventA::Register(50);
+    NotifierEvents::Update();
+    EXPECT_EQ(delivered, 51);
+    EXPECT_EQ(NotifierEvents::PendingCount(), 0u);
+    EventA::Unsubscribe(relay);
+}
+
 TEST_F(GlobalEventTest, DoubleSubscriptionRunsTwiceExceptOnSingleSubscriptionEvents) {
     EventA::Subscribe(&OnA);
     EventA::Subscribe(&OnA);
