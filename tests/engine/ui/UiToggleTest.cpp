@@ -150,3 +150,18 @@ TEST_F(UiToggleTest, TextFieldTakesTypedTextWhileFocused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiToggleTest, DestroyingAScreenWithAnOpenDropdownLeavesNothingBehind) {
+    UiImage& image = MakeImage("Dropdown", nullptr, {0, 100}, {200, 40});
+    UiDropdown& dropdown = image.sceneObject().AddComponent<UiDropdown>();
+    dropdown.SetOptions({"a", "b"});
+    dropdown.Show();
+    ASSERT_TRUE(dropdown.IsExpanded());
+    DestroyImmediate(canvas->sceneObject());
+    Step();
+    EXPECT_EQ(engine.FindObject("Dropdown List"), nullptr);
+}
+
+} // namespace

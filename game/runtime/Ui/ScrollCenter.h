@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/UiLayout.h"
+
+namespace Core {
+
+// Lets a scroll view's content span the view when it is narrower than the view: a frame after start (when
+// the layout has run) the content's size fitter is switched off and its width follows its anchors.
+class ScrollCenter : public Orvo::Behaviour {
+public:
+    Orvo::Ref<Orvo::UiSizeFitter> content;
+
+protected:
+    void Start() override;
+
+private:
+    Orvo::Routine Center();
+};
+
+} // namespace Core

@@ -1,0 +1,39 @@
+#include "game/runtime/Units/UiUnit.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "framework/core/Debug/CustomDebug.h"
+
+namespace Core::UnitsDetail {
+
+namespace {
+int answeredFrame = -1;
+}
+
+void BindCanvasToMainCamera(Orvo::UiCanvas* canvas) {
+    if (!canvas)
+        return;
+    Orvo::Camera* camera = Orvo::Camera::main();
+    if (!camera) {
+        Orvo::Log::Error("A screen was shown with no main camera in the scene");
+        return;
+    }
+    canvas->worldCamera = Orvo::Ref<Orvo::Camera>(camera);
+    canvas->planeDistance = camera->nearClipPlane + 1.0f;
+}
+
+bool BackKeyDownThisFrame() {
+    Orvo::Input* input = Orvo::Input::Current();
+    return input && input->GetKeyDown(Orvo::KeyCode::Escape) && answeredFrame != Orvo::Time::frameCount();
+}
+
+void ConsumeBackKey() {
+    answeredFrame = Orvo::Time::frameCount();
+}
+
+void ResetForTests() {
+    answeredFrame = -1;
+}
+
+} // namespace Core::UnitsDetail
