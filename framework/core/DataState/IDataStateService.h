@@ -119,7 +119,10 @@ public:
         SetValue(path, DataValue(std::move(value)), DataStateDetail::CodecOf<std::decay_t<T>>(),
                  writeToPrefs);
     }
+    // A null text is refused (ArgumentException): stored settings hold no null.
     void Set(std::string_view path, const char* value, bool writeToPrefs = true) {
+        if (!value)
+            throw ArgumentException("Value cannot be null.", "value");
         Set<std::string>(path, std::string(value), writeToPrefs);
     }
 

@@ -107,6 +107,7 @@ TEST_F(DataStateServiceTest, ATypeMismatchChangesNeitherTheTreeNorTheStore) {
     service->AddListener("n", [&](const DataValue&, const DataValue&) { ++heard; });
     EXPECT_THROW(service->Set("n", std::string("five")), InvalidCastException);
     EXPECT_THROW(service->Get("n", 1.0f), InvalidCastException);
+    EXPECT_THROW(service->Set("n", static_cast<const char*>(nullptr)), ArgumentException);
     EXPECT_EQ(Prefs::GetInt("n"), 5);
     EXPECT_FALSE(Prefs::GetString("n", "none") == "five");
     EXPECT_EQ(service->Get("n", 0), 5);
