@@ -108,6 +108,9 @@ public:
             GetValue(path, DataValue(std::move(defaultValue)), DataStateDetail::CodecOf<std::decay_t<T>>());
         return DataStateDetail::As<T>(value);
     }
+    std::string Get(std::string_view path, const char* defaultValue) {
+        return Get<std::string>(path, std::string(defaultValue ? defaultValue : ""));
+    }
     // Memory only.
     template <class T>
     bool TryGet(std::string_view path, T& value) {

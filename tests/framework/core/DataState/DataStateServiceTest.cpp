@@ -74,7 +74,7 @@ TEST_F(DataStateServiceTest, StoredEncodings) {
     DataStateService fresh;
     EXPECT_EQ(fresh.Get("count", 0), 12);
     EXPECT_FLOAT_EQ(fresh.Get("ratio", 0.0f), 0.25f);
-    EXPECT_EQ(fresh.Get<std::string>("title", ""), "hello");
+    EXPECT_EQ(fresh.Get("title", ""), "hello");
     EXPECT_TRUE(fresh.Get("flag", false));
     DateTime back = fresh.Get("when", DateTime());
     EXPECT_EQ(back.Ticks(), date.Ticks());
