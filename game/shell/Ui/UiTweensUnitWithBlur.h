@@ -19,6 +19,7 @@ class RenderTarget;
 namespace Tumblix {
 
 namespace BlurDetail {
+inline constexpr const char* GaussCoeffsProperty = "_GaussCoeffs";
 // A normalised 29-tap Gaussian (radius 14, sigma about 10 texels), edge to centre and back.
 inline constexpr std::array<float, 29> GaussKernel = {
     0.017561f, 0.020097f, 0.022771f, 0.025544f, 0.028369f, 0.031194f, 0.033959f, 0.036601f,
@@ -50,7 +51,7 @@ public:
     using typename Core::UiTweensUnit<TResult>::Callback;
 
     static constexpr float ColorOverlayAlpha = 0.2f;
-    static constexpr const char* GaussCoeffsKey = "_GaussCoeffs";
+    static constexpr const char* GaussCoeffsKey = BlurDetail::GaussCoeffsProperty;
 
     const std::vector<float> GaussCoeffs{BlurDetail::GaussKernel.begin(), BlurDetail::GaussKernel.end()};
 
