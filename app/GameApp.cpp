@@ -4,6 +4,7 @@
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -19,6 +20,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
 #include "game/runtime/Input/InputTouch.h"
@@ -90,6 +93,7 @@ constexpr const char* BootScenePath = "Scenes/Boot";
 void StartRuntime() {
     Orvo::RegisterPhysicsTypes();
     Orvo::RegisterRenderTypes();
+    Orvo::RegisterUiTypes();
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
     Modules::General::ThreadDispatcher::Initialize();
@@ -134,6 +138,8 @@ int RunGame(const AppOptions& options) {
         std::unique_ptr<WindowFrame> windowFrame;
         auto audio = Orvo::AudioSystem::Open(options.headless);
         Orvo::SceneRenderer sceneRenderer(renderer);
+        Orvo::UiSystem ui(renderer, input);
+        Orvo::DebugGuiSystem debugGui(&input);
 
         // Audio mixes at the end of the frame before the window presents; the window pumps its events
         // before input turns them into this frame's state.
@@ -145,6 +151,9 @@ int RunGame(const AppOptions& options) {
         }
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(sceneRenderer);
+        // The UI routes the pointer after input is read and draws over the 3D scene; the debug GUI last.
+        engine.AddFrameSystem(ui);
+        engine.AddFrameSystem(debugGui);
 
         StartRuntime();
         if (!engine.LoadScene(BootScenePath)) {
@@ -164,6 +173,8 @@ int RunGame(const AppOptions& options) {
         if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
+        engine.RemoveFrameSystem(debugGui);
+        engine.RemoveFrameSystem(ui);
         engine.RemoveFrameSystem(sceneRenderer);
         engine.RemoveFrameSystem(input);
         if (windowFrame)

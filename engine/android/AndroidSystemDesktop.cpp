@@ -1,5 +1,6 @@
 #include "engine/android/AndroidSystemDesktop.h"
 
+#include "engine/android/JavaException.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Log.h"
@@ -106,6 +107,28 @@ AndroidSystemDesktop::AndroidSystemDesktop(JavaRuntime& java, std::filesystem::p
                       return JavaValue(s->HardwareId());
                   });
     java.Define(std::move(secure));
+
+    JavaClassDef activity(ActivityClass);
+    activity.Method(
+        "getContentResolver", {}, JavaType::Object(ContentResolverClass),
+        [](JavaInvocation& call) { return JavaValue(call.java.NewObject(ContentResolverClass)); });
+    java.Define(std::move(activity));
+    java.Define(JavaClassDef(ContentResolverClass));
+
+    JavaClassDef player(PlayerClass);
+    player.StaticField("currentActivity", JavaType::Object(ActivityClass),
+                       JavaValue(java.NewObject(ActivityClass)));
+    java.Define(std::move(player));
+
+    JavaClassDef system(SystemSettingsClass);
+    system.Static("getInt", {JavaType::Object(ContentResolverClass), JavaKind::String}, JavaKind::Int,
+                  [](JavaInvocation& call) {
+                      if (call.args[1].IsNull() || call.args[1].AsString() != AutoRotationSetting)
+                          throw JavaException("android.provider.Settings$SettingNotFoundException",
+                                              call.args[1].ToString());
+                      return JavaValue(int32_t{1});
+                  });
+    java.Define(std::move(system));
 }
 
 AndroidSystemDesktop::~AndroidSystemDesktop() = default;

@@ -18,6 +18,14 @@ public:
     static constexpr const char* BuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* SecureSettingsClass = "android.provider.Settings$Secure";
     static constexpr const char* AndroidIdSetting = "android_id";
+    // The engine's player class, whose static "currentActivity" is the running activity; its
+    // "getContentResolver" answers the resolver the system settings are read with.
+    static constexpr const char* PlayerClass = "com.orvo.player.OrvoPlayer";
+    static constexpr const char* ActivityClass = "android.app.Activity";
+    static constexpr const char* ContentResolverClass = "android.content.ContentResolver";
+    // "getInt" of the system settings answers 1 for "accelerometer_rotation": a desktop window may turn.
+    static constexpr const char* SystemSettingsClass = "android.provider.Settings$System";
+    static constexpr const char* AutoRotationSetting = "accelerometer_rotation";
 
     // `generatedIdFile` empty: "device-id" beside the stored settings' database, or in the data directory
     // when the store is not open. Defines the classes in `runtime`, replacing earlier definitions.

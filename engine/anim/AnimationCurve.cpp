@@ -214,6 +214,9 @@ void to_json(nlohmann::json& j, const AnimationCurve& curve) {
 }
 
 void from_json(const nlohmann::json& j, AnimationCurve& curve) {
+    if (!j.is_object())
+        throw nlohmann::json::type_error::create(
+            302, std::string("a curve must be an object, not ") + j.type_name(), &j);
     if (j.contains("keys"))
         curve.SetKeys(j.at("keys").get<std::vector<Keyframe>>());
     if (j.contains("preWrapMode"))

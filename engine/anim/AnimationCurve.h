@@ -78,7 +78,7 @@ private:
 
 // Authored form: {"keys": [{"time", "value", "inTangent", "outTangent"}...], "preWrapMode", "postWrapMode"}
 // with the wrap modes as names ("Clamp", "Loop", "PingPong"). Absent members keep their defaults; a
-// malformed member throws nlohmann::json::exception for the reader to report.
+// malformed member (or anything but an object) throws nlohmann::json::exception for the reader to report.
 void to_json(nlohmann::json& j, const Keyframe& key);
 void from_json(const nlohmann::json& j, Keyframe& key);
 void to_json(nlohmann::json& j, const AnimationCurve& curve);

@@ -65,6 +65,9 @@ void to_json(nlohmann::json& j, const Gradient& gradient) {
 }
 
 void from_json(const nlohmann::json& j, Gradient& gradient) {
+    if (!j.is_object())
+        throw nlohmann::json::type_error::create(
+            302, std::string("a gradient must be an object, not ") + j.type_name(), &j);
     std::vector<GradientColorKey> colors = gradient.colorKeys();
     std::vector<GradientAlphaKey> alphas = gradient.alphaKeys();
     if (j.contains("colorKeys")) {

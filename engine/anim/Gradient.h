@@ -46,7 +46,8 @@ private:
 };
 
 // Authored form: {"colorKeys": [{"color": [r, g, b(, a)] or {"r", "g", "b", "a"}, "time"}...],
-// "alphaKeys": [{"alpha", "time"}...], "mode": "Blend" | "Fixed"}.
+// "alphaKeys": [{"alpha", "time"}...], "mode": "Blend" | "Fixed"}. Anything but an object, or a malformed
+// member, throws nlohmann::json::exception.
 void to_json(nlohmann::json& j, const Gradient& gradient);
 void from_json(const nlohmann::json& j, Gradient& gradient);
 

@@ -59,6 +59,11 @@ void AudioSource::Play() {
     mainVoice = NextVoiceId();
 }
 
+void AudioSource::OnEnable() {
+    if (playOnAwake)
+        Play();
+}
+
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     if (!oneShot)
         return;

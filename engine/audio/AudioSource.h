@@ -3,7 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Behaviour.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,9 +16,9 @@ class AudioSystem;
 
 // A player of clips: one main clip (played once or looping, paused keeping its position) and any number of
 // overlapping one-shots. Its time moves in AudioSystem::Update by real time times the pitch, so it keeps
-// time with or without a sound device. A component on a scene object, or free-standing on a given system.
-// Main thread only.
-class AudioSource : public Component {
+// time with or without a sound device. A component on a scene object (with playOnAwake, it plays its clip
+// each time it is enabled), or free-standing on a given system. Main thread only.
+class AudioSource : public Behaviour {
 public:
     // On AudioSystem::Current(); without one it keeps its settings but never sounds or moves on.
     AudioSource();
@@ -37,6 +37,8 @@ public:
     void SetPitch(float value); // clamped to [0, 3]
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
+    bool PlayOnAwake() const { return playOnAwake; }
+    void SetPlayOnAwake(bool value) { playOnAwake = value; }
     const std::shared_ptr<AudioMixerGroup>& OutputGroup() const { return outputGroup; }
     void SetOutputGroup(std::shared_ptr<AudioMixerGroup> group) { outputGroup = std::move(group); }
 
@@ -59,6 +61,8 @@ public:
     float Time() const { return static_cast<float>(time); }
     void SetTime(float seconds);
 
+    void OnEnable() override;
+
 private:
     friend class AudioSystem;
     struct OneShot {
@@ -79,6 +83,7 @@ private:
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
+    bool playOnAwake = false;
 
     bool mainPlaying = false; // the main clip sounds (or would, but for a pause)
     bool paused = false;

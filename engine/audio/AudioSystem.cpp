@@ -48,6 +48,13 @@ void AudioSystem::AddMixer(std::shared_ptr<AudioMixer> mixer) {
         mixers.push_back(std::move(mixer));
 }
 
+std::shared_ptr<AudioMixerGroup> AudioSystem::FindGroup(std::string_view name) const {
+    for (const auto& m : mixers)
+        if (auto group = m->FindGroup(name))
+            return group;
+    return nullptr;
+}
+
 void AudioSystem::Update(float deltaTime, float unscaledDeltaTime) {
     for (auto& m : mixers)
         m->Update(deltaTime, unscaledDeltaTime);

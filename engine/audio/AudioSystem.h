@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvo {
@@ -47,6 +48,8 @@ public:
 
     // Mixers stepped by Update (their snapshot transitions).
     void AddMixer(std::shared_ptr<AudioMixer> mixer);
+    // The first group of that name among those mixers; null when none has it.
+    std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
 
     // A clip by file path, decoded once and kept. Null (the error logged once per path) when it cannot be
     // read.

@@ -248,6 +248,20 @@ Color ReadColor(const json& j) {
             j.size() > 3 ? j.at(3).get<float>() : 1.0f};
 }
 
+// null: none.
+template <typename T, typename Read>
+std::optional<T> Optional(const json& j, Read read) {
+    if (j.is_null())
+        return std::nullopt;
+    return read(j);
+}
+
+json WriteRange(FloatRange r) {
+    if (r.min == r.max)
+        return JsonDetail::WriteValue(r.min);
+    return json::array({JsonDetail::WriteValue(r.min), JsonDetail::WriteValue(r.max)});
+}
+
 template <typename E, size_t N>
 E ReadEnum(const json& j, const char* const (&names)[N], const char* what) {
     std::string name = j.get<std::string>();
@@ -257,11 +271,46 @@ E ReadEnum(const json& j, const char* const (&names)[N], const char* what) {
     throw json::other_error::create(501, std::string("unknown ") + what + " " + name, &j);
 }
 
+const char* const SpaceNames[] = {"Local", "World"};
+const char* const ShapeNames[] = {"Cone", "Sphere", "Circle"};
+
 } // namespace
 
+void to_json(json& j, const ParticleSystemSettings& s) {
+    using JsonDetail::WriteValue;
+    json bursts = json::array();
+    for (const ParticleBurst& b : s.bursts)
+        bursts.push_back({{"time", WriteValue(b.time)},
+                          {"count", b.count},
+                          {"cycles", b.cycles},
+                          {"interval", WriteValue(b.interval)}});
+    j = json::object();
+    j["duration"] = WriteValue(s.duration);
+    j["looping"] = s.looping;
+    j["playOnAwake"] = s.playOnAwake;
+    j["startLifetime"] = WriteRange(s.startLifetime);
+    j["startSpeed"] = WriteRange(s.startSpeed);
+    j["startSize"] = WriteRange(s.startSize);
+    j["startColor"] = s.startColor;
+    j["startColorMax"] = s.startColorMax ? json(*s.startColorMax) : json(nullptr);
+    j["gravityModifier"] = WriteValue(s.gravityModifier);
+    j["simulationSpace"] = SpaceNames[static_cast<int>(s.simulationSpace)];
+    j["simulationSpeed"] = WriteValue(s.simulationSpeed);
+    j["useUnscaledTime"] = s.useUnscaledTime;
+    j["maxParticles"] = s.maxParticles;
+    j["rateOverTime"] = WriteValue(s.rateOverTime);
+    j["bursts"] = std::move(bursts);
+    j["shape"] = ShapeNames[static_cast<int>(s.shape)];
+    j["shapeAngle"] = WriteValue(s.shapeAngle);
+    j["shapeRadius"] = WriteValue(s.shapeRadius);
+    j["colorOverLifetime"] = s.colorOverLifetime ? json(*s.colorOverLifetime) : json(nullptr);
+    j["sizeOverLifetime"] = s.sizeOverLifetime ? json(*s.sizeOverLifetime) : json(nullptr);
+    j["randomSeed"] = s.randomSeed;
+}
+
 void from_json(const json& j, ParticleSystemSettings& s) {
-    static const char* const spaces[] = {"Local", "World"};
-    static const char* const shapes[] = {"Cone", "Sphere", "Circle"};
+    const auto& spaces = SpaceNames;
+    const auto& shapes = ShapeNames;
     s.duration = j.value("duration", s.duration);
     s.looping = j.value("looping", s.looping);
     s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
@@ -274,7 +323,7 @@ void from_json(const json& j, ParticleSystemSettings& s) {
     if (j.contains("startColor"))
         s.startColor = ReadColor(j.at("startColor"));
     if (j.contains("startColorMax"))
-        s.startColorMax = ReadColor(j.at("startColorMax"));
+        s.startColorMax = Optional<Color>(j.at("startColorMax"), ReadColor);
     s.gravityModifier = j.value("gravityModifier", s.gravityModifier);
     if (j.contains("simulationSpace"))
         s.simulationSpace =
@@ -299,9 +348,11 @@ void from_json(const json& j, ParticleSystemSettings& s) {
     s.shapeAngle = j.value("shapeAngle", s.shapeAngle);
     s.shapeRadius = j.value("shapeRadius", s.shapeRadius);
     if (j.contains("colorOverLifetime"))
-        s.colorOverLifetime = j.at("colorOverLifetime").get<Gradient>();
+        s.colorOverLifetime =
+            Optional<Gradient>(j.at("colorOverLifetime"), [](const json& v) { return v.get<Gradient>(); });
     if (j.contains("sizeOverLifetime"))
-        s.sizeOverLifetime = j.at("sizeOverLifetime").get<AnimationCurve>();
+        s.sizeOverLifetime = Optional<AnimationCurve>(j.at("sizeOverLifetime"),
+                                                      [](const json& v) { return v.get<AnimationCurve>(); });
     s.randomSeed = j.value("randomSeed", s.randomSeed);
 }
 

@@ -72,8 +72,10 @@ struct ParticleSystemSettings {
 };
 
 // Authored form: members named as the fields above; ranges as a number or [min, max]; colours as
-// [r, g, b(, a)] or {"r", "g", "b", "a"}; enums by name. Absent members keep their defaults.
+// [r, g, b(, a)] or {"r", "g", "b", "a"}; enums by name; null for an optional one that is not set. Absent
+// members keep their defaults. Written back with every member, ranges as a number when min equals max.
 void from_json(const nlohmann::json& j, ParticleSystemSettings& settings);
+void to_json(nlohmann::json& j, const ParticleSystemSettings& settings);
 
 struct Particle {
     Vector3 position; // in the simulation space

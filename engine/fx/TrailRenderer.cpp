@@ -45,8 +45,10 @@ void from_json(const nlohmann::json& j, TrailRenderer& trail) {
     trail.minVertexDistance = j.value("minVertexDistance", trail.minVertexDistance);
     trail.startWidth = j.value("startWidth", trail.startWidth);
     trail.endWidth = j.value("endWidth", trail.endWidth);
-    if (j.contains("widthCurve"))
-        trail.widthCurve = j.at("widthCurve").get<AnimationCurve>();
+    if (j.contains("widthCurve")) {
+        const nlohmann::json& curve = j.at("widthCurve");
+        trail.widthCurve = curve.is_null() ? std::nullopt : std::optional(curve.get<AnimationCurve>());
+    }
     if (j.contains("colorGradient"))
         trail.colorGradient = j.at("colorGradient").get<Gradient>();
     trail.useUnscaledTime = j.value("useUnscaledTime", trail.useUnscaledTime);

@@ -56,7 +56,7 @@ private:
     float clock_ = 0.0f;
 };
 
-// Authored form: the public fields by name; widthCurve and colorGradient in their own forms.
+// Authored form: the public fields by name; widthCurve (null: none) and colorGradient in their own forms.
 void from_json(const nlohmann::json& j, TrailRenderer& trail);
 
 } // namespace Orvo

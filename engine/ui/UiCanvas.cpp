@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
@@ -56,6 +57,19 @@ bool ClipOf(const UiGraphic& graphic, const CameraView* camera, Rect& clip) {
     }
     clip = Rect::MinMaxRect(xMin, yMin, std::fmax(xMin, xMax), std::fmax(yMin, yMax));
     return any;
+}
+
+// The screen rectangle a graphic covers.
+Rect ScreenBounds(const UiGraphic& graphic, const CameraView* camera) {
+    float xMin = 1e9f, yMin = 1e9f, xMax = -1e9f, yMax = -1e9f;
+    for (const Vector3& corner : graphic.rectTransform().GetWorldCorners()) {
+        Vector2 s = UiRect::WorldToScreenPoint(camera, corner);
+        xMin = std::fmin(xMin, s.x);
+        yMin = std::fmin(yMin, s.y);
+        xMax = std::fmax(xMax, s.x);
+        yMax = std::fmax(yMax, s.y);
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
 } // namespace
@@ -185,7 +199,7 @@ void UiCanvas::BuildItems(std::vector<RenderItem>& out, int* order) {
             continue;
         Rect clip;
         bool clipped = ClipOf(*g, camera, clip);
-        if (clipped && (clip.width <= 0 || clip.height <= 0))
+        if (clipped && (clip.width <= 0 || clip.height <= 0 || !ScreenBounds(*g, camera).Overlaps(clip)))
             continue;
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
@@ -210,6 +224,7 @@ void UiCanvas::CollectItems(const CameraView& camera, std::vector<RenderItem>& o
     if (!own || own != &camera || !IsRoot())
         return;
     UpdateGeometry();
+    UiLayout::Rebuild(transform());
     BuildItems(out, nullptr);
 }
 

@@ -144,7 +144,8 @@ void UiDropdown::Show() {
 void UiDropdown::Hide() {
     SceneObject* shown = shownList.Get();
     shownList = nullptr;
-    if (!shown)
+    // Already going (the whole screen is being destroyed): nothing to take away.
+    if (!shown || shown->destroyPending())
         return;
     shown->SetActive(false);
     Destroy(*shown);

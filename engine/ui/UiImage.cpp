@@ -58,20 +58,4 @@ void UiImage::Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs
     AddQuad(vertices, uvs, colors, indices, area, uv, tint);
 }
 
-void UiTextureImage::SetTexture(std::shared_ptr<Texture> value) {
-    if (value == shown)
-        return;
-    shown = std::move(value);
-    SetVerticesDirty();
-}
-
-const Texture* UiTextureImage::mainTexture() const {
-    return shown.get();
-}
-
-void UiTextureImage::Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
-                              std::vector<Color>& colors, std::vector<uint32_t>& indices, float) {
-    AddQuad(vertices, uvs, colors, indices, rectTransform().rect(), uvRect, tint);
-}
-
 } // namespace Orvo

@@ -29,21 +29,4 @@ private:
     std::shared_ptr<Sprite> shown;
 };
 
-// A whole texture (a render target included) over the element's rectangle.
-class UiTextureImage final : public UiGraphic {
-public:
-    const std::shared_ptr<Texture>& texture() const { return shown; }
-    void SetTexture(std::shared_ptr<Texture> value);
-    // The part of the texture shown, in 0..1.
-    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
-
-protected:
-    void Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors,
-                  std::vector<uint32_t>& indices, float pixelScale) override;
-    const Texture* mainTexture() const override;
-
-private:
-    std::shared_ptr<Texture> shown;
-};
-
 } // namespace Orvo

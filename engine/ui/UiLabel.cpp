@@ -221,6 +221,7 @@ Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spaci
 } // namespace
 
 void UiLabel::Changed() {
+    ++look;
     stale = true;
     SetVerticesDirty();
 }
@@ -295,23 +296,28 @@ float UiLabel::CurrentPixelScale() const {
     return std::clamp(c ? c->scaleFactor() : 1.0f, 0.25f, 4.0f);
 }
 
-float UiLabel::preferredWidth() {
+// Layouts ask every frame; the text is measured again only when it or its look changed.
+float UiLabel::Measure(int maxWidth, bool height) {
     if (!face || content.empty())
         return 0.0f;
     float scale = CurrentPixelScale();
-    Laid laid = Layout(*face, ParseRich(content, rich, style, static_cast<float>(size)), scale, spacing, 0,
-                       static_cast<float>(size), style);
-    return laid.width / scale;
+    Measured& cached = height ? heightCache : widthCache;
+    if (cached.look == look && cached.scale == scale && cached.maxWidth == maxWidth)
+        return cached.value;
+    Laid laid = Layout(*face, ParseRich(content, rich, style, static_cast<float>(size)), scale, spacing,
+                       maxWidth, static_cast<float>(size), style);
+    cached = {look, scale, maxWidth, (height ? laid.height : laid.width) / scale};
+    return cached.value;
+}
+
+float UiLabel::preferredWidth() {
+    return Measure(0, false);
 }
 
 float UiLabel::preferredHeight() {
-    if (!face || content.empty())
-        return 0.0f;
     float scale = CurrentPixelScale();
     int maxWidth = wrapping ? std::max(1, Mathf::RoundToInt(rectTransform().rect().width * scale)) : 0;
-    Laid laid = Layout(*face, ParseRich(content, rich, style, static_cast<float>(size)), scale, spacing,
-                       maxWidth, static_cast<float>(size), style);
-    return laid.height / scale;
+    return Measure(maxWidth, true);
 }
 
 int UiLabel::resolvedFontSize() {

@@ -38,6 +38,8 @@ public:
     // Shrinks the size (from bestFitMaxSize down to bestFitMinSize) until the text fits the rectangle.
     bool bestFit() const { return fit; }
     void SetBestFit(bool value, int minSize = 10, int maxSize = 40);
+    int bestFitMinSize() const { return fitMin; }
+    int bestFitMaxSize() const { return fitMax; }
 
     // The size that holds the whole text without wrapping (width) and at the current width (height), in
     // canvas units.
@@ -59,6 +61,7 @@ private:
     void Changed();
     float CurrentPixelScale() const;
     void EnsureRendered(float pixelScale);
+    float Measure(int maxWidth, bool height);
 
     std::string content;
     std::shared_ptr<UiFont> face = UiFont::Default();
@@ -72,6 +75,15 @@ private:
     int fitMin = 10;
     int fitMax = 40;
 
+    struct Measured {
+        uint64_t look = 0;
+        float scale = 0;
+        int maxWidth = -1;
+        float value = 0;
+    };
+    uint64_t look = 1; // grows with every change of text or look
+    Measured widthCache;
+    Measured heightCache;
     // What the texture was rendered from.
     std::shared_ptr<Texture> rendered;
     bool stale = true;

@@ -4,6 +4,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/UiAlignment.h"
 
+#include <vector>
+
 namespace Orvo {
 
 class Transform;
@@ -33,6 +35,19 @@ public:
     virtual void Arrange() = 0;
 
     UiRect& rectTransform() const;
+
+protected:
+    // The active children with a rectangle that do not ignore layout, in sibling order.
+    std::vector<UiRect*> LayoutChildren() const;
+    // Places a child so that its rectangle spans [start, start + size] from this rectangle's left edge (x)
+    // or down from its top edge (y).
+    static void Place(UiRect& child, int axis, float start, float size);
+    float PaddingAlong(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
+    float LeadingPadding(int axis) const { return axis == 0 ? padding.left : padding.top; }
+    // The alignment as a fraction along an axis as a layout reads it: left to right, top to bottom.
+    float AlignmentAlong(int axis) const;
 };
 
 // A row (horizontal) or a column (vertical) of children with spacing between them. With childControl* the
@@ -64,22 +79,6 @@ public:
 class UiVerticalLayout final : public UiLinearLayout {
 public:
     UiVerticalLayout() : UiLinearLayout(true) {}
-};
-
-enum class UiGridConstraint { Flexible, FixedColumnCount, FixedRowCount };
-
-// Cells of one size in rows from the upper left, left to right.
-class UiGridLayout final : public UiLayoutGroup {
-public:
-    Vector2 cellSize{100, 100};
-    Vector2 spacing;
-    UiGridConstraint constraint = UiGridConstraint::Flexible;
-    int constraintCount = 2;
-
-    // Columns for the current width and child count.
-    int ColumnCount();
-    float PreferredSize(int axis) override;
-    void Arrange() override;
 };
 
 enum class UiFitMode { Unconstrained, PreferredSize };

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/debuggui/DebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderSystem.h"
@@ -155,6 +156,9 @@ std::vector<UiHit> UiSystem::RaycastAll(Vector2 point) const {
 }
 
 bool UiSystem::IsPointerOverUi(int pointerId) const {
+    // A developer window counts as UI: the game must not act on a touch meant for it.
+    if (DebugGui::WantsPointer())
+        return true;
     if (pointerId == Input::MousePointerId)
         return !RaycastAll(input.MousePosition()).empty();
     for (const Touch& t : input.Touches())
@@ -207,7 +211,8 @@ void UiSystem::Release(const UiPointerEvent& e, bool overSameTarget) {
 void UiSystem::RoutePointer() {
     const Touch* touch = input.TouchCount() > 0 ? &input.GetTouch(0) : nullptr;
     Vector2 position = touch ? touch->position : input.MousePosition();
-    std::vector<UiHit> hits = RaycastAll(position);
+    // Over a developer window the game's UI hears nothing.
+    std::vector<UiHit> hits = DebugGui::WantsPointer() ? std::vector<UiHit>() : RaycastAll(position);
     SceneObject* top = hits.empty() ? nullptr : &hits.front().graphic->sceneObject();
     const CameraView* hitCamera = hits.empty() ? nullptr : hits.front().camera;
 
@@ -232,9 +237,11 @@ void UiSystem::RoutePointer() {
     hoverChain = std::move(chain);
     hover = top;
 
-    bool began = touch && touch->phase == TouchPhase::Began;
-    bool ended = touch && touch->phase == TouchPhase::Ended;
-    bool canceled = (touch && touch->phase == TouchPhase::Canceled) || (!touch && pointerDown);
+    // Without a touch (the game may stop the mouse acting as a finger) the left button presses.
+    bool began = touch ? touch->phase == TouchPhase::Began : input.GetMouseButtonDown(0);
+    bool ended = touch ? touch->phase == TouchPhase::Ended : input.GetMouseButtonUp(0);
+    bool canceled =
+        touch ? touch->phase == TouchPhase::Canceled : pointerDown && !ended && !input.GetMouseButton(0);
 
     if (pointerDown) {
         e.pressPosition = pressPosition;

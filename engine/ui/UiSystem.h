@@ -26,8 +26,8 @@ struct UiHit {
 };
 
 // The UI's frame system. At BeginFrame (added after Input) it lays out the canvases and routes the pointer
-// (touch 0, else the mouse for hovering) to the topmost element hit, and answers Input's "pointer over UI"
-// question; at Render (added after the scene renderer) it draws the overlay canvases over the 3D scene.
+// (touch 0, else the mouse and its left button) to the topmost element hit, and answers Input's "pointer over
+// UI" question; at Render (added after the scene renderer) it draws the overlay canvases over the 3D scene.
 // Camera canvases draw in their camera's pass. Main thread only.
 class UiSystem : public IFrameSystem {
 public:
@@ -54,6 +54,7 @@ public:
     void UpdateLayout();
     // Raycast targets under the point, the topmost first.
     std::vector<UiHit> RaycastAll(Vector2 screenPoint) const;
+    // Also true over a window of the debug GUI (which then keeps the pointer from the game's UI too).
     bool IsPointerOverUi(int pointerId) const;
 
     // The focused element (a text field being edited); null for none.

@@ -22,6 +22,11 @@ public:
     using std::logic_error::logic_error;
 };
 
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class ArgumentException : public std::invalid_argument {
 public:
     explicit ArgumentException(const std::string& message, std::string paramName = {})

@@ -14,6 +14,8 @@ SerializedValue::Value SerializedValue::GetValue() const {
         return floatValue;
     case SerializedType::String:
         return stringValue;
+    case SerializedType::ObjectReference:
+        return objectValue;
     case SerializedType::Vector2:
         return vector2Value;
     case SerializedType::Vector3:
@@ -47,6 +49,9 @@ void SerializedValue::SetValue(const Value& value) {
         break;
     case SerializedType::String:
         stringValue = As<std::string>(value);
+        break;
+    case SerializedType::ObjectReference:
+        objectValue = As<Orvo::Ref<Orvo::Object>>(value);
         break;
     case SerializedType::Vector2:
         vector2Value = As<Orvo::Vector2>(value);

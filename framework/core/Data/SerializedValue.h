@@ -3,6 +3,8 @@
 #include "engine/json/MathJson.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -28,12 +30,13 @@ enum class SerializedType {
     Generic = 14,
 };
 
-// A named parameter of one kind kept in authored content. Only the flag, number, text and vector kinds
-// hold a value; the other kinds are names without storage (object references wait for scene objects).
+// A named parameter of one kind kept in authored content. Only the flag, number, text, object-reference
+// and vector kinds hold a value; the other kinds are names without storage. An object reference is a
+// live handle and is not part of the stored text.
 class SerializedValue {
 public:
-    using Value =
-        std::variant<std::monostate, bool, int32_t, float, std::string, Orvo::Vector2, Orvo::Vector3>;
+    using Value = std::variant<std::monostate, bool, int32_t, float, std::string, Orvo::Ref<Orvo::Object>,
+                               Orvo::Vector2, Orvo::Vector3>;
 
     // The kind a value of exact type T has; enumerations count as integers. Other types do not compile.
     template <typename T>
@@ -47,6 +50,8 @@ public:
             return SerializedType::Float;
         else if constexpr (std::is_same_v<U, std::string>)
             return SerializedType::String;
+        else if constexpr (std::is_same_v<U, Orvo::Ref<Orvo::Object>> || std::is_same_v<U, Orvo::Object*>)
+            return SerializedType::ObjectReference;
         else if constexpr (std::is_same_v<U, Orvo::Vector2>)
             return SerializedType::Vector2;
         else if constexpr (std::is_same_v<U, Orvo::Vector3>)
@@ -61,6 +66,8 @@ public:
         : parameterType(TypeOf<T>()), parameterName(std::move(name)) {
         if constexpr (std::is_enum_v<T>)
             SetValue(static_cast<int32_t>(value));
+        else if constexpr (std::is_same_v<T, Orvo::Object*>)
+            SetValue(Orvo::Ref<Orvo::Object>(value));
         else
             SetValue(value);
     }
@@ -85,6 +92,7 @@ private:
     int32_t intValue = 0;
     float floatValue = 0.0f;
     std::string stringValue;
+    Orvo::Ref<Orvo::Object> objectValue;
     Orvo::Vector2 vector2Value;
     Orvo::Vector3 vector3Value;
     SerializedType parameterType = SerializedType::Boolean;

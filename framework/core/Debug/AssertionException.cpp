@@ -8,8 +8,8 @@
 namespace Modules::General {
 
 namespace {
-// Frames to leave out: the constructor and the capture call.
-constexpr int kHiddenFrames = 2;
+// Frames to leave out: the constructor itself (the capture call is not listed by backtrace).
+constexpr int kHiddenFrames = 1;
 
 std::string Demangle(const char* symbol) {
     // backtrace_symbols gives "binary(mangled+0x12) [0xaddr]".
@@ -28,7 +28,7 @@ std::string Demangle(const char* symbol) {
 AssertionException::AssertionException(const std::string& message) : std::runtime_error(message) {
     void* buffer[64];
     int n = backtrace(buffer, 64);
-    for (int i = kHiddenFrames - 1; i < n; ++i)
+    for (int i = kHiddenFrames; i < n; ++i)
         frames.push_back(buffer[i]);
 }
 

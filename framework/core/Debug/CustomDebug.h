@@ -70,12 +70,17 @@ private:
             return out.str();
         }
     }
+    // Engine objects name themselves through name(); a context may also be passed by pointer.
     template <typename C>
     static std::string ContextName(const C* context) {
-        if constexpr (requires { context->name; })
-            return std::string(context->name);
+        if constexpr (std::is_pointer_v<C>)
+            return *context ? ContextName(&**context) : std::string();
+        else if constexpr (requires { context->name(); })
+            return std::string(context->name());
         else if constexpr (requires { context->Name(); })
             return std::string(context->Name());
+        else if constexpr (requires { std::string(context->name); })
+            return std::string(context->name);
         else
             return {};
     }

@@ -64,7 +64,7 @@ private:
     static void WarnNotHandled(const std::type_info& eventType, const IEventSubscriberObject* subscriber);
 };
 
-// The readable name of a type, as the log shows it.
+// The full display name of a run-time type, dotted as the log shows it.
 std::string TypeDisplayName(const std::type_info& type);
 
 template <typename T>

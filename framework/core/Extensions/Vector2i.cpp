@@ -4,10 +4,24 @@
 #include <vector>
 
 namespace {
+// An integer with optional surrounding white space and an optional sign, as stored texts may carry them;
+// anything else, or a value beyond 32 bits, gives 0.
 int ParseOrZero(const std::string& piece) {
+    auto isWhite = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* begin = piece.data();
+    const char* end = piece.data() + piece.size();
+    while (begin != end && isWhite(*begin))
+        ++begin;
+    while (end != begin && isWhite(end[-1]))
+        --end;
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-')
+            return 0; // one sign only
+    }
     int value = 0;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec != std::errc() || end != piece.data() + piece.size())
+    auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end)
         return 0;
     return value;
 }

@@ -1,5 +1,9 @@
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 
+#include "framework/core/DataState/DataStateService.h"
+#include "framework/core/Platform/AndroidAutoRotationLockService.h"
+#include "framework/core/Platform/RemoteAvailabilityService.h"
+#include "framework/core/Platform/SystemPopupService.h"
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Statistics/StatisticsManager.h"
@@ -56,6 +60,10 @@ void InitQueueServiceRegistry::RegisterFrameworkServices() {
     static std::once_flag once;
     std::call_once(once, [] {
         Register<Scheduler>();
+        Register<DataStateService>();
+        Register<SystemPopupService>();
+        Register<RemoteAvailabilityService>();
+        Register<AndroidAutoRotationLockService>();
         Register<StatisticsManager,
                  InitQueueService<StatisticsManager::InitQueueOrder, StatisticsManager::InitQueueBindTo>>();
     });

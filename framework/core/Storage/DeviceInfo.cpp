@@ -10,7 +10,13 @@
 #include <exception>
 #include <optional>
 
+#ifndef TUMBLIX_DEVICE_ID_HASH_SALT
+#error "TUMBLIX_DEVICE_ID_HASH_SALT is set by the build"
+#endif
+
 namespace Modules::General {
+
+const std::string_view DeviceInfo::DeviceIdHashSalt = TUMBLIX_DEVICE_ID_HASH_SALT;
 
 namespace {
 

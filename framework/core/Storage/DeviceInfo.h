@@ -1,7 +1,5 @@
 #pragma once
 
-#include "framework/core/Storage/DeviceIdSettings.h"
-
 #include <functional>
 #include <future>
 #include <string>
@@ -15,7 +13,8 @@ namespace Modules::General {
 class DeviceInfo {
 public:
     static constexpr const char* DeviceIdKey = "deviceIdKey";
-    static constexpr std::string_view DeviceIdHashSalt = TUMBLIX_DEVICE_ID_HASH_SALT;
+    // A build setting (TUMBLIX_DEVICE_ID_HASH_SALT), fixed per build.
+    static const std::string_view DeviceIdHashSalt;
 
     // The platform's device unique identifier, as the platform gives it (empty when it cannot be read).
     static std::string UUID();

@@ -7,6 +7,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Core {
 
 namespace {
@@ -52,7 +55,7 @@ void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer>
                            "' was asked while another runs; ignored");
         return;
     }
-    switching = true;
+    // The routine marks the switch as running once it starts; a routine that never starts leaves no mark.
     Scheduler::Run(SwitchSceneAsync(to, std::move(data), std::move(transition)));
 }
 
@@ -65,14 +68,15 @@ Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITr
     if (Scene* outgoing = current.Get())
         outgoing->EndFadeOut();
     if (Scene* outgoing = current.Get()) {
+        // Taken first: the controller may be gone once it has finished, its scene must go all the same.
+        Orvo::Scene* scene = &outgoing->sceneObject().scene();
+        const std::string path = scene->path();
         co_await outgoing->Finalize();
-        // The controller may have gone while it finished; its scene is looked up again by path.
-        if (Orvo::Scene* scene = engine.FindScene(current ? current->Path() : std::string())) {
-            std::string path = scene->path();
+        const std::vector<Orvo::Scene*> loadedNow = engine.loadedScenes();
+        if (std::find(loadedNow.begin(), loadedNow.end(), scene) != loadedNow.end() && scene->path() == path)
             engine.UnloadScene(*scene);
-            while (engine.FindScene(path))
-                co_await Orvo::NextFrame{};
-        }
+        // The engine removes an unloading scene at the end of this frame, before it runs the load asked for
+        // below, so the next scene loads only once the outgoing one is gone.
     }
 
     auto request = engine.LoadSceneAsync(to.path);

@@ -4,9 +4,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
+#include "framework/core/Reflection/TypeName.h"
+
+#include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -14,6 +20,15 @@ namespace Core {
 
 namespace {
 Orvo::Ref<Scheduler> instance;
+
+// "Core::Scheduler::Task" -> "Core.Scheduler.Task", as type names read in messages.
+std::string DisplayName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return Modules::General::Reflection::Detail::ToDisplayName(status == 0 && demangled ? demangled.get()
+                                                                                        : type.name());
+}
 } // namespace
 
 Orvo::MulticastDelegate<> Scheduler::EventUpdate;
@@ -73,9 +88,11 @@ void Scheduler::Stop(const std::shared_ptr<Task>& task) {
         action->shouldRemove = true;
         return;
     }
-    const Task& any = *task; // an empty handle is a caller error
-    throw std::logic_error(
-        Orvo::Format("Shaduler.Stop() for type: {0} not implemented.", typeid(any).name()));
+    if (!task)
+        throw std::invalid_argument("Scheduler.Stop needs a task");
+    const Task& any = *task;
+    throw Modules::General::NotImplementedException(
+        Orvo::Format("Shaduler.Stop() for type: {0} not implemented.", DisplayName(typeid(any))));
 }
 
 void Scheduler::Update() {

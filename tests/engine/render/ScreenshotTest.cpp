@@ -82,5 +82,19 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
     const Color32 green(26, 204, 77, 255);
     EXPECT_TRUE(Near(pixelAt({-4, 2, 0}), green, 4)) << "blurred panel centre";
     EXPECT_TRUE(Near(pixelAt({-3.4f, 2.6f, 0}), green, 4)) << "blurred panel near its corner";
+
+    // The boot canvas draws its white title in a band at the top centre, over the clear colour.
+    int white = 0, other = 0;
+    for (int y = 610; y < 700; ++y)
+        for (int x = 440; x < 840; ++x) {
+            Color32 p = image.GetPixel(x, y);
+            if (p.r > 230 && p.g > 230 && p.b > 230)
+                ++white;
+            else if (!Near(p, clear))
+                ++other;
+        }
+    EXPECT_GT(white, 2000) << "title text";
+    EXPECT_LT(white, 400 * 90 / 2) << "the title is letters, not a filled box";
+    EXPECT_TRUE(Near(image.GetPixel(200, 650), clear)) << "left of the title";
     Screen::SetSize(1280, 720);
 }

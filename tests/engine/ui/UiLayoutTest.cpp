@@ -1,4 +1,5 @@
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiGridLayout.h"
 
 #include "tests/engine/ui/UiFixture.h"
 

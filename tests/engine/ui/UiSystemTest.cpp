@@ -132,6 +132,39 @@ TEST_F(UiSystemTest, OverlayCanvasDrawsItsGraphicsInHierarchyOrderAfterTheScene)
         if (d.camera == "UI")
             drawn.push_back(d.meshName);
     EXPECT_EQ(drawn, (std::vector<std::string>{"Back", "Front"}));
+
+    // Groups multiply their alpha into what is below them.
+    faded.sceneObject().GetComponent<UiGroup>()->alpha = 0.5f;
+    faded.SetColor({1, 1, 1, 0.5f});
+    Step();
+    bool found = false;
+    for (const auto& d : device.DrawsOfFrame(device.frame()))
+        if (d.meshName == "Faded") {
+            found = true;
+            ASSERT_FALSE(d.mesh->colors().empty());
+            EXPECT_FLOAT_EQ(d.mesh->colors()[0].a, 0.25f);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(UiSystemTest, HoverEntersParentsOnceAndExitsOnlyWhatThePointerLeft) {
+    UiImage& panel = MakeImage("Panel", nullptr, {}, {400, 400});
+    UiImage& item = MakeImage("Item", &panel.transform(), {100, 0}, {100, 100});
+    Log(panel);
+    Log(item);
+    MoveTo(AtCentre({-100, 0}));
+    MoveTo(AtCentre({100, 0}));
+    MoveTo(AtCentre({-100, 0}));
+    MoveTo(AtCentre({500, 0}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Panel.Enter", "Item.Enter", "Item.Exit", "Panel.Exit"}));
+}
+
+TEST_F(UiSystemTest, TheMouseClicksAlsoWhenItIsNotAFinger) {
+    UiImage& a = MakeImage("A");
+    Log(a);
+    input.SetMouseTouchEnabled(false);
+    Click(AtCentre());
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Enter", "A.Down", "A.Up", "A.Click"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/UiToggle.h"
+#include "engine/ui/UiToggleGroup.h"
 
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiSlider.h"
@@ -147,6 +148,21 @@ TEST_F(UiToggleTest, TextFieldTakesTypedTextWhileFocused) {
     Click(AtCentre({400, 200})); // elsewhere
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(ended, "Прив");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UiToggleTest, DestroyingAScreenWithAnOpenDropdownLeavesNothingBehind) {
+    UiImage& image = MakeImage("Dropdown", nullptr, {0, 100}, {200, 40});
+    UiDropdown& dropdown = image.sceneObject().AddComponent<UiDropdown>();
+    dropdown.SetOptions({"a", "b"});
+    dropdown.Show();
+    ASSERT_TRUE(dropdown.IsExpanded());
+    DestroyImmediate(canvas->sceneObject());
+    Step();
+    EXPECT_EQ(engine.FindObject("Dropdown List"), nullptr);
 }
 
 } // namespace

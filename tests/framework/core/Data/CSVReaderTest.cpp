@@ -2,6 +2,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "framework/core/Debug/BuildInfo.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,12 @@ TEST(CSVReader, GridIsColumnMajorWithASpareColumnAndRow) {
 }
 
 TEST(CSVReader, SaveCsvWritesOneLinePerEntry) {
-    auto path = std::filesystem::temp_directory_path() / ("csv-" + std::to_string(getpid())) / "out.csv";
+    Testing::TempDir dir{"csv_reader"};
+    auto path = dir.path() / "out" / "out.csv";
     ASSERT_TRUE(CSVReader::SaveCSV({{"b", "2"}, {"a", "1"}}, path));
     ASSERT_TRUE(CSVReader::SaveCSV({{"k", "v"}}, path));
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "k,v\n");
-    std::filesystem::remove_all(path.parent_path());
 }

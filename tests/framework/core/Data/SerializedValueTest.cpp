@@ -1,5 +1,8 @@
 #include "framework/core/Data/SerializedValue.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
 #include "framework/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -38,4 +41,14 @@ TEST(SerializedValue, StoredFormRoundTrips) {
     auto read = Orvo::FromJsonText<SerializedValue>(Orvo::ToJsonText(value));
     EXPECT_EQ(read.ParameterName(), "offset");
     EXPECT_EQ(std::get<Orvo::Vector2>(read.GetValue()), Orvo::Vector2(1, 2));
+}
+
+TEST(SerializedValue, ObjectReferencesAreHeldByTheirKind) {
+    Orvo::ManualClock clock;
+    Orvo::Engine engine{clock};
+    Orvo::Object* target = &engine.CreateObject("Target");
+    SerializedValue value(target, "target");
+    EXPECT_EQ(value.ParameterType(), SerializedType::ObjectReference);
+    EXPECT_EQ(std::get<Orvo::Ref<Orvo::Object>>(value.GetValue()).Get(), target);
+    EXPECT_THROW(value.SetValue(3), InvalidCastException);
 }

@@ -1,4 +1,7 @@
 #include "engine/base/LogCapture.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
 #include "framework/core/Debug/AssertionException.h"
 #include "framework/core/Debug/BuildInfoSource.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -34,6 +37,26 @@ TEST_F(BuildInfoTest, CustomDebugIsSilentOutsideDebugBuilds) {
     EXPECT_EQ(log.Entries()[1].message, "1 of 2");
 }
 
+TEST_F(BuildInfoTest, CustomDebugNamesTheContextObjectGivenByReferenceOrPointer) {
+    Orvo::ManualClock clock;
+    Orvo::Engine engine{clock};
+    Orvo::SceneObject& cannon = engine.CreateObject("Cannon");
+    Orvo::LogCapture log;
+    BuildInfo::SetDebugBuildForTests(true);
+    CustomDebug::LogWarning("jammed", cannon);
+    CustomDebug::LogError(std::string("stuck"), &cannon);
+    CustomDebug::Log("alone", static_cast<Orvo::SceneObject*>(nullptr));
+    ASSERT_EQ(log.Entries().size(), 3u);
+    EXPECT_EQ(log.Entries()[0].message, "[Cannon] jammed");
+    EXPECT_EQ(log.Entries()[0].level, Orvo::LogLevel::Warning);
+    EXPECT_EQ(log.Entries()[1].message, "[Cannon] stuck");
+    EXPECT_EQ(log.Entries()[1].level, Orvo::LogLevel::Error);
+    EXPECT_EQ(log.Entries()[2].message, "alone");
+    BuildInfo::SetDebugBuildForTests(false);
+    CustomDebug::LogWarning("jammed", cannon);
+    EXPECT_EQ(log.Entries().size(), 3u);
+}
+
 TEST_F(BuildInfoTest, DictionaryReadsTheResourceOnceAndMissingKeysAreEmpty) {
     int loads = 0;
     SetBuildInfoLoaderForTests([&](const std::string& path) -> std::optional<std::string> {
@@ -44,6 +67,11 @@ TEST_F(BuildInfoTest, DictionaryReadsTheResourceOnceAndMissingKeysAreEmpty) {
     EXPECT_EQ(BuildInfo::GetInfoByKey(BuildInfo::BuildNumberKey), "17");
     EXPECT_EQ(BuildInfo::GetInfoByKey(BuildInfo::GitCommitHashKey), "");
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(BuildInfoTest, TextThatIsNotJsonFailsOnFirstUse) {
+    SetBuildInfoLoaderForTests([](const std::string&) -> std::optional<std::string> { return "{not json"; });
+    EXPECT_ANY_THROW(BuildInfo::GetInfoByKey(BuildInfo::BranchKey));
 }
 
 TEST_F(BuildInfoTest, MissingResourceGivesAnEmptyDictionary) {

@@ -163,7 +163,9 @@ TEST(EventAggregator, AnObjectAskedForATypeItDoesNotHandleWarns) {
     ComplexSubscriberDescriptor descriptor(std::make_shared<Both>());
     struct Other : IEvent {};
     EXPECT_FALSE(IEventAggregator::PublishEventAsync(descriptor, Other{}));
-    EXPECT_TRUE(log.Contains("to subscriber of type '"));
+    EXPECT_TRUE(log.Contains("Failed to pass an event of type '"));
+    EXPECT_TRUE(log.Contains("Other' to subscriber of type 'Both' because"));
+    EXPECT_FALSE(log.Contains("::"));
     EXPECT_TRUE(log.Contains("because the subscriber doesn't inherit interface IEventSubscriber"));
 }
 

@@ -21,8 +21,10 @@ TEST(Vector2i, TextFormRoundTripsAndBadTextGivesZero) {
     EXPECT_EQ(Vector2i(3, -4).ToString(), "3  -4");
     EXPECT_EQ(Vector2i::FromString(Vector2i(3, -4).ToString()), Vector2i(3, -4));
     const std::pair<std::optional<std::string>, Vector2i> cases[] = {
-        {std::nullopt, Vector2i::zero()}, {"", Vector2i::zero()},      {"7", Vector2i::zero()},
-        {"x 5", Vector2i(0, 5)},          {"1 2 3", Vector2i::zero()}, {"  8   9 ", Vector2i(8, 9)},
+        {std::nullopt, Vector2i::zero()},  {"", Vector2i::zero()},      {"7", Vector2i::zero()},
+        {"x 5", Vector2i(0, 5)},           {"1 2 3", Vector2i::zero()}, {"  8   9 ", Vector2i(8, 9)},
+        {"+3 -4", Vector2i(3, -4)},        {"+-3 4", Vector2i(0, 4)},   {"3\t 4", Vector2i(3, 4)},
+        {"99999999999 1", Vector2i(0, 1)},
     };
     for (const auto& [text, want] : cases)
         EXPECT_EQ(Vector2i::FromString(text), want) << text.value_or("<none>");

@@ -21,6 +21,10 @@ struct MissingSettings : AssetSingleton<MissingSettings> {
     float speed = 1.5f;
     ORVO_JSON_FIELDS(MissingSettings, speed)
 };
+struct BrokenSettings : AssetSingleton<BrokenSettings> {
+    int lives = 2;
+    ORVO_JSON_FIELDS(BrokenSettings, lives)
+};
 } // namespace Game
 
 namespace {
@@ -34,6 +38,7 @@ struct AssetSingletonTest : ::testing::Test {
     AssetSingletonTest() {
         std::filesystem::create_directories(root);
         std::ofstream(root / "TuningSettings.json") << R"({"shots": 7})";
+        std::ofstream(root / "BrokenSettings.json") << R"({"lives": )";
         Orvo::Resources::SetContentRoot(root);
         SingletonRegistry::ResetAllForTests();
         BuildInfo::SetDebugBuildForTests(true);
@@ -65,6 +70,12 @@ TEST_F(AssetSingletonTest, AMissingAssetWarnsOnceAndKeepsOneDefaultObject) {
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].message, "No instance of MissingSettings found, using default values");
     EXPECT_TRUE(Game::MissingSettings::DoesInstanceExist());
+}
+
+TEST_F(AssetSingletonTest, AnUnreadableAssetIsReportedAndTheDefaultsAreUsed) {
+    EXPECT_EQ(Game::BrokenSettings::Instance().lives, 2);
+    EXPECT_TRUE(log.Contains("BrokenSettings"));
+    EXPECT_TRUE(log.Contains("No instance of BrokenSettings found, using default values"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/prefs/Prefs.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -159,9 +160,8 @@ TEST_F(CustomPrefstoreTest, RecordsFallBackToTheLenientReader) {
 
 // Only an immediate setter (or a later flush) puts a value on disk; a crash loses the rest.
 TEST_F(CustomPrefstoreTest, OnlyFlushedValuesSurviveACrash) {
-    fs::path dir = fs::temp_directory_path() / ("custom-prefstore-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::path path = dir / "prefs.sqlite";
+    Testing::TempDir dir{"custom_prefstore"};
+    fs::path path = dir.path() / "prefs.sqlite";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t pid = fork();
@@ -189,5 +189,4 @@ TEST_F(CustomPrefstoreTest, OnlyFlushedValuesSurviveACrash) {
     EXPECT_EQ(CustomPrefstore::GetInt("kept"), 1);
     EXPECT_FALSE(CustomPrefstore::HasKey("lost"));
     Prefs::Close();
-    fs::remove_all(dir);
 }

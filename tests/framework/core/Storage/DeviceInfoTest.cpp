@@ -59,6 +59,13 @@ TEST_F(DeviceInfoTest, IdIsTheSaltedHashOfTheLowerCasedDeviceIdAndIsKept) {
     EXPECT_EQ(CustomPrefstore::GetString(DeviceInfo::DeviceIdKey), id);
 }
 
+TEST_F(DeviceInfoTest, SaltIsThirtyTwoLowerCaseLettersAndDigits) {
+    std::string_view salt = DeviceInfo::DeviceIdHashSalt;
+    EXPECT_EQ(salt.size(), 32u);
+    for (char c : salt)
+        EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << salt;
+}
+
 TEST_F(DeviceInfoTest, IdIsStableAcrossDeletionOfEveryKey) {
     std::string first = Request();
     CustomPrefstore::DeleteAll();

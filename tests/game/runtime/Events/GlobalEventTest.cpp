@@ -16,6 +16,12 @@ struct EventB : GlobalEvent<EventB> {};
 struct EventPair : GlobalEvent<EventPair, int, std::string> {};
 struct EventOnce : SingleSubscriptionEvent<EventOnce, int> {};
 
+// The usual shape: the event is declared inside the class that raises it.
+struct Raiser {
+    enum class Outcome { Won, Lost };
+    struct EventFinish : GlobalEvent<EventFinish, Outcome> {};
+};
+
 void OnA(int v) {
     trace += "A" + std::to_string(v) + " ";
 }
@@ -94,6 +100,21 @@ TEST_F(GlobalEventTest, UnsubscribingALaterHandlerDuringDeliveryAppliesFromTheNe
     EventA::Unsubscribe(first);
 }
 
+TEST_F(GlobalEventTest, AChainOfRaisingHandlersIsDrainedInOneGo) {
+    int delivered = 0;
+    Orvo::Delegate<void(int)> relay([&](int v) {
+        ++delivered;
+        if (v > 0)
+            EventA::Register(v - 1);
+    });
+    EventA::Subscribe(relay);
+    EventA::Register(50);
+    NotifierEvents::Update();
+    EXPECT_EQ(delivered, 51);
+    EXPECT_EQ(NotifierEvents::PendingCount(), 0u);
+    EventA::Unsubscribe(relay);
+}
+
 TEST_F(GlobalEventTest, DoubleSubscriptionRunsTwiceExceptOnSingleSubscriptionEvents) {
     EventA::Subscribe(&OnA);
     EventA::Subscribe(&OnA);
@@ -103,6 +124,28 @@ TEST_F(GlobalEventTest, DoubleSubscriptionRunsTwiceExceptOnSingleSubscriptionEve
     EventOnce::Register(2);
     NotifierEvents::Update();
     EXPECT_EQ(trace, "A1 A1 O2 ");
+}
+
+TEST_F(GlobalEventTest, ASingleSubscriptionMovesARepeatedHandlerToTheEnd) {
+    Orvo::Delegate<void(int)> other([](int v) { trace += "X" + std::to_string(v) + " "; });
+    EventOnce::Subscribe(&OnOnce);
+    EventOnce::Subscribe(other);
+    EventOnce::Subscribe(&OnOnce);
+    EventOnce::Register(1);
+    NotifierEvents::Update();
+    EXPECT_EQ(trace, "X1 O1 ");
+    EventOnce::Unsubscribe(other);
+}
+
+TEST_F(GlobalEventTest, AnEventNestedInItsRaiserIsReachedThroughIt) {
+    Raiser::Outcome got = Raiser::Outcome::Won;
+    Orvo::Delegate<void(Raiser::Outcome)> onFinish([&](Raiser::Outcome o) { got = o; });
+    Raiser::EventFinish::Subscribe(onFinish);
+    void (*asButtonAction)(Raiser::Outcome) = &Raiser::EventFinish::Register;
+    asButtonAction(Raiser::Outcome::Lost);
+    NotifierEvents::Update();
+    EXPECT_EQ(got, Raiser::Outcome::Lost);
+    Raiser::EventFinish::Unsubscribe(onFinish);
 }
 
 TEST_F(GlobalEventTest, SeveralArgumentsStayPaired) {

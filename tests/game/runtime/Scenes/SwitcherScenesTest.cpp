@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,7 @@ using namespace Core;
 namespace {
 
 std::vector<std::string> journal;
+bool noteLifecycle = false; // also journal when controllers wake and go
 
 struct Payload : ITransfer {
     int level = 0;
@@ -46,7 +48,37 @@ public:
         co_await Orvo::NextFrame{};
         journal.push_back(label + ".Finalize ends");
     }
+
+protected:
+    void Awake() override {
+        if (noteLifecycle)
+            journal.push_back(label + ".Awake");
+    }
+    void OnDestroy() override {
+        if (noteLifecycle)
+            journal.push_back(label + ".OnDestroy");
+    }
 };
+
+// A controller that takes its own object down while it finishes.
+class SelfDestroyingScene : public Scene {
+public:
+    Orvo::Routine Finalize() override {
+        Orvo::Destroy(sceneObject());
+        co_await Orvo::NextFrame{};
+    }
+};
+
+// A routine of the outgoing scene that asks for the switch and then keeps going until its scene goes.
+Orvo::Routine AskForLevelThenLinger() {
+    co_await Orvo::NextFrame{};
+    journal.push_back("asked");
+    SwitcherScenes::SwitchScene({"Scenes/Level"});
+    for (;;) {
+        co_await Orvo::NextFrame{};
+        journal.push_back("lingers");
+    }
+}
 
 struct RecordingTransition : ISceneTransition {
     Orvo::Routine FadeOut() override {
@@ -70,6 +102,7 @@ struct SwitcherScenesTest : ::testing::Test {
 
     SwitcherScenesTest() {
         journal.clear();
+        noteLifecycle = false;
         Orvo::TypeRegistry::Global()
             .Register<RecordingScene>("RecordingScene")
             .Field("label", &RecordingScene::label);
@@ -79,6 +112,10 @@ struct SwitcherScenesTest : ::testing::Test {
                 << R"({"name": ")" << name
                 << R"(", "objects": [{"name": "Decor"}, {"name": "Root", "components": [)"
                 << R"({"type": "RecordingScene", "fields": {"label": ")" << name << R"("}}]}]})";
+        Orvo::TypeRegistry::Global().Register<SelfDestroyingScene>("SelfDestroyingScene");
+        std::ofstream(root / "Scenes" / "Doomed.json")
+            << R"({"name": "Doomed", "objects": [{"name": "Root", "components": [{"type": "SelfDestroyingScene"}]},)"
+            << R"( {"name": "Decor"}]})";
         std::ofstream(root / "Scenes" / "Empty.json")
             << R"({"name": "Empty", "objects": [{"name": "Nothing"}]})";
         Orvo::Resources::SetContentRoot(root);
@@ -131,6 +168,68 @@ TEST_F(SwitcherScenesTest, WithATransitionEveryStepComesInOrderAndTheRecordArriv
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->received, payload);
     EXPECT_EQ(engine->FindScene("Scenes/Menu"), nullptr) << "the outgoing scene is unloaded";
+}
+
+TEST_F(SwitcherScenesTest, WithoutATransitionTheOutgoingSceneGoesBeforeTheIncomingOneLoads) {
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    journal.clear();
+    noteLifecycle = true;
+    SwitcherScenes::SwitchScene({"Scenes/Level"});
+    RunUntilSwitched();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Menu.EndFadeOut", "Menu.Finalize", "Menu.Finalize ends",
+                                                 "Menu.OnDestroy", "Level.Awake", "Level.Init",
+                                                 "Level.Init ends", "Level.EndFadeIn"}));
+    auto* level = dynamic_cast<RecordingScene*>(SwitcherScenes::Current());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->received, nullptr) << "an empty record reaches Init as empty";
+}
+
+TEST_F(SwitcherScenesTest, ASwitchAskedFromARoutineOfTheOutgoingSceneOutlivesThatScene) {
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    journal.clear();
+    SwitcherScenes::Current()->StartRoutine(AskForLevelThenLinger());
+    for (int i = 0; i < 5 && !SwitcherScenes::IsSwitching(); ++i) {
+        clock.Advance(0.02);
+        engine->RunFrame();
+    }
+    ASSERT_TRUE(SwitcherScenes::IsSwitching());
+    RunUntilSwitched();
+    ASSERT_NE(SwitcherScenes::Current(), nullptr);
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Level");
+    EXPECT_EQ(engine->FindScene("Scenes/Menu"), nullptr);
+    EXPECT_EQ(journal.back(), "Level.EndFadeIn");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "asked"), journal.end());
+}
+
+TEST_F(SwitcherScenesTest, TheOutgoingSceneIsUnloadedEvenIfItsControllerWentWhileFinishing) {
+    SwitcherScenes::SwitchScene({"Scenes/Doomed"});
+    RunUntilSwitched();
+    ASSERT_NE(engine->FindScene("Scenes/Doomed"), nullptr);
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    EXPECT_EQ(engine->FindScene("Scenes/Doomed"), nullptr);
+    EXPECT_EQ(engine->FindObject("Decor"), engine->FindScene("Scenes/Menu")->GetRootObjects()[0]);
+}
+
+TEST_F(SwitcherScenesTest, TheTargetIsFoundEvenWhenAnotherSceneIsReportedLoadedAfterIt) {
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    engine->LoadSceneAsync("Scenes/Empty"); // completes in the same frame, after the target
+    RunUntilSwitched();
+    ASSERT_NE(SwitcherScenes::Current(), nullptr);
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Menu");
+}
+
+TEST_F(SwitcherScenesTest, ASwitchThatCouldNotStartDoesNotBlockTheNextOne) {
+    Scheduler::ResetForTests();
+    EXPECT_THROW(SwitcherScenes::SwitchScene({"Scenes/Menu"}), std::logic_error);
+    EXPECT_FALSE(SwitcherScenes::IsSwitching());
+    Scheduler::Init();
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    ASSERT_NE(SwitcherScenes::Current(), nullptr);
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Menu");
 }
 
 TEST_F(SwitcherScenesTest, AMissingSceneOrControllerStopsTheSwitchWithAnErrorInsteadOfWaitingForever) {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
@@ -12,6 +13,10 @@
 #include <string>
 
 using Core::Scheduler;
+
+namespace SchedulerProbe {
+struct ForeignTask : Scheduler::Task {};
+} // namespace SchedulerProbe
 
 namespace {
 
@@ -99,15 +104,32 @@ TEST_F(SchedulerTest, RoutinesSurviveSceneUnloadsAndStopAtOnce) {
     EXPECT_EQ(trace, "tick tick ");
 }
 
-TEST_F(SchedulerTest, StopOfAnUnknownHandleKindFails) {
-    struct Other : Scheduler::Task {};
+TEST_F(SchedulerTest, StopOfAnUnknownHandleKindFailsNamingItsType) {
     try {
-        Scheduler::Stop(std::make_shared<Other>());
-        FAIL();
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Shaduler.Stop() for type: "), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find(" not implemented."), std::string::npos);
+        Scheduler::Stop(std::make_shared<SchedulerProbe::ForeignTask>());
+        FAIL() << "expected a not-implemented error";
+    } catch (const Modules::General::NotImplementedException& e) {
+        EXPECT_STREQ(e.what(), "Shaduler.Stop() for type: SchedulerProbe.ForeignTask not implemented.");
     }
+    EXPECT_THROW(Scheduler::Stop(nullptr), std::invalid_argument);
+}
+
+TEST_F(SchedulerTest, ARunFromAnUpdateHandlerCountsThisFrameAndOneFromAnActionTheNext) {
+    // Frames of 0.1 s and delays of 0.15 s: counted this frame it runs in the second step, else the third.
+    Orvo::Delegate<void()> fromUpdate([&] {
+        if (Orvo::Time::frameCount() == 0)
+            Scheduler::Run([&] { trace += "fromUpdate@" + std::to_string(Orvo::Time::frameCount()) + " "; },
+                           0.15f);
+    });
+    Scheduler::EventUpdate += fromUpdate;
+    Scheduler::Run(
+        [&] {
+            Scheduler::Run([&] { trace += "fromAction@" + std::to_string(Orvo::Time::frameCount()) + " "; },
+                           0.15f);
+        },
+        0.0f);
+    Step(0.1, 4);
+    EXPECT_EQ(trace, "fromUpdate@1 fromAction@2 ");
 }
 
 TEST_F(SchedulerTest, BackgroundAndForegroundBecomePauseAndResume) {
@@ -132,6 +154,24 @@ TEST_F(SchedulerTest, GlobalEventsAreDeliveredAtTheEndOfTheFrameTheyWereRaisedIn
     Scheduler::EventUpdate += raiser;
     Step(0.1, 2);
     EXPECT_EQ(trace, "update ping0 update ping1 ");
+    Scheduler::EventUpdate -= raiser;
+    Ping::Unsubscribe(onPing);
+}
+
+Orvo::Routine RaiseAtTheEndOfTheFrame(std::string& trace) {
+    co_await Orvo::WaitForEndOfFrame{};
+    trace += "late-raise ";
+    Ping::Register(7);
+}
+
+TEST_F(SchedulerTest, ARaiseAfterThisFramesDrainWaitsForTheNextFrame) {
+    Orvo::Delegate<void(int)> onPing([&](int v) { trace += "ping" + std::to_string(v) + " "; });
+    Ping::Subscribe(onPing);
+    Scheduler::Run(RaiseAtTheEndOfTheFrame(trace));
+    Step(0.1);
+    EXPECT_EQ(trace, "late-raise ");
+    Step(0.1);
+    EXPECT_EQ(trace, "late-raise ping7 ");
     Ping::Unsubscribe(onPing);
 }
 

@@ -1,0 +1,19 @@
+#include "engine/EngineRegistration.h"
+
+#include "engine/anim/AnimRegistration.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/fx/FxRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
+
+namespace Orvo {
+
+void RegisterEngineTypes() {
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
+    RegisterFxTypes();
+    RegisterAudioTypes();
+    RegisterAnimTypes();
+}
+
+} // namespace Orvo

@@ -1,0 +1,227 @@
+#include "engine/debuggui/DebugGuiSystem.h"
+
+#include "engine/base/Log.h"
+#include "engine/debuggui/DebugGui.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Orvo {
+
+namespace {
+
+constexpr float HeadlessWidth = 1280.0f;
+constexpr float HeadlessHeight = 720.0f;
+constexpr const char* GuiFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool inPass = false;
+bool systemAlive = false;
+
+int WatchEvents(void*, SDL_Event* event) {
+    if (systemAlive)
+        ImGui_ImplSDL2_ProcessEvent(event);
+    return 0;
+}
+
+} // namespace
+
+struct DebugGuiSystem::Impl {
+    Input* input = nullptr;
+    ImGuiContext* context = nullptr;
+    bool backend = false;
+    long frames = 0;
+    int vertices = 0;
+};
+
+DebugGuiSystem::DebugGuiSystem(Input* input) : impl(std::make_unique<Impl>()) {
+    if (systemAlive)
+        throw std::logic_error("only one debug GUI system may run at a time");
+    impl->input = input;
+    IMGUI_CHECKVERSION();
+    impl->context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // nothing written beside the game
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    // The developer pages are partly in Russian: a face with Cyrillic glyphs, when the system has it.
+    std::error_code missing;
+    if (std::filesystem::exists(GuiFontPath, missing))
+        io.Fonts->AddFontFromFileTTF(GuiFontPath, 15.0f, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+
+    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+    SDL_GLContext gl = window ? SDL_GL_GetCurrentContext() : nullptr;
+    if (window && gl) {
+        impl->backend =
+            ImGui_ImplSDL2_InitForOpenGL(window, gl) && ImGui_ImplOpenGL3_Init("#version 330 core");
+        if (impl->backend)
+            SDL_AddEventWatch(&WatchEvents, nullptr);
+        else
+            Log::Warning("the debug GUI cannot draw in this window; it runs without a picture");
+    }
+    if (!impl->backend) {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h); // builds the atlas the pass needs
+        io.DisplaySize = ImVec2(HeadlessWidth, HeadlessHeight);
+    }
+    systemAlive = true;
+}
+
+DebugGuiSystem::~DebugGuiSystem() {
+    if (inPass) {
+        ImGui::EndFrame();
+        inPass = false;
+    }
+    if (impl->backend) {
+        SDL_DelEventWatch(&WatchEvents, nullptr);
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+    }
+    ImGui::DestroyContext(impl->context);
+    systemAlive = false;
+}
+
+bool DebugGuiSystem::HasBackend() const {
+    return impl->backend;
+}
+long DebugGuiSystem::frames() const {
+    return impl->frames;
+}
+int DebugGuiSystem::lastVertexCount() const {
+    return impl->vertices;
+}
+
+void DebugGuiSystem::BeginGui() {
+    ImGuiIO& io = ImGui::GetIO();
+    float dt = Time::unscaledDeltaTime();
+    io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+    if (impl->backend) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+    } else {
+        io.DisplaySize = ImVec2(HeadlessWidth, HeadlessHeight);
+        if (Input* input = impl->input ? impl->input : Input::Current()) {
+            Vector2 p = input->MousePosition();
+            io.MousePos = ImVec2(p.x, HeadlessHeight - p.y);
+            for (int b = 0; b < Input::MouseButtonCount; ++b)
+                io.MouseDown[b] = input->GetMouseButton(b);
+        }
+    }
+    ImGui::NewFrame();
+    inPass = true;
+}
+
+void DebugGuiSystem::EndGui() {
+    if (!inPass)
+        return;
+    inPass = false;
+    ImGui::Render();
+    ++impl->frames;
+    ImDrawData* data = ImGui::GetDrawData();
+    impl->vertices = data ? data->TotalVtxCount : 0;
+    if (impl->backend && data)
+        ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+// The facade. Screen rectangles flip between the GUI's top-left origin and the engine's bottom-left one.
+
+namespace {
+float DisplayHeight() {
+    return ImGui::GetIO().DisplaySize.y;
+}
+} // namespace
+
+bool DebugGui::IsActive() {
+    return inPass;
+}
+
+bool DebugGui::Begin(const std::string& title, bool* open) {
+    return inPass && ImGui::Begin(title.c_str(), open);
+}
+
+void DebugGui::End() {
+    if (inPass)
+        ImGui::End();
+}
+
+void DebugGui::SetNextWindowRect(const Rect& rect) {
+    if (!inPass)
+        return;
+    ImGui::SetNextWindowPos(ImVec2(rect.x, DisplayHeight() - rect.y - rect.height), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height), ImGuiCond_FirstUseEver);
+}
+
+void DebugGui::Label(const std::string& text) {
+    if (inPass)
+        ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
+}
+
+bool DebugGui::Button(const std::string& label) {
+    return inPass && ImGui::Button(label.c_str());
+}
+
+bool DebugGui::Toggle(const std::string& label, bool& value) {
+    return inPass && ImGui::Checkbox(label.c_str(), &value);
+}
+
+bool DebugGui::Slider(const std::string& label, float& value, float min, float max) {
+    return inPass && ImGui::SliderFloat(label.c_str(), &value, min, max);
+}
+
+bool DebugGui::SliderInt(const std::string& label, int& value, int min, int max) {
+    return inPass && ImGui::SliderInt(label.c_str(), &value, min, max);
+}
+
+bool DebugGui::TextField(const std::string& label, std::string& value) {
+    return inPass && ImGui::InputText(label.c_str(), &value);
+}
+
+bool DebugGui::BeginTabs(const std::string& id) {
+    return inPass && ImGui::BeginTabBar(id.c_str());
+}
+
+void DebugGui::EndTabs() {
+    if (inPass)
+        ImGui::EndTabBar();
+}
+
+bool DebugGui::BeginTab(const std::string& label) {
+    return inPass && ImGui::BeginTabItem(label.c_str());
+}
+
+void DebugGui::EndTab() {
+    if (inPass)
+        ImGui::EndTabItem();
+}
+
+void DebugGui::SameLine() {
+    if (inPass)
+        ImGui::SameLine();
+}
+
+void DebugGui::Separator() {
+    if (inPass)
+        ImGui::Separator();
+}
+
+Rect DebugGui::LastItemRect() {
+    if (!inPass)
+        return {};
+    ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    return Rect::MinMaxRect(min.x, DisplayHeight() - max.y, max.x, DisplayHeight() - min.y);
+}
+
+bool DebugGui::WantsPointer() {
+    return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse;
+}
+
+} // namespace Orvo

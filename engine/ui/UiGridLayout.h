@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/UiLayout.h"
+
+namespace Orvo {
+
+enum class UiGridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+// Cells of one size in rows from the upper left, left to right.
+class UiGridLayout final : public UiLayoutGroup {
+public:
+    Vector2 cellSize{100, 100};
+    Vector2 spacing;
+    UiGridConstraint constraint = UiGridConstraint::Flexible;
+    int constraintCount = 2;
+
+    // Columns for the current width and child count.
+    int ColumnCount();
+    float PreferredSize(int axis) override;
+    void Arrange() override;
+};
+
+} // namespace Orvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+#include <vector>
+
+namespace Orvo {
+
+class UiToggle;
+
+// At most one toggle of the group is on; with allowSwitchOff false, clicking the one that is on keeps it on.
+class UiToggleGroup final : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+
+    bool AnyTogglesOn() const;
+    std::vector<UiToggle*> ActiveToggles() const;
+    std::vector<UiToggle*> toggles() const;
+    void SetAllTogglesOff(bool notify = true);
+
+    // Called by the toggles.
+    void Register(UiToggle& toggle);
+    void Unregister(UiToggle& toggle);
+    void NotifyToggleOn(UiToggle& toggle, bool notify);
+
+private:
+    std::vector<Ref<UiToggle>> members;
+};
+
+} // namespace Orvo

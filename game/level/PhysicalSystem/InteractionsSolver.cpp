@@ -1,0 +1,106 @@
+#include "game/level/PhysicalSystem/InteractionsSolver.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "game/level/PhysicalSystem/PhysicalBody.h"
+#include "game/level/PhysicalSystem/PhysicalBodyPart.h"
+#include "game/runtime/Scheduler/Scheduler.h"
+
+#include <algorithm>
+
+namespace Tumblix::PhysicalSystem {
+
+namespace {
+
+CollisionPair::BodyInfo InfoOf(const CollisionNotifier::CollisionStartInfo& info, float impulse) {
+    CollisionPair::BodyInfo result;
+    result.normal = info.contact.normal;
+    result.impulse = impulse;
+    if (Orvo::Collider* own = info.contact.thisCollider)
+        result.collidedPart = PhysicalBodyPart::On(own->sceneObject());
+    return result;
+}
+
+// One drop is waiting for the end of the current physics step; the flag clears however the routine ends.
+bool dropArmed = false;
+struct ArmedFlag {
+    ArmedFlag() { dropArmed = true; }
+    ~ArmedFlag() { dropArmed = false; }
+    ArmedFlag(const ArmedFlag&) = delete;
+    ArmedFlag& operator=(const ArmedFlag&) = delete;
+};
+
+Orvo::Routine DropAtEndOfStep() {
+    ArmedFlag armed;
+    co_await Orvo::WaitForFixedUpdate{};
+    InteractionsSolver::DropPendingCollisions();
+}
+
+} // namespace
+
+void InteractionsSolver::StartCollision(PhysicalBody& body, const CollisionNotifier::CollisionStartInfo& info,
+                                        float impulse) {
+    InteractionPair key(&body, info.collidedBody);
+    if (collisions.insert(key).second) {
+        CollisionStartInfo record;
+        record.pair = CollisionPair(&body, info.collidedBody);
+        record.pair.bodyInfo = InfoOf(info, impulse);
+        record.contactPosition = info.contact.point;
+        record.velocityMagnitude = info.velocityMagnitude;
+        delayedEventsInfo.push_back(record);
+        ArmPendingDrop(body);
+        return;
+    }
+    auto it = std::find_if(delayedEventsInfo.begin(), delayedEventsInfo.end(),
+                           [&](const CollisionStartInfo& r) { return r.pair == key; });
+    if (it == delayedEventsInfo.end())
+        return;
+    CollisionStartInfo record = *it;
+    delayedEventsInfo.erase(it);
+    record.pair.otherBodyInfo = InfoOf(info, impulse);
+    CollisionStarted::Register(record);
+}
+
+void InteractionsSolver::FinishCollision(PhysicalBody& body, Orvo::Ref<PhysicalBody> otherBody) {
+    InteractionPair pair(&body, otherBody);
+    if (collisions.erase(pair) == 0)
+        return;
+    // A start still waiting for this pair is stale now: a new contact must not complete it.
+    std::erase_if(delayedEventsInfo, [&](const CollisionStartInfo& r) { return r.pair == pair; });
+    CollisionFinished::Register(CollisionFinishInfo{pair});
+}
+
+void InteractionsSolver::StartTrigger(PhysicalBody& body, Orvo::Ref<PhysicalBody> otherBody) {
+    InteractionPair pair(&body, otherBody);
+    if (triggers.insert(pair).second)
+        TriggerStarted::Register(TriggerInfo{pair});
+}
+
+void InteractionsSolver::FinishTrigger(PhysicalBody& body, Orvo::Ref<PhysicalBody> otherBody) {
+    InteractionPair pair(&body, otherBody);
+    if (triggers.erase(pair) != 0)
+        TriggerFinished::Register(TriggerInfo{pair});
+}
+
+void InteractionsSolver::DropPendingCollisions() {
+    delayedEventsInfo.clear();
+}
+
+void InteractionsSolver::ArmPendingDrop(PhysicalBody& reporter) {
+    if (dropArmed)
+        return;
+    // On the scheduler's object the drop survives the reporter being switched off during the reports.
+    if (Core::Scheduler::Instance())
+        Core::Scheduler::Run(DropAtEndOfStep());
+    else if (reporter.isActiveAndEnabled())
+        reporter.StartRoutine(DropAtEndOfStep());
+}
+
+void InteractionsSolver::ResetForTests() {
+    collisions.clear();
+    triggers.clear();
+    delayedEventsInfo.clear();
+}
+
+} // namespace Tumblix::PhysicalSystem

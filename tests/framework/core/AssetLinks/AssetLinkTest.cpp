@@ -1,0 +1,219 @@
+#include "framework/core/AssetLinks/AssetLink.h"
+
+#include "engine/base/LogCapture.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Clock.h"
+#include "framework/core/AssetLinks/AssetQueue.h"
+#include "framework/core/AssetLinks/AssetResource.h"
+#include "framework/core/AssetLinks/AssetStreaming.h"
+#include "framework/core/AssetLinks/GUIDMapper.h"
+#include "framework/core/AssetLinks/OrvoResourceLoaders.h"
+#include "framework/core/AssetLinks/PathUtils.h"
+#include "framework/core/Debug/BuildInfo.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/ServiceLocator/OrvoResources.h"
+#include "framework/core/Singletons/OrvoSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace Modules::General;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AssetLinkTest : ::testing::Test {
+    // Per process: ctest runs the cases of this file side by side.
+    fs::path root = fs::temp_directory_path() / ("tumblix_asset_links_" + std::to_string(getpid()));
+    fs::path previousRoot = Orvo::Resources::contentRoot();
+    ServiceLocator::OrvoResourceHooks previousHooks;
+    Orvo::LogCapture log;
+
+    AssetLinkTest() {
+        fs::remove_all(root);
+        fs::create_directories(root / "Levels");
+        fs::create_directories(root / "StreamingAssets" / "data");
+        std::ofstream(root / "Levels" / "Level 1.txt") << "level one";
+        std::ofstream(root / "Crate.json") << R"({"name": "Crate"})";
+        std::ofstream(root / "StreamingAssets" / "data" / "table.csv") << "a,b";
+        std::ofstream(root / "StreamingAssets" / "guids") << R"({
+            "level": "Assets/Game/Resources/Levels/Level 1.asset",
+            "crate": "Assets/Resources/Crate.prefab",
+            "bare": "Assets/Resources/Foo",
+            "table": "Assets/StreamingAssets/data/table.csv",
+            "lost": "Assets/StreamingAssets/data/lost.csv"
+        })";
+        Orvo::Resources::SetContentRoot(root);
+        Orvo::Template::ClearCache();
+        PathUtils::SetDataRoot("");
+        GUIDMapper::ResetForTests();
+        BuildInfo::SetDebugBuildForTests(true);
+        OrvoResourceLoaders::Install();
+        SingletonRegistry::ResetAllForTests();
+    }
+    ~AssetLinkTest() override {
+        ServiceLocator::OrvoResources::SetHooks({});
+        SingletonRegistry::ResetAllForTests();
+        Orvo::Resources::SetContentRoot(previousRoot);
+        Orvo::Template::ClearCache();
+        GUIDMapper::ResetForTests();
+        BuildInfo::ResetForTests();
+        fs::remove_all(root);
+    }
+    std::string Stream(const std::string& rest) const {
+        return (root / "StreamingAssets").string() + "/" + rest;
+    }
+};
+
+} // namespace
+
+TEST_F(AssetLinkTest, PathsDerivedFromTheGuidMap) {
+    struct Case {
+        const char* guid;
+        std::string name, resourcePath, streamingPath;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"level", "Level 1", "Levels/Level 1", "", true},
+        {"bare", "", "", "", true}, // no extension: neither kind
+        {"table", "table", "", Stream("data/table.csv"), true},
+        {"unknown", "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        AssetLink link = AssetLink::FromGuid(c.guid);
+        EXPECT_EQ(link.IsAssetExists(), c.exists) << c.guid;
+        EXPECT_EQ(link.Name(), c.name) << c.guid;
+        EXPECT_EQ(link.ResourcePath(), c.resourcePath) << c.guid;
+        EXPECT_EQ(link.IsResource(), !c.resourcePath.empty()) << c.guid;
+        EXPECT_EQ(link.StreamingAssetPath(), c.streamingPath) << c.guid;
+        EXPECT_EQ(link.CachedWWWStreamingAssetPath(),
+                  c.streamingPath.empty() ? "" : "jar:file://" + c.streamingPath)
+            << c.guid;
+    }
+    EXPECT_TRUE(log.Contains("GUIDMapper.Log can't find path for Guid : unknown"));
+    EXPECT_TRUE(log.Contains("GUIDMapper.Parse by : "));
+}
+
+TEST_F(AssetLinkTest, AStreamingRootInsideAPackageIsUsedUnchanged) {
+    GUIDMapper::Parse();
+    PathUtils::SetDataRoot("jar:file:///data/app.apk!/assets");
+    AssetLink link = AssetLink::FromGuid("table");
+    EXPECT_EQ(link.CachedWWWStreamingAssetPath(), "jar:file:///data/app.apk!/assets/data/table.csv");
+    AssetStreaming streaming("StreamingAssets/data/table.csv");
+    EXPECT_EQ(streaming.CachedWWWStreamingAssetPath(), "jar:file:///data/app.apk!/assets/data/table.csv");
+    PathUtils::SetDataRoot("");
+}
+
+TEST_F(AssetLinkTest, AMissingGuidMapIsReportedOnceAndLeavesEveryLinkOfNeitherKind) {
+    fs::remove(root / "StreamingAssets" / "guids");
+    AssetLink first = AssetLink::FromGuid("level");
+    AssetLink second = AssetLink::FromGuid("table");
+    EXPECT_FALSE(first.IsResource() || first.IsStreamingAsset());
+    EXPECT_FALSE(second.GetAsset());
+    bool called = false;
+    second.GetAssetAsync([&](const Reflection::Object& asset) {
+        called = true;
+        EXPECT_FALSE(asset);
+    });
+    EXPECT_TRUE(called);
+    int errors = 0;
+    for (const auto& entry : log.Entries())
+        errors += entry.message.find("GUIDMapper.Error can't find file : ") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(AssetLinkTest, AResourceLoadsAsWhateverTheFileIs) {
+    AssetLink link = AssetLink::FromGuid("level");
+    auto text = link.GetAsset<Orvo::TextAsset>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "level one");
+    EXPECT_TRUE(link.IsLoaded());
+    EXPECT_TRUE(link.Unload());
+    EXPECT_FALSE(link.IsLoaded());
+
+    AssetResource byPath("Levels/Level 1");
+    EXPECT_EQ(byPath.Name(), "Level 1");
+    EXPECT_EQ(byPath.ResourcePath(), "Levels/Level 1");
+    EXPECT_NE(byPath.GetAsset<Orvo::TextAsset>(), nullptr);
+    EXPECT_FALSE(AssetResource("Levels/Missing").GetAsset());
+}
+
+TEST_F(AssetLinkTest, InstancesOfATemplateAreNewCopiesAndUnloadOnlyForgetsIt) {
+    Orvo::ManualClock clock;
+    Orvo::Engine engine(clock);
+    AssetLink link = AssetLink::FromGuid("crate");
+    auto first = link.GetInstance().As<Orvo::SceneObject>();
+    auto second = link.GetInstance().As<Orvo::SceneObject>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->name(), "Crate");
+    EXPECT_NE(link.GetAsset<Orvo::Template>(), nullptr);
+    EXPECT_FALSE(link.Unload());
+    EXPECT_FALSE(link.IsLoaded());
+    EXPECT_FALSE(AssetLink::FromGuid("bare").GetInstance());
+}
+
+TEST_F(AssetLinkTest, AStreamingLinkReadsTheFileAndReportsAReadError) {
+    AssetLink link = AssetLink::FromGuid("table");
+    auto request = link.GetWWW();
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "a,b");
+    EXPECT_FALSE(link.GetAsset()); // a streaming link has no object
+    EXPECT_TRUE(link.Unload());
+
+    AssetLink lost = AssetLink::FromGuid("lost");
+    EXPECT_EQ(lost.GetWWW(), nullptr);
+    EXPECT_FALSE(lost.IsLoaded());
+    EXPECT_TRUE(log.Contains("AssetLink Error WWW :: "));
+}
+
+TEST_F(AssetLinkTest, AsynchronousLoadsCallBackOnALaterFrame) {
+    Orvo::ManualClock clock;
+    Orvo::Engine engine(clock);
+    AssetLink resource = AssetLink::FromGuid("level");
+    AssetStreaming streaming("StreamingAssets/data/table.csv");
+    Reflection::Object asset;
+    std::string bytes;
+    int calls = 0;
+    resource.GetAssetAsync([&](const Reflection::Object& loaded) {
+        asset = loaded;
+        ++calls;
+    });
+    streaming.GetWWWAsync([&](const std::shared_ptr<WebFileRequest>& request) {
+        bytes = request ? request->text() : "";
+        ++calls;
+    });
+    EXPECT_TRUE(streaming.IsLoaded()); // counts as loaded while the request runs
+    for (int frame = 0; frame < 10 && calls < 2; ++frame) {
+        clock.Advance(0.02);
+        engine.RunFrame();
+    }
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset.As<Orvo::TextAsset>()->text, "level one");
+    EXPECT_EQ(bytes, "a,b");
+}
+
+TEST_F(AssetLinkTest, TheQueueLetsOnlyALoadedHeadLeave) {
+    EXPECT_THROW(AssetQueue{-1}, ArgumentOutOfRangeException);
+    AssetQueue queue(2);
+    auto waiting = std::make_shared<AssetResource>("Levels/Level 1");
+    queue.Enqueue(waiting);
+    EXPECT_FALSE(queue.IsReady());
+    EXPECT_EQ(queue.Dequeue(), nullptr);
+    EXPECT_EQ(queue.Count(), 1);
+    queue.Clear();
+
+    waiting->Load();
+    queue.Enqueue(waiting);
+    EXPECT_TRUE(queue.IsReady());
+    EXPECT_EQ(queue.Dequeue(), waiting);
+    EXPECT_TRUE(queue.IsEmpty());
+}
