@@ -1,19 +1,18 @@
 #include "app/GameApp.h"
 
 #include "app/TestScene.h"
+#include "engine/EngineRegistration.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
-#include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -21,13 +20,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
+#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/ShellTypes.h"
 
 #include <cstdio>
 #include <memory>
@@ -91,11 +91,11 @@ constexpr const char* BootScenePath = "Scenes/Boot";
 
 // The start-up hooks that run before the first scene loads.
 void StartRuntime() {
-    Orvo::RegisterPhysicsTypes();
-    Orvo::RegisterRenderTypes();
-    Orvo::RegisterUiTypes();
+    Orvo::RegisterEngineTypes();
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
+    Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
+    Tumblix::RegisterShellTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
     Core::Scheduler::Init();

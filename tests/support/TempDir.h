@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace Testing {
+namespace TestSupport {
 
 // A folder of its own under the system's temp directory, removed again when the test ends. The name carries
 // the process id and a counter, so tests running in parallel processes never share one.
@@ -32,4 +32,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace Testing
+} // namespace TestSupport

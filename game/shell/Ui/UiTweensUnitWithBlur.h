@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiTextureImage.h"
 #include "game/runtime/Units/UiTweensUnit.h"
 
 #include <array>

@@ -67,7 +67,7 @@ TEST(CSVReader, GridIsColumnMajorWithASpareColumnAndRow) {
 }
 
 TEST(CSVReader, SaveCsvWritesOneLinePerEntry) {
-    Testing::TempDir dir{"csv_reader"};
+    TestSupport::TempDir dir{"csv_reader"};
     auto path = dir.path() / "out" / "out.csv";
     ASSERT_TRUE(CSVReader::SaveCSV({{"b", "2"}, {"a", "1"}}, path));
     ASSERT_TRUE(CSVReader::SaveCSV({{"k", "v"}}, path));

@@ -394,7 +394,7 @@ namespace {
 
 // A content folder of its own, with one template and one settings asset.
 struct QueueContentTest : QueueOnSceneTest {
-    Testing::TempDir tempDir{"queue_content"};
+    TestSupport::TempDir tempDir{"queue_content"};
     std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
 
@@ -471,7 +471,7 @@ TEST(InitializationQueueConfiguration, RefusesMalformedTextWithTheMemberThatIsWr
 }
 
 TEST(InitializationQueueConfiguration, AMissingOrUnreadableAssetIsNoConfiguration) {
-    Testing::TempDir tempDir("queue_configuration");
+    TestSupport::TempDir tempDir("queue_configuration");
     const auto root = tempDir.path();
     const auto previous = Orvo::Resources::contentRoot();
     std::filesystem::create_directories(root);

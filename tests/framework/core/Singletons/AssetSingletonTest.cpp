@@ -30,7 +30,7 @@ struct BrokenSettings : AssetSingleton<BrokenSettings> {
 namespace {
 
 struct AssetSingletonTest : ::testing::Test {
-    Testing::TempDir tempDir{"asset_singleton"};
+    TestSupport::TempDir tempDir{"asset_singleton"};
     std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
     Orvo::LogCapture log;

@@ -160,7 +160,7 @@ TEST_F(CustomPrefstoreTest, RecordsFallBackToTheLenientReader) {
 
 // Only an immediate setter (or a later flush) puts a value on disk; a crash loses the rest.
 TEST_F(CustomPrefstoreTest, OnlyFlushedValuesSurviveACrash) {
-    Testing::TempDir dir{"custom_prefstore"};
+    TestSupport::TempDir dir{"custom_prefstore"};
     fs::path path = dir.path() / "prefs.sqlite";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

@@ -94,7 +94,7 @@ struct RecordingTransition : ISceneTransition {
 };
 
 struct SwitcherScenesTest : ::testing::Test {
-    Testing::TempDir tempDir{"switcher_scenes"};
+    TestSupport::TempDir tempDir{"switcher_scenes"};
     std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
     Orvo::ManualClock clock;
