@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Ui/ButtonAnimator.h"
 #include "game/runtime/Ui/ButtonSound.h"
 #include "game/runtime/Ui/PropertyActions.h"
@@ -39,17 +40,6 @@ struct Orvo::FieldCodec<std::vector<Core::ActivityStateInfo>> {
 };
 
 namespace Core {
-
-namespace {
-
-template <class T>
-void ClipField(Orvo::ComponentTypeBuilder<T>& b, std::string name, AudioManager::Clip T::*member) {
-    b.template Property<std::string>(
-        std::move(name), [member](const T& t) { return t.*member ? (t.*member)->Name() : std::string(); },
-        [member](T& t, std::string clip) { t.*member = AudioManager::LoadClip(clip); });
-}
-
-} // namespace
 
 void RegisterUiWidgetTypes() {
     static bool done = false;
