@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/anim/Ease.h"
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTextureImage.h"
 #include "game/runtime/Units/UiTweensUnit.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 #include <array>
 #include <functional>
@@ -147,5 +150,25 @@ private:
 
     bool holdsCapture = false;
 };
+
+// The authored fields of a blurred popup, for a popup type's field table; the blur material is authored by
+// its shader's name ("Orvo/Blur").
+template <class T>
+void UiTweensUnitWithBlurFields(Orvo::ComponentTypeBuilder<T>& b) {
+    Core::UiTweensUnitFields(b);
+    b.Field("content", &T::content)
+        .template Property<std::string>(
+            "blurMaterial",
+            [](const T& t) { return t.blurMaterial ? t.blurMaterial->shader()->name : std::string(); },
+            [](T& t, std::string shader) {
+                if (!shader.empty() && !Orvo::Shader::Find(shader))
+                    Orvo::Log::Error("no shader '" + shader + "' for a popup's blur");
+                t.blurMaterial = shader.empty() ? nullptr : std::make_shared<Orvo::Material>(shader);
+            })
+        .Field("blurImage", &T::blurImage)
+        .Field("colorOverlayImage", &T::colorOverlayImage)
+        .Field("blurShowDuration", &T::blurShowDuration)
+        .Field("blurHideDuration", &T::blurHideDuration);
+}
 
 } // namespace Tumblix
