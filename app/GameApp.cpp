@@ -20,6 +20,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/core/AssetLinks/GUIDMapper.h"
+#include "framework/core/AssetLinks/OrvoResourceLoaders.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
@@ -98,6 +100,8 @@ void StartRuntime() {
     Tumblix::RegisterShellTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
+    Modules::General::OrvoResourceLoaders::Install();
+    Modules::General::GUIDMapper::RuntimeInitialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
 }

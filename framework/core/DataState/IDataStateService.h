@@ -108,6 +108,9 @@ public:
             GetValue(path, DataValue(std::move(defaultValue)), DataStateDetail::CodecOf<std::decay_t<T>>());
         return DataStateDetail::As<T>(value);
     }
+    std::string Get(std::string_view path, const char* defaultValue) {
+        return Get<std::string>(path, std::string(defaultValue ? defaultValue : ""));
+    }
     // Memory only.
     template <class T>
     bool TryGet(std::string_view path, T& value) {
@@ -119,7 +122,10 @@ public:
         SetValue(path, DataValue(std::move(value)), DataStateDetail::CodecOf<std::decay_t<T>>(),
                  writeToPrefs);
     }
+    // A null text is refused (ArgumentException): stored settings hold no null.
     void Set(std::string_view path, const char* value, bool writeToPrefs = true) {
+        if (!value)
+            throw ArgumentException("Value cannot be null.", "value");
         Set<std::string>(path, std::string(value), writeToPrefs);
     }
 

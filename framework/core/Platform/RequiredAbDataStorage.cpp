@@ -1,5 +1,8 @@
 #include "framework/core/Platform/RequiredAbDataStorage.h"
 
+#include "framework/core/Abstraction/AbTestData.h"
+#include "framework/core/Abstraction/AbTestPopupData.h"
+#include "framework/core/Abstraction/SamplingAbTestData.h"
 #include "framework/core/Reflection/TypeRegistry.h"
 
 #include <algorithm>
@@ -19,7 +22,20 @@ void RequiredAbDataStorage::RemoveTestData(Reflection::Type t) {
         std::erase(requiredAbDataClasses, t.FullName());
 }
 
+namespace {
+// The framework's own A/B data classes are named only in authored data, so they join the registry here.
+void RegisterFrameworkTestData() {
+    using namespace Abstraction;
+    static const bool registered = (Reflection::TypeRegistry::Register<ModulesSamplingAbTestData>(),
+                                    Reflection::TypeRegistry::Register<SamplingAbTestData>(),
+                                    Reflection::TypeRegistry::Register<AbTestPopupData>(),
+                                    Reflection::TypeRegistry::Register<RemoteAvailabilityAbTestData>(), true);
+    (void)registered;
+}
+} // namespace
+
 std::vector<Reflection::Type> RequiredAbDataStorage::GetAllTestDataTypes() const {
+    RegisterFrameworkTestData();
     std::vector<Reflection::Type> types;
     for (const std::string& name : requiredAbDataClasses) {
         if (Reflection::Type type = Reflection::TypeRegistry::Find(name))

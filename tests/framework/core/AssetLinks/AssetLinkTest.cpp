@@ -27,6 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct Tuning {
+    int shots = 1;
+    ORVO_JSON_FIELDS(Tuning, shots)
+};
+
 struct AssetLinkTest : ::testing::Test {
     // Per process: ctest runs the cases of this file side by side.
     fs::path root = fs::temp_directory_path() / ("tumblix_asset_links_" + std::to_string(getpid()));
@@ -40,11 +45,13 @@ struct AssetLinkTest : ::testing::Test {
         fs::create_directories(root / "StreamingAssets" / "data");
         std::ofstream(root / "Levels" / "Level 1.txt") << "level one";
         std::ofstream(root / "Crate.json") << R"({"name": "Crate"})";
+        std::ofstream(root / "Tuning.json") << R"({"shots": 4})";
         std::ofstream(root / "StreamingAssets" / "data" / "table.csv") << "a,b";
         std::ofstream(root / "StreamingAssets" / "guids") << R"({
             "level": "Assets/Game/Resources/Levels/Level 1.asset",
             "crate": "Assets/Resources/Crate.prefab",
             "bare": "Assets/Resources/Foo",
+            "tuning": "Assets/Settings/Resources/Tuning.asset",
             "table": "Assets/StreamingAssets/data/table.csv",
             "lost": "Assets/StreamingAssets/data/lost.csv"
         })";
@@ -141,6 +148,23 @@ TEST_F(AssetLinkTest, AResourceLoadsAsWhateverTheFileIs) {
     EXPECT_EQ(byPath.ResourcePath(), "Levels/Level 1");
     EXPECT_NE(byPath.GetAsset<Orvo::TextAsset>(), nullptr);
     EXPECT_FALSE(AssetResource("Levels/Missing").GetAsset());
+}
+
+TEST_F(AssetLinkTest, TheContainersHooksLoadRegisteredTypesFromTheEngineResources) {
+    OrvoResourceLoaders::RegisterJson<Tuning>();
+    auto settings =
+        ServiceLocator::OrvoResources::Load("Tuning", Reflection::Type::Of<Tuning>()).As<Tuning>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->shots, 4);
+    auto copy = ServiceLocator::OrvoResources::Instantiate(Reflection::Object::Of(settings)).As<Tuning>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), settings.get());
+    // A type nobody registered finds nothing.
+    EXPECT_FALSE(ServiceLocator::OrvoResources::Load("Tuning", Reflection::Type::Of<AssetLinkTest>()));
+
+    AssetLink typed = AssetLink::FromGuid("tuning", Reflection::Type::Of<Tuning>());
+    ASSERT_NE(typed.GetAsset<Tuning>(), nullptr);
+    EXPECT_EQ(typed.GetAsset<Tuning>()->shots, 4);
 }
 
 TEST_F(AssetLinkTest, InstancesOfATemplateAreNewCopiesAndUnloadOnlyForgetsIt) {

@@ -74,7 +74,7 @@ TEST_F(DataStateServiceTest, StoredEncodings) {
     DataStateService fresh;
     EXPECT_EQ(fresh.Get("count", 0), 12);
     EXPECT_FLOAT_EQ(fresh.Get("ratio", 0.0f), 0.25f);
-    EXPECT_EQ(fresh.Get<std::string>("title", ""), "hello");
+    EXPECT_EQ(fresh.Get("title", ""), "hello");
     EXPECT_TRUE(fresh.Get("flag", false));
     DateTime back = fresh.Get("when", DateTime());
     EXPECT_EQ(back.Ticks(), date.Ticks());
@@ -107,6 +107,7 @@ TEST_F(DataStateServiceTest, ATypeMismatchChangesNeitherTheTreeNorTheStore) {
     service->AddListener("n", [&](const DataValue&, const DataValue&) { ++heard; });
     EXPECT_THROW(service->Set("n", std::string("five")), InvalidCastException);
     EXPECT_THROW(service->Get("n", 1.0f), InvalidCastException);
+    EXPECT_THROW(service->Set("n", static_cast<const char*>(nullptr)), ArgumentException);
     EXPECT_EQ(Prefs::GetInt("n"), 5);
     EXPECT_FALSE(Prefs::GetString("n", "none") == "five");
     EXPECT_EQ(service->Get("n", 0), 5);

@@ -5,6 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
+#include "framework/core/Abstraction/AbTestPopupData.h"
+#include "framework/core/Abstraction/SamplingAbTestData.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Platform/AndroidAutoRotationLock.h"
 #include "framework/core/Platform/AndroidAutoRotationLockService.h"
@@ -193,4 +195,13 @@ TEST(RequiredAbDataStorage, KeepsEachClassOnceAndSkipsNamesOfNoType) {
     EXPECT_EQ(storage.GetAllTestDataTypes(), std::vector<Reflection::Type>{type});
     storage.RemoveTestData(type);
     EXPECT_TRUE(storage.requiredAbDataClasses.size() == 1u);
+}
+
+TEST(RequiredAbDataStorage, TheAuthoredListNamesTheFrameworksMarkedRecords) {
+    RequiredAbDataStorage storage;
+    storage.requiredAbDataClasses = {"Modules.General.Abstraction.ModulesSamplingAbTestData",
+                                     "Modules.General.Abstraction.AbTestPopupData"};
+    EXPECT_EQ(storage.GetAllTestDataTypes(),
+              (std::vector<Reflection::Type>{Reflection::Type::Of<ModulesSamplingAbTestData>(),
+                                             Reflection::Type::Of<AbTestPopupData>()}));
 }

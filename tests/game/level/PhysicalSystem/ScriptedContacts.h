@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Tumblix::Testing {
