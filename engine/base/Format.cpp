@@ -63,7 +63,7 @@ void RoundTo(Decimal& number, int keep) {
             while (i >= 0 && number.digits[i] == '9')
                 --i;
             if (i < 0) {
-                number.digits = "1";
+                number.digits.assign(1, '1'); // not = "1": GCC 12 warns falsely (-Wrestrict) on that
                 number.scale += 1;
             } else {
                 number.digits.resize(i + 1);
