@@ -9,7 +9,7 @@
 namespace Orvo {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
+enum class TextureWrapMode { Clamp, Repeat };
 
 // A 2D RGBA texture. Plain textures keep their pixels on the CPU side (rows bottom-up) and the backend
 // uploads them when first drawn after a change; render targets hold their pixels on the device only.
@@ -27,7 +27,7 @@ public:
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Clamp;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
     int width() const { return size[0]; }
     int height() const { return size[1]; }

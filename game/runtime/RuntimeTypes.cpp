@@ -3,6 +3,7 @@
 #include "game/runtime/Animation/ActionStateMachine.h"
 #include "game/runtime/Audio/ParticleSystemSound.h"
 #include "game/runtime/Effects/EffectTypes.h"
+#include "game/runtime/Ui/UiWidgetTypes.h"
 
 namespace Core {
 
@@ -10,6 +11,7 @@ void RegisterRuntimeTypes() {
     RegisterEffectTypes();
     ParticleSystemSound::RegisterType();
     RegisterStateMachines();
+    RegisterUiWidgetTypes();
 }
 
 } // namespace Core

@@ -1,6 +1,7 @@
 #include "game/runtime/Announcers/AnnouncerPlayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "framework/core/Extensions/ArrayExtension.h"
 #include "game/runtime/Announcers/Announcer.h"
 
@@ -21,8 +22,9 @@ void AnnouncerPlayer::Play(float delay, Orvo::Vector2 position, bool shouldCorre
     if (Orvo::Camera* camera = gameCamera.Get()) {
         Orvo::Vector3 viewport = camera->WorldToViewportPoint({finish.x, finish.y, 0.0f});
         if (shouldCorrectFinishPosition) {
-            Orvo::Vector3 clamped(std::clamp(viewport.x, xMin, xMax), std::clamp(viewport.y, yMin, yMax),
-                                  -camera->position().z);
+            // Mathf's clamp: an authored box with min above max still gives a point, never undefined.
+            Orvo::Vector3 clamped(Orvo::Mathf::Clamp(viewport.x, xMin, xMax),
+                                  Orvo::Mathf::Clamp(viewport.y, yMin, yMax), -camera->position().z);
             Orvo::Vector3 world = camera->ViewportToWorldPoint(clamped);
             finish = {world.x, world.y};
         } else if (viewport.x < xMin || viewport.x > xMax || viewport.y < yMin || viewport.y > yMax) {

@@ -138,4 +138,8 @@ Orvo::SceneObject* VfxPlayer::Take(Orvo::SceneObject& protoform, Orvo::Vector3 p
     });
 }
 
+void VfxPlayer::GiveBack(Orvo::SceneObject& object) {
+    ObjectPoolHelper::ReturnToPool(object);
+}
+
 } // namespace Core

@@ -26,14 +26,19 @@ public:
         if (!object)
             return nullptr;
         T* copy = object->GetComponent<T>();
-        if (copy)
-            copy->Play();
+        if (!copy) {
+            // Not of the kind asked for: parked again rather than left active with nothing to end it.
+            GiveBack(*object);
+            return nullptr;
+        }
+        copy->Play();
         return copy;
     }
 
 private:
     static Orvo::SceneObject* Take(Orvo::SceneObject& protoform, Orvo::Vector3 position,
                                    Orvo::Quaternion rotation, Orvo::Transform* parent);
+    static void GiveBack(Orvo::SceneObject& object);
 };
 
 } // namespace Core

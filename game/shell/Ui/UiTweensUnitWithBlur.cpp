@@ -7,10 +7,6 @@
 
 namespace Tumblix::BlurDetail {
 
-namespace {
-const char* const GaussCoeffsKey = "_GaussCoeffs";
-}
-
 bool Capture(Orvo::Material* material, const std::vector<float>& coeffs, Orvo::UiTextureImage* image,
              std::shared_ptr<Orvo::RenderTarget>& texture) {
     Orvo::Camera* camera = Orvo::Camera::main();
@@ -18,7 +14,7 @@ bool Capture(Orvo::Material* material, const std::vector<float>& coeffs, Orvo::U
         Orvo::Log::Error("A blurred popup was shown without a main camera or a blur material");
         return false;
     }
-    material->SetFloatArray(GaussCoeffsKey, coeffs);
+    material->SetFloatArray(GaussCoeffsProperty, coeffs);
     texture = Core::BlurManager::GetBluredTexture(*camera, *material);
     if (image)
         image->SetTexture(texture);

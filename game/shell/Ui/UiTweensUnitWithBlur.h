@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/anim/Ease.h"
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTextureImage.h"
 #include "game/runtime/Units/UiTweensUnit.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 #include <array>
 #include <functional>
@@ -20,6 +23,7 @@ class RenderTarget;
 namespace Tumblix {
 
 namespace BlurDetail {
+inline constexpr const char* GaussCoeffsProperty = "_GaussCoeffs";
 // A normalised 29-tap Gaussian (radius 14, sigma about 10 texels), edge to centre and back.
 inline constexpr std::array<float, 29> GaussKernel = {
     0.017561f, 0.020097f, 0.022771f, 0.025544f, 0.028369f, 0.031194f, 0.033959f, 0.036601f,
@@ -51,7 +55,7 @@ public:
     using typename Core::UiTweensUnit<TResult>::Callback;
 
     static constexpr float ColorOverlayAlpha = 0.2f;
-    static constexpr const char* GaussCoeffsKey = "_GaussCoeffs";
+    static constexpr const char* GaussCoeffsKey = BlurDetail::GaussCoeffsProperty;
 
     const std::vector<float> GaussCoeffs{BlurDetail::GaussKernel.begin(), BlurDetail::GaussKernel.end()};
 
@@ -146,5 +150,25 @@ private:
 
     bool holdsCapture = false;
 };
+
+// The authored fields of a blurred popup, for a popup type's field table; the blur material is authored by
+// its shader's name ("Orvo/Blur").
+template <class T>
+void UiTweensUnitWithBlurFields(Orvo::ComponentTypeBuilder<T>& b) {
+    Core::UiTweensUnitFields(b);
+    b.Field("content", &T::content)
+        .template Property<std::string>(
+            "blurMaterial",
+            [](const T& t) { return t.blurMaterial ? t.blurMaterial->shader()->name : std::string(); },
+            [](T& t, std::string shader) {
+                if (!shader.empty() && !Orvo::Shader::Find(shader))
+                    Orvo::Log::Error("no shader '" + shader + "' for a popup's blur");
+                t.blurMaterial = shader.empty() ? nullptr : std::make_shared<Orvo::Material>(shader);
+            })
+        .Field("blurImage", &T::blurImage)
+        .Field("colorOverlayImage", &T::colorOverlayImage)
+        .Field("blurShowDuration", &T::blurShowDuration)
+        .Field("blurHideDuration", &T::blurHideDuration);
+}
 
 } // namespace Tumblix

@@ -194,13 +194,27 @@ TEST_F(InitializerTest, ALaterReportUpdatesTheListButNeverReportsTheGroupAgain) 
 }
 
 TEST_F(InitializerTest, AProviderThatThrowsOnTheCallingThreadCountsAsFailedAndTheOthersStillStart) {
-    auto initializeThrows = Make("init");
-    initializeThrows->onInitialize = [](Provider&) { throw std::runtime_error("sdk missing"); };
-    auto fine = Make("fine");
-    group.Initialize({initializeThrows, fine});
-    Step();
-    EXPECT_EQ(group.Available(), (Lines{"fine"}));
-    EXPECT_EQ(log.Lines().back(), "After Failed");
+    // Consent is given here only while no privacy manager is registered (the consent test comes last).
+    ASSERT_EQ(Services::PrivacyManager(), nullptr);
+    struct Case {
+        const char* name;
+        bool throwsOnConsent;
+    };
+    for (Case c : {Case{"Initialize throws", false}, Case{"SetUserConsent throws", true}}) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        Group local(journal);
+        auto throwing = std::make_shared<Provider>(journal, "throwing");
+        if (c.throwsOnConsent)
+            throwing->onConsent = [] { throw std::runtime_error("no consent store"); };
+        else
+            throwing->onInitialize = [](Provider&) { throw std::runtime_error("sdk missing"); };
+        auto fine = std::make_shared<Provider>(journal, "fine");
+        local.Initialize({throwing, fine});
+        Step();
+        EXPECT_EQ(local.Available(), (Lines{"fine"}));
+        EXPECT_EQ(journal.Lines().back(), "After Failed");
+    }
 }
 
 TEST_F(InitializerTest, AWorkerStartIsWaitedForBeforeTheNextProviderStarts) {

@@ -63,7 +63,7 @@ TEST_F(TextureManagerTest, ASynchronousLoadReadsTheImageOrLeavesTheBlackPlacehol
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 2);
     EXPECT_EQ(texture->GetPixel(0, 0).r, 255);
-    EXPECT_EQ(texture->wrapMode, Orvo::WrapMode::Clamp);
+    EXPECT_EQ(texture->wrapMode, Orvo::TextureWrapMode::Clamp);
 
     auto missing = TextureManager::LoadTexture((root / "none.png").string(), false);
     ASSERT_NE(missing, nullptr);

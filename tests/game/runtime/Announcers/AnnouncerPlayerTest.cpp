@@ -60,6 +60,35 @@ TEST_F(AnnouncerPlayerTest, CorrectionPullsAFinishBeyondTheRightEdgeToEightyFive
     EXPECT_TRUE(RunShow());
 }
 
+TEST_F(AnnouncerPlayerTest, CorrectionClampsTheFinishIntoTheBoxOnEverySide) {
+    struct Row {
+        Orvo::Vector2 offset;
+        float vx, vy;
+    };
+    const Row rows[] = {
+        {{-100, 0}, 0.15f, 0.5f},  {{0, 100}, 0.5f, 0.9f},      {{0, -100}, 0.5f, 0.1f},
+        {{100, 100}, 0.85f, 0.9f}, {{-100, -100}, 0.15f, 0.1f},
+    };
+    for (const Row& row : rows) {
+        player->finishPositionOffset = row.offset;
+        player->Play(0.0f, {0, 0}, true);
+        Orvo::Vector3 viewport =
+            camera->WorldToViewportPoint({player->finishPosition.x, player->finishPosition.y, 0.0f});
+        EXPECT_NEAR(viewport.x, row.vx, 1e-4f) << row.offset.x << "," << row.offset.y;
+        EXPECT_NEAR(viewport.y, row.vy, 1e-4f) << row.offset.x << "," << row.offset.y;
+        ASSERT_TRUE(RunShow());
+    }
+    // Inside the box the finish is kept as asked, with or without correction.
+    for (bool correct : {true, false}) {
+        player->finishPositionOffset = {1, -1};
+        player->Play(0.0f, {0.5f, 0.5f}, correct);
+        EXPECT_TRUE(player->IsShowing);
+        EXPECT_NEAR(player->finishPosition.x, 1.5f, 1e-4f);
+        EXPECT_NEAR(player->finishPosition.y, -0.5f, 1e-4f);
+        ASSERT_TRUE(RunShow());
+    }
+}
+
 TEST_F(AnnouncerPlayerTest, PicturesDoNotRepeatWithinACycle) {
     Orvo::Random::InitState(7);
     std::set<std::string> shown;

@@ -1,5 +1,6 @@
 #include "game/runtime/Effects/VfxPlayer.h"
 
+#include "framework/core/Pools/ObjectCloner.h"
 #include "game/runtime/Effects/VfxFollowerParticle.h"
 #include "game/runtime/Effects/VfxParticle.h"
 #include "tests/game/runtime/Effects/EffectFixture.h"
@@ -109,6 +110,21 @@ TEST_F(VfxPlayerTest, StopOfALoopingParticleParksItAsItIsAndTheNextPlayClears) {
     EXPECT_FALSE(copy->root->isEmitting());
     copy->Resume();
     EXPECT_TRUE(copy->root->isEmitting());
+}
+
+TEST_F(VfxPlayerTest, CopyWithoutTheKindAskedForGivesNothingAndIsParkedAgain) {
+    VfxParticle& burst = Make<VfxParticle>("Burst", false);
+    using Modules::General::Obsolete::ObjectCloner;
+    // A host copy that drops the effect component.
+    ObjectCloner::SetCloneFunction([this](const Orvo::SceneObject&) -> Orvo::SceneObject& {
+        Orvo::SceneObject& bare = engine.CreateObject("Bare");
+        bare.SetActive(false);
+        return bare;
+    });
+    VfxParticle* copy = VfxPlayer::Play(&burst, {}, {}, nullptr);
+    ObjectCloner::SetCloneFunction(nullptr);
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_EQ(ParkedCount(burst.sceneObject()), 1);
 }
 
 TEST_F(VfxPlayerTest, RepeatedPlaysReuseTheCopiesThePoolAlreadyHolds) {

@@ -3,9 +3,11 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiTypes.h"
 #include "game/runtime/Ui/BlurManager.h"
 #include "game/shell/Config/GameConfig.h"
 #include "tests/game/runtime/Units/UnitsFixture.h"
@@ -156,6 +158,30 @@ TEST_F(UiTweensUnitWithBlurTest, TwoPopupsOpenAtOnceHoldTwoCaptures) {
     EXPECT_NE(popup.bluredTexture, second.bluredTexture);
     popup.Close();
     EXPECT_EQ(BlurManager::TexturesForBlurCache()[0].bluredTexture, second.bluredTexture);
+}
+
+TEST_F(UiTweensUnitWithBlurTest, APopupTypeAuthorsItsBlurFields) {
+    Orvo::RegisterUiTypes();
+    auto b = Orvo::TypeRegistry::Global().Register<PanelPopup>("TestPanelPopup");
+    Tumblix::UiTweensUnitWithBlurFields(b);
+    const char* text = R"({"name": "Popup", "components": [
+        {"type": "TestPanelPopup", "fields": {"content": {"ref": "panel"}, "blurMaterial": "Orvo/Blur",
+         "blurImage": {"ref": "blur"}, "blurShowDuration": 0.25, "blurHideDuration": 0.5,
+         "canHideUsingBackButton": true}}],
+      "children": [{"name": "Panel", "id": "panel"},
+                   {"name": "Blur", "id": "blur", "components": [{"type": "UiRect"}, {"type": "UiTextureImage"}]}]})";
+    std::string error;
+    auto authored = Orvo::Template::Parse(text, "Popup", error);
+    ASSERT_NE(authored, nullptr) << error;
+    Orvo::SceneObject* object = Orvo::Instantiate(*authored);
+    ASSERT_NE(object, nullptr);
+    auto* authoredPopup = object->GetComponent<PanelPopup>();
+    ASSERT_NE(authoredPopup->blurMaterial, nullptr);
+    EXPECT_EQ(authoredPopup->blurMaterial->shader()->name, "Orvo/Blur");
+    EXPECT_EQ(authoredPopup->content->name(), "Panel");
+    EXPECT_NE(authoredPopup->blurImage.Get(), nullptr);
+    EXPECT_FLOAT_EQ(authoredPopup->blurHideDuration, 0.5f);
+    EXPECT_TRUE(authoredPopup->canHideUsingBackButton);
 }
 
 } // namespace
