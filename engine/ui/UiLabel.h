@@ -3,6 +3,7 @@
 #include "engine/ui/UiAlignment.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiSpriteAsset.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
     const std::shared_ptr<UiFont>& font() const { return face; }
     // Null goes back to the default font.
     void SetFont(std::shared_ptr<UiFont> value);
+    // The sheet of the label's inline icons; may be null.
+    const std::shared_ptr<UiSpriteAsset>& spriteAsset() const { return sprites; }
+    void SetSpriteAsset(std::shared_ptr<UiSpriteAsset> value) { sprites = std::move(value); }
     int fontSize() const { return size; }
     void SetFontSize(int value);
     UiFontStyle fontStyle() const { return style; }
@@ -65,6 +69,7 @@ private:
 
     std::string content;
     std::shared_ptr<UiFont> face = UiFont::Default();
+    std::shared_ptr<UiSpriteAsset> sprites;
     int size = 24;
     UiFontStyle style = UiFontStyle::Normal;
     UiAlignment align = UiAlignment::UpperLeft;

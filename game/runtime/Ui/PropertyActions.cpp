@@ -61,4 +61,9 @@ void TypesetMaterialAction::Execute() {
         l->SetMaterial(material);
 }
 
+void TypesetSpriteAssetAction::Execute() {
+    if (Orvo::UiLabel* l = label.Get())
+        l->SetSpriteAsset(asset);
+}
+
 } // namespace Core

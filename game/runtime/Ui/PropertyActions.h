@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSpriteAsset.h"
 #include "game/runtime/Ui/PropertyAction.h"
 
 #include <memory>
@@ -128,6 +129,17 @@ public:
 
     std::string TargetName() const override { return "label"; }
     std::vector<std::string> FieldsNames() const override { return {"material"}; }
+    void Execute() override;
+};
+
+// The label's sprite asset: the sheet its inline icons come from.
+class TypesetSpriteAssetAction final : public PropertyAction {
+public:
+    std::shared_ptr<Orvo::UiSpriteAsset> asset;
+    Orvo::Ref<Orvo::UiLabel> label;
+
+    std::string TargetName() const override { return "label"; }
+    std::vector<std::string> FieldsNames() const override { return {"asset"}; }
     void Execute() override;
 };
 

@@ -55,9 +55,8 @@ public:
     using typename Core::UiTweensUnit<TResult>::Callback;
 
     static constexpr float ColorOverlayAlpha = 0.2f;
-    static constexpr const char* GaussCoeffsKey = BlurDetail::GaussCoeffsProperty;
-
     const std::vector<float> GaussCoeffs{BlurDetail::GaussKernel.begin(), BlurDetail::GaussKernel.end()};
+    static constexpr const char* GaussCoeffsKey = BlurDetail::GaussCoeffsProperty;
 
     Orvo::Ref<Orvo::SceneObject> content;
     std::shared_ptr<Orvo::Material> blurMaterial;

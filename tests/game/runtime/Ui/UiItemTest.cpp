@@ -83,9 +83,12 @@ TEST_F(UiItemTest, EachActionSetsItsProperty) {
     auto& typeset = root.AddComponent<Core::TypesetMaterialAction>();
     typeset.material = std::make_shared<Orvo::Material>();
     typeset.label = label;
+    auto& icons = root.AddComponent<Core::TypesetSpriteAssetAction>();
+    icons.asset = std::make_shared<Orvo::UiSpriteAsset>();
+    icons.label = label;
 
-    AddState(ActivityState::Deactivated,
-             {&interactivity, &enable, &activate, &material, &resize, &text, &textColor, &font, &typeset});
+    AddState(ActivityState::Deactivated, {&interactivity, &enable, &activate, &material, &resize, &text,
+                                          &textColor, &font, &typeset, &icons});
     item.SetState(ActivityState::Deactivated);
     EXPECT_FALSE(button.interactable());
     EXPECT_FALSE(button.enabled());
@@ -96,6 +99,8 @@ TEST_F(UiItemTest, EachActionSetsItsProperty) {
     EXPECT_EQ(label.color(), (Orvo::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(label.font(), Orvo::UiFont::Default());
     EXPECT_EQ(label.material(), typeset.material);
+    EXPECT_EQ(label.spriteAsset(), icons.asset);
+    EXPECT_EQ(icons.FieldsNames(), std::vector<std::string>{"asset"});
     EXPECT_EQ(text.TargetName(), "label");
     EXPECT_EQ(resize.FieldsNames(), (std::vector<std::string>{"width", "height"}));
 }

@@ -1,5 +1,6 @@
 #include "game/runtime/Units/UiUnit.h"
 
+#include "engine/audio/AudioClip.h"
 #include "tests/game/runtime/Units/UnitsFixture.h"
 
 #include <any>
@@ -80,6 +81,23 @@ TEST_F(UiUnitTest, ShowAndHideRunInOrderAndTheCallbackComesLast) {
     EXPECT_FALSE(called);
     unit.Hided(true);
     EXPECT_TRUE(called);
+}
+
+TEST_F(UiUnitTest, ShowPlaysTheShowClipAfterItsDelay) {
+    SlowUnit& unit = MakeUnit<SlowUnit>("Popup");
+    unit.showClip = Orvo::AudioClip::FromSamples("Show", std::vector<float>(2000, 0.5f), 1, 1000);
+    unit.delayShowClip = 0.1f;
+    auto voices = [&] {
+        int n = 0;
+        for (const Orvo::MixVoice& v : static_cast<Orvo::SilentAudioBackend&>(audio->Backend()).Voices())
+            n += v.clip == unit.showClip;
+        return n;
+    };
+    unit.Show([](bool) {});
+    Step(0.05);
+    EXPECT_EQ(voices(), 0) << "not before its delay";
+    Step(0.05, 2);
+    EXPECT_EQ(voices(), 1);
 }
 
 TEST_F(UiUnitTest, EveryLiveUnitFollowsTheTouchSwitchShownOrNot) {
