@@ -41,16 +41,16 @@ std::vector<float> FirstTwoChannels(const std::vector<float>& samples, int& chan
 
 std::shared_ptr<const AudioClip> LoadWav(const std::string& path, const std::string& name,
                                          std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         error = "cannot read the sound \"" + path + "\": " + SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          wavFormat.channels, wavFormat.freq) < 0) {
         error = "cannot convert the sound \"" + path + "\": " + SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -69,9 +69,9 @@ std::shared_ptr<const AudioClip> LoadWav(const std::string& path, const std::str
     std::vector<float> samples(static_cast<std::size_t>(bytes) / sizeof(float));
     std::copy(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(samples.size() * sizeof(float)),
               reinterpret_cast<Uint8*>(samples.data()));
-    int channels = spec.channels;
+    int channels = wavFormat.channels;
     samples = FirstTwoChannels(samples, channels);
-    return AudioClip::FromSamples(name, std::move(samples), channels, spec.freq);
+    return AudioClip::FromSamples(name, std::move(samples), channels, wavFormat.freq);
 }
 
 std::shared_ptr<const AudioClip> LoadOgg(const std::string& path, const std::string& name,

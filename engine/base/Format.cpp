@@ -63,7 +63,7 @@ void RoundTo(Decimal& number, int keep) {
             while (i >= 0 && number.digits[i] == '9')
                 --i;
             if (i < 0) {
-                number.digits = "1";
+                number.digits.assign(1, '1'); // not = "1": GCC 12 warns falsely (-Wrestrict) on that
                 number.scale += 1;
             } else {
                 number.digits.resize(i + 1);
@@ -148,13 +148,13 @@ struct Specifier {
 };
 
 Specifier ParseSpecifier(std::string_view format) {
-    Specifier spec;
+    Specifier specifier;
     if (format.empty())
-        return spec;
+        return specifier;
     char letter = format[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) || format.size() > 3)
         throw FormatError("Format: unsupported format \"" + std::string(format) + "\"");
-    spec.letter = letter;
+    specifier.letter = letter;
     if (format.size() > 1) {
         int precision = 0;
         for (char c : format.substr(1)) {
@@ -162,9 +162,9 @@ Specifier ParseSpecifier(std::string_view format) {
                 throw FormatError("Format: unsupported format \"" + std::string(format) + "\"");
             precision = precision * 10 + (c - '0');
         }
-        spec.precision = precision;
+        specifier.precision = precision;
     }
-    return spec;
+    return specifier;
 }
 
 [[noreturn]] void Unsupported(std::string_view format, const char* kind) {
@@ -172,20 +172,20 @@ Specifier ParseSpecifier(std::string_view format) {
 }
 
 // F, N and P on a decimal that already holds all the digits it has.
-std::string FixedFamily(Decimal number, const Specifier& spec) {
-    int decimals = spec.precision < 0 ? 2 : spec.precision;
-    bool percent = spec.letter == 'P' || spec.letter == 'p';
+std::string FixedFamily(Decimal number, const Specifier& specifier) {
+    int decimals = specifier.precision < 0 ? 2 : specifier.precision;
+    bool percent = specifier.letter == 'P' || specifier.letter == 'p';
     if (percent && !number.digits.empty())
         number.scale += 2;
     RoundTo(number, number.scale + decimals);
-    std::string text = Fixed(number, decimals, spec.letter != 'F' && spec.letter != 'f');
+    std::string text = Fixed(number, decimals, specifier.letter != 'F' && specifier.letter != 'f');
     if (percent)
         text += " %";
     return text;
 }
 
 std::string FloatingFormat(double value, bool single, std::string_view format) {
-    Specifier spec = ParseSpecifier(format);
+    Specifier specifier = ParseSpecifier(format);
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -194,10 +194,10 @@ std::string FloatingFormat(double value, bool single, std::string_view format) {
     auto digits = [&](int precision) {
         return single ? FromFloating(static_cast<float>(value), precision) : FromFloating(value, precision);
     };
-    switch (spec.letter) {
+    switch (specifier.letter) {
     case 'G':
     case 'g': {
-        int precision = spec.precision <= 0 ? defaultDigits : spec.precision;
+        int precision = specifier.precision <= 0 ? defaultDigits : specifier.precision;
         return General(digits(precision), precision);
     }
     case 'R':
@@ -215,7 +215,7 @@ std::string FloatingFormat(double value, bool single, std::string_view format) {
     case 'n':
     case 'P':
     case 'p':
-        return FixedFamily(digits(defaultDigits), spec);
+        return FixedFamily(digits(defaultDigits), specifier);
     default:
         Unsupported(format, "floating-point numbers");
     }
@@ -223,31 +223,32 @@ std::string FloatingFormat(double value, bool single, std::string_view format) {
 
 std::string IntegerFormat(uint64_t magnitude, bool negative, uint64_t rawBits, int bits,
                           std::string_view format) {
-    Specifier spec = ParseSpecifier(format);
-    switch (spec.letter) {
+    Specifier specifier = ParseSpecifier(format);
+    switch (specifier.letter) {
     case 'G':
     case 'g':
     case 'D':
     case 'd': {
         std::string text = std::to_string(magnitude);
-        if ((spec.letter == 'D' || spec.letter == 'd') && spec.precision > static_cast<int>(text.size()))
-            text.insert(0, spec.precision - text.size(), '0');
-        if (spec.letter != 'D' && spec.letter != 'd' && spec.precision > 0 &&
-            static_cast<int>(text.size()) > spec.precision)
-            return General(FromUnsigned(magnitude, negative), spec.precision);
+        if ((specifier.letter == 'D' || specifier.letter == 'd') &&
+            specifier.precision > static_cast<int>(text.size()))
+            text.insert(0, specifier.precision - text.size(), '0');
+        if (specifier.letter != 'D' && specifier.letter != 'd' && specifier.precision > 0 &&
+            static_cast<int>(text.size()) > specifier.precision)
+            return General(FromUnsigned(magnitude, negative), specifier.precision);
         return negative ? "-" + text : text;
     }
     case 'X':
     case 'x': {
         uint64_t value = bits >= 64 ? rawBits : rawBits & ((uint64_t(1) << bits) - 1);
-        const char* digits = spec.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+        const char* digits = specifier.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
         std::string text;
         do {
             text.insert(text.begin(), digits[value & 0xF]);
             value >>= 4;
         } while (value != 0);
-        if (spec.precision > static_cast<int>(text.size()))
-            text.insert(0, spec.precision - text.size(), '0');
+        if (specifier.precision > static_cast<int>(text.size()))
+            text.insert(0, specifier.precision - text.size(), '0');
         return text;
     }
     case 'F':
@@ -256,7 +257,7 @@ std::string IntegerFormat(uint64_t magnitude, bool negative, uint64_t rawBits, i
     case 'n':
     case 'P':
     case 'p':
-        return FixedFamily(FromUnsigned(magnitude, negative), spec);
+        return FixedFamily(FromUnsigned(magnitude, negative), specifier);
     default:
         Unsupported(format, "integers");
     }

@@ -24,6 +24,9 @@ public:
     static void Label(const std::string& text);
     // True in the frame the button is clicked.
     static bool Button(const std::string& label);
+    // A button of its own at a fixed screen rectangle, outside any window, its label drawn at `fontSize`
+    // pixels. Labels must be unique among the buttons drawn this way in a pass.
+    static bool Button(const Rect& rect, const std::string& label, float fontSize);
     // True in the frame the value changes.
     static bool Toggle(const std::string& label, bool& value);
     static bool Slider(const std::string& label, float& value, float min, float max);

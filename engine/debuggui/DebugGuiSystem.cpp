@@ -169,6 +169,30 @@ bool DebugGui::Button(const std::string& label) {
     return inPass && ImGui::Button(label.c_str());
 }
 
+bool DebugGui::Button(const Rect& rect, const std::string& label, float fontSize) {
+    if (!inPass)
+        return false;
+    // A bare window exactly the button's size holds it, so it sits where asked.
+    ImGui::SetNextWindowPos(ImVec2(rect.x, DisplayHeight() - rect.y - rect.height), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height), ImGuiCond_Always);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    bool pressed = false;
+    if (ImGui::Begin(("##button " + label).c_str(), nullptr, flags)) {
+        ImGui::SetWindowFontScale(1.0f); // the scale stays with the window from the last pass
+        float base = ImGui::GetFontSize();
+        if (base > 0.0f && fontSize > 0.0f)
+            ImGui::SetWindowFontScale(fontSize / base);
+        pressed = ImGui::Button(label.c_str(), ImVec2(rect.width, rect.height));
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    return pressed;
+}
+
 bool DebugGui::Toggle(const std::string& label, bool& value) {
     return inPass && ImGui::Checkbox(label.c_str(), &value);
 }

@@ -367,9 +367,9 @@ const std::vector<SoundSpec>& Sounds() {
     return Table;
 }
 
-std::string Generate(const SoundSpec& spec) {
-    Rng rng(spec.name);
-    return Wav(spec.make(rng), spec.peak);
+std::string Generate(const SoundSpec& sound) {
+    Rng rng(sound.name);
+    return Wav(sound.make(rng), sound.peak);
 }
 
 } // namespace SoundGen

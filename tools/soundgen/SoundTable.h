@@ -19,6 +19,6 @@ struct SoundSpec {
 const std::vector<SoundSpec>& Sounds();
 
 // The WAV file of one clip; the same bytes on every run.
-std::string Generate(const SoundSpec& spec);
+std::string Generate(const SoundSpec& sound);
 
 } // namespace SoundGen

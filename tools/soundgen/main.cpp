@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::size_t total = 0;
-    for (const SoundGen::SoundSpec& spec : SoundGen::Sounds()) {
-        std::string bytes = SoundGen::Generate(spec);
-        std::filesystem::path path = dir / (std::string(spec.name) + ".wav");
+    for (const SoundGen::SoundSpec& sound : SoundGen::Sounds()) {
+        std::string bytes = SoundGen::Generate(sound);
+        std::filesystem::path path = dir / (std::string(sound.name) + ".wav");
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) {

@@ -42,6 +42,10 @@ const MemberTable& MemberTable::Of(Type type) {
     return found == Tables().end() ? empty : *found->second;
 }
 
+bool FieldInfo::HasMarker(std::string_view marker) const {
+    return std::find(markers.begin(), markers.end(), marker) != markers.end();
+}
+
 const FieldInfo* MemberTable::FindField(std::string_view name, bool isStatic) const {
     return Find(fields, name, isStatic);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Reflection/FieldJson.h"
 #include "framework/core/Reflection/Type.h"
 
 #include <any>
@@ -26,6 +27,14 @@ struct FieldInfo {
     std::type_index valueType = typeid(void);
     std::function<std::any(void* object)> get;
     std::function<void(void* object, const std::any& value)> set; // empty for a constant
+    // Named markers the class put on the field: C++ fields carry no attributes.
+    std::vector<std::string> markers{};
+    // The value's JSON text, and a value read from JSON (empty when it does not fit the field's type); both
+    // empty for a value type with no JSON form.
+    std::function<std::string(const std::any& value)> toJson{};
+    std::function<std::any(const Orvo::Json& json)> fromJson{};
+
+    bool HasMarker(std::string_view marker) const;
 };
 
 struct PropertyInfo {
@@ -96,13 +105,22 @@ class MemberTable::Builder {
 public:
     explicit Builder(MemberTable& table) : table(table) {}
 
+    // `.Field("speed", &T::speed, {"SerializeMark"})` marks the field.
     template <class V>
-    Builder& Field(std::string name, V T::*member) {
-        table.fields.push_back({std::move(name), false, false, typeid(V),
-                                [member](void* o) { return std::any(static_cast<T*>(o)->*member); },
-                                [member](void* o, const std::any& v) {
-                                    static_cast<T*>(o)->*member = MemberDetail::Cast<V>(v);
-                                }});
+    Builder& Field(std::string name, V T::*member, std::vector<std::string> markers = {}) {
+        FieldInfo info{
+            std::move(name),
+            false,
+            false,
+            typeid(V),
+            [member](void* o) { return std::any(static_cast<T*>(o)->*member); },
+            [member](void* o, const std::any& v) { static_cast<T*>(o)->*member = MemberDetail::Cast<V>(v); }};
+        info.markers = std::move(markers);
+        if constexpr (FieldJson::HasJsonForm<V>) {
+            info.toJson = [](const std::any& v) { return FieldJson::Write(MemberDetail::Cast<V>(v)); };
+            info.fromJson = [](const Orvo::Json& json) { return FieldJson::Read<V>(json); };
+        }
+        table.fields.push_back(std::move(info));
         return *this;
     }
     template <class V>

@@ -67,6 +67,10 @@ bool Type::IsAssignableTo(Type target) const {
     return info->IsAssignableTo(target.Info());
 }
 
+std::vector<Type> Type::BaseTypes() const {
+    return info ? info->Bases() : std::vector<Type>{};
+}
+
 std::string ConstructorInfo::Signature(Type declaringType) const {
     std::string signature = declaringType.FullName() + "(";
     for (std::size_t i = 0; i < parameterTypes.size(); ++i) {
@@ -135,6 +139,15 @@ bool TypeInfo::IsAssignableTo(const TypeInfo* target) const {
         if (link->base->IsAssignableTo(target))
             return true;
     return false;
+}
+
+std::vector<Type> TypeInfo::Bases() const {
+    EnsureDeclared();
+    std::vector<Type> list;
+    for (const BaseLink* link = bases.load(std::memory_order_acquire); link; link = link->next)
+        list.push_back(Type(link->base));
+    // Links are pushed at the head.
+    return {list.rbegin(), list.rend()};
 }
 
 IDisposable* TypeInfo::AsDisposable(void* object) const {

@@ -52,6 +52,8 @@ public:
 
     // True when an object of this type can be viewed as `target` (itself or a declared base, transitively).
     bool IsAssignableTo(Type target) const;
+    // The direct bases (declared, or added with DeclareBase), in the order they were added.
+    std::vector<Type> BaseTypes() const;
 
     const TypeInfo* Info() const { return info; }
 
@@ -103,6 +105,7 @@ public:
     // The same object seen as `target`, or null when it is none.
     void* CastTo(void* object, const TypeInfo* target) const;
     bool IsAssignableTo(const TypeInfo* target) const;
+    std::vector<Type> Bases() const;
     // Records that this type may be viewed as `base`; repeated additions are ignored.
     void AddBase(const TypeInfo* base, Caster cast) const;
     void AddConstructor(ConstructorInfo constructor) const;

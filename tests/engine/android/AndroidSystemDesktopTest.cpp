@@ -1,5 +1,6 @@
 #include "engine/android/AndroidSystemDesktop.h"
 #include "engine/android/JavaRuntime.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@ namespace {
 
 class AndroidSystemDesktopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("android-system-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     static std::string AndroidId(JavaRuntime& java) {
         JavaClass secure = java.FindClass(AndroidSystemDesktop::SecureSettingsClass);
         JavaValue id = java.CallStatic(secure, "getString", JavaKind::String,
@@ -28,7 +20,8 @@ protected:
         return id.AsString();
     }
 
-    std::filesystem::path dir;
+    TestSupport::TempDir temp{"android_system"};
+    const std::filesystem::path& dir = temp.path();
     JavaRuntime java;
 };
 

@@ -31,8 +31,8 @@ std::uint32_t Field(const std::string& wav, std::size_t at, int bytes) {
 
 TEST(SoundTableTest, TableAndContentFolderHoldTheSameClips) {
     std::set<std::string> table;
-    for (const SoundSpec& spec : Sounds()) {
-        std::string name = spec.name;
+    for (const SoundSpec& sound : Sounds()) {
+        std::string name = sound.name;
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
                   std::string::npos)
@@ -46,25 +46,25 @@ TEST(SoundTableTest, TableAndContentFolderHoldTheSameClips) {
 }
 
 TEST(SoundTableTest, CommittedFilesAreWhatTheGeneratorMakes) {
-    for (const SoundSpec& spec : Sounds()) {
-        std::string generated = Generate(spec);
-        EXPECT_EQ(generated, Generate(spec)) << spec.name << " differs between two runs";
-        EXPECT_TRUE(generated == ReadFile(SoundsDir / (std::string(spec.name) + ".wav")))
-            << spec.name << ".wav is stale: run `soundgen content/sounds`";
+    for (const SoundSpec& sound : Sounds()) {
+        std::string generated = Generate(sound);
+        EXPECT_EQ(generated, Generate(sound)) << sound.name << " differs between two runs";
+        EXPECT_TRUE(generated == ReadFile(SoundsDir / (std::string(sound.name) + ".wav")))
+            << sound.name << ".wav is stale: run `soundgen content/sounds`";
     }
 }
 
 TEST(SoundTableTest, ClipsAreShortMono16BitAt22050Hz) {
-    for (const SoundSpec& spec : Sounds()) {
-        std::string wav = Generate(spec);
-        ASSERT_GE(wav.size(), 44u) << spec.name;
+    for (const SoundSpec& sound : Sounds()) {
+        std::string wav = Generate(sound);
+        ASSERT_GE(wav.size(), 44u) << sound.name;
         EXPECT_EQ(wav.substr(0, 4), "RIFF");
-        EXPECT_EQ(Field(wav, 22, 2), 1u) << spec.name;     // channels
-        EXPECT_EQ(Field(wav, 24, 4), 22050u) << spec.name; // frequency
-        EXPECT_EQ(Field(wav, 34, 2), 16u) << spec.name;    // bits
+        EXPECT_EQ(Field(wav, 22, 2), 1u) << sound.name;     // channels
+        EXPECT_EQ(Field(wav, 24, 4), 22050u) << sound.name; // frequency
+        EXPECT_EQ(Field(wav, 34, 2), 16u) << sound.name;    // bits
         double seconds = Field(wav, 40, 4) / 2.0 / 22050.0;
-        bool music = std::string(spec.name).starts_with("Music");
-        EXPECT_GT(seconds, 0.01) << spec.name;
-        EXPECT_LT(seconds, music ? 15.0 : 1.5) << spec.name;
+        bool music = std::string(sound.name).starts_with("Music");
+        EXPECT_GT(seconds, 0.01) << sound.name;
+        EXPECT_LT(seconds, music ? 15.0 : 1.5) << sound.name;
     }
 }

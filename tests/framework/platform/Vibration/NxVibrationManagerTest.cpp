@@ -5,6 +5,7 @@
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/platform/Vibration/NxVibrationSettings.h"
 #include "tests/framework/platform/PlatformFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -36,23 +37,13 @@ const VibrationType AllKinds[] = {
 
 // Runs with a content folder of its own holding the settings asset it is given (none: the defaults).
 struct NxVibrationManagerTest : PlatformFixture {
-    // One folder per test: ctest runs tests in parallel processes.
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("tumblix_vibration_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TestSupport::TempDir root{"vibration"};
     std::filesystem::path previous = Orvo::Resources::contentRoot();
 
-    NxVibrationManagerTest() {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        Orvo::Resources::SetContentRoot(root);
-    }
-    ~NxVibrationManagerTest() override {
-        Orvo::Resources::SetContentRoot(previous);
-        std::filesystem::remove_all(root);
-    }
+    NxVibrationManagerTest() { Orvo::Resources::SetContentRoot(root.path()); }
+    ~NxVibrationManagerTest() override { Orvo::Resources::SetContentRoot(previous); }
     void Asset(const std::string& json) {
-        std::ofstream(root / "NxVibrationSettings.json") << json;
+        std::ofstream(root.path() / "NxVibrationSettings.json") << json;
         SingletonRegistry::ResetAllForTests();
     }
     std::vector<JavaArgs> Played() {
