@@ -37,16 +37,18 @@ struct DestructionSystemTest : ScriptedFixture {
 
 TEST_F(DestructionSystemTest, ABodyBreaksOnlyStrictlyOverItsLimit) {
     struct Case {
-        float impulse;
+        float limit, impulse;
         bool breaks;
     };
-    for (Case c : {Case{10.0f, false}, Case{10.01f, true}, Case{0.0f, false}}) {
-        auto [rig, info] = Breakable("plank", 10);
+    // A limit of 0 still withstands 0: the centre of an explosion never breaks anything.
+    for (Case c : {Case{10, 10.0f, false}, Case{10, 10.01f, true}, Case{10, 0.0f, false},
+                   Case{0, 0.0f, false}, Case{0, 0.01f, true}}) {
+        auto [rig, info] = Breakable("plank", c.limit);
         EXPECT_TRUE(rig.body->HasTag(Tag::Destructible)) << "tagged when created";
         DestructionSystem::EventRequest::Register(rig.body, c.impulse);
         Step();
-        EXPECT_EQ(info->IsBroken(), c.breaks) << c.impulse;
-        EXPECT_EQ(rig.root->activeSelf(), !c.breaks) << c.impulse;
+        EXPECT_EQ(info->IsBroken(), c.breaks) << c.limit << " / " << c.impulse;
+        EXPECT_EQ(rig.root->activeSelf(), !c.breaks) << c.limit << " / " << c.impulse;
     }
 }
 
@@ -107,6 +109,21 @@ TEST_F(DestructionSystemTest, ABodyBreaksOnceHoweverManyHardContactsReachIt) {
     DestructionSystem::EventRequest::Register(rig.body, 5);
     Step();
     EXPECT_EQ(breaks, 2);
+}
+
+TEST_F(DestructionSystemTest, TwoHardCollisionStartsInOneDeliveryBreakTheBodyOnce) {
+    auto [rig, info] = Breakable("plank", 1, {0, 0, 0});
+    BodyRig left = MakeBody("left", {}, 0, true, {-1, 0, 0});
+    BodyRig right = MakeBody("right", {}, 0, true, {1, 0, 0});
+    Step(); // masses taken
+    contacts.duringStep = [&, plank = rig] { plank.body->SetVelocity({4, 0, 0}); };
+    contacts.Begin(*rig.colliders[0], *left.colliders[0]);
+    contacts.Begin(*rig.colliders[0], *right.colliders[0]);
+    Step();
+    ASSERT_EQ(events.started.size(), 2u) << "both starts reach the same end-of-frame drain";
+    EXPECT_TRUE(info->IsBroken());
+    EXPECT_EQ(effectsPlayed.size(), 1u);
+    EXPECT_EQ(explosions.size(), 1u);
 }
 
 TEST_F(DestructionSystemTest, OnlyBreakableBodiesWithSettingsBreakAndOnlyWhileTheSystemIsOn) {

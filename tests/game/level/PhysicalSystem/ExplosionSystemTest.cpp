@@ -183,6 +183,26 @@ struct ExplosionSceneTest : PhysicalSystemFixture {
     }
 };
 
+TEST_F(ExplosionSceneTest, ASafeExplosionPushesButSparesShieldedBodiesAndNeverDamages) {
+    BodyRig plank = Plank("plank", {1, 0, 0});
+    BodyRig riding = Plank("riding", {-1, 0, 0});
+    riding.body->AddTag(Tag::NonExplodable);
+    BodyRig zone = Plank("zone", {0, 1, 0});
+    zone.body->AddTag(Tag::Trigger);
+    Step();
+
+    ExplosionSystem::ExplosionParameters p;
+    p.power = 1000;
+    p.radius = 5;
+    ExplosionSystem::EventRequest::Register({0, 0, 0}, p);
+    Step(0.02, 4);
+
+    EXPECT_GT(plank.rigidbody->velocity().x, 1.0f);
+    EXPECT_EQ(riding.rigidbody->velocity(), Orvo::Vector3());
+    EXPECT_EQ(zone.rigidbody->velocity(), Orvo::Vector3());
+    EXPECT_TRUE(damage.seen.empty());
+}
+
 TEST_F(ExplosionSceneTest, AnExplosionPushesAndDamagesWhatItReachesAndChains) {
     BodyRig right = Plank("right", {1, 0, 0});
     BodyRig left = Plank("left", {-2, 0, 0});

@@ -52,6 +52,20 @@ TEST_F(PhysicalSystemTypesTest, AnAuthoredBreakablePlankIsBuiltWithItsBodyPartsA
     EXPECT_FLOAT_EQ(copy.GetComponent<DestructionInfo>()->explosionParameters.radius, 2);
 }
 
+TEST_F(PhysicalSystemTypesTest, BreakableSettingsTagTheBodyWhicheverComponentWakesFirst) {
+    const char* text = R"({"name": "Crate", "components": [
+        {"type": "DestructionInfo", "fields": {"impulseToBreak": 3}},
+        {"type": "PhysicalBody", "fields": {"defaultTags": [1]}}]})";
+    std::string error;
+    auto crateTemplate = Orvo::Template::Parse(text, "Crate", error);
+    ASSERT_TRUE(crateTemplate) << error;
+    Orvo::SceneObject* crate = Orvo::Instantiate(*crateTemplate);
+    ASSERT_NE(crate, nullptr);
+    auto* body = crate->GetComponent<PhysicalBody>();
+    EXPECT_TRUE(body->HasTag(Tag::Wood));
+    EXPECT_TRUE(body->HasTag(Tag::Destructible));
+}
+
 TEST_F(PhysicalSystemTypesTest, BrokenExplosionParametersAreReportedAndNothingIsBuilt) {
     const char* text = R"({"name": "Plank", "components": [
         {"type": "DestructionInfo", "fields": {"explosionParameters": 5}}]})";
