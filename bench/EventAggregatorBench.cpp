@@ -3,6 +3,8 @@
 // hub's lock, calls each and joins their tasks.
 #include "framework/core/Events/EventAggregator.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -58,29 +60,14 @@ void BM_Baseline100FunctionCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline100FunctionCalls);
 
-// Prints the usual table, then the ratio of the two runs.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            nanos[r.benchmark_name()] =
-                r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double publish = reporter.nanos["BM_Publish100Subscribers"];
-    double bare = reporter.nanos["BM_Baseline100FunctionCalls"];
-    if (publish > 0 && bare > 0)
-        std::printf("publication to 100 subscribers / 100 bare function calls: %.1fx (%.0f ns vs %.0f ns)\n",
-                    publish / bare, publish, bare);
+    reporter.PrintRatio("publication to 100 subscribers", "BM_Publish100Subscribers",
+                        "BM_Baseline100FunctionCalls");
     benchmark::Shutdown();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -55,29 +57,14 @@ void BM_Baseline1000VirtualCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline1000VirtualCalls);
 
-// Prints the usual table, then the ratio of the two runs.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            nanos[r.benchmark_name()] =
-                r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e3 : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double frame = reporter.nanos["BM_Frame1000IdleBehaviours"];
-    double bare = reporter.nanos["BM_Baseline1000VirtualCalls"];
-    if (frame > 0 && bare > 0)
-        std::printf("frame of 1000 idle behaviours / 1000 bare virtual calls: %.1fx (%.0f ns vs %.0f ns)\n",
-                    frame / bare, frame, bare);
+    reporter.PrintRatio("frame of 1000 idle behaviours", "BM_Frame1000IdleBehaviours",
+                        "BM_Baseline1000VirtualCalls");
     benchmark::Shutdown();
     return 0;
 }

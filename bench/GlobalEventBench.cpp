@@ -9,7 +9,9 @@ namespace {
 
 struct BenchEvent : Core::GlobalEvent<BenchEvent, int> {};
 long sink = 0;
-void Handler(int v) { sink += v; }
+void Handler(int v) {
+    sink += v;
+}
 
 // Raise and deliver N events through the queue; items/s is the figure (aim: 10 million per second).
 void RaiseAndDeliver(benchmark::State& state) {

@@ -6,6 +6,8 @@
 #include "framework/core/ServiceLocator/ServiceDescriptorExtensions.h"
 #include "framework/core/ServiceLocator/ServiceProviderExtension.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,34 +141,7 @@ static void ScopeCreateResolveDispose_ByHand(benchmark::State& state) {
 }
 BENCHMARK(ScopeCreateResolveDispose_ByHand);
 
-namespace {
-
-// Keeps each benchmark's best time per iteration (the least disturbed by a busy machine) so the ratios can be
-// printed after the table; run with --benchmark_repetitions=N for steadier figures.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            auto [entry, added] = times.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            if (!added)
-                entry->second = std::min(entry->second, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& container, const std::string& baseline) const {
-        auto c = times.find(container);
-        auto b = times.find(baseline);
-        if (c != times.end() && b != times.end() && b->second > 0)
-            std::printf("%-40s %6.2fx the bare baseline\n", what, c->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
