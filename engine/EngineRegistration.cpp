@@ -5,6 +5,7 @@
 #include "engine/fx/FxRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Orvo {
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterFxTypes();
     RegisterAudioTypes();
     RegisterAnimTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Orvo

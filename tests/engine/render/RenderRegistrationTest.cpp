@@ -32,7 +32,7 @@ using namespace Orvo;
 namespace {
 // A content folder holding one scene description.
 struct SceneFolder {
-    Testing::TempDir tempDir{"render_registration"};
+    ::Testing::TempDir tempDir{"render_registration"};
     std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Resources::contentRoot();
     explicit SceneFolder(const std::string& text) {
