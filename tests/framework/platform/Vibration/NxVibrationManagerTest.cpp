@@ -4,6 +4,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/platform/Vibration/NxVibrationSettings.h"
+#include "framework/platform/Vibration/TestVibration.h"
 #include "tests/framework/platform/PlatformFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -18,22 +19,8 @@ using Orvo::JavaArgs;
 
 namespace {
 
-const VibrationType AllKinds[] = {
-    VibrationType::Standard,
-    VibrationType::Alert,
-    VibrationType::Peek,
-    VibrationType::Pop,
-    VibrationType::Cancel,
-    VibrationType::TryAgain,
-    VibrationType::Failed,
-    VibrationType::NotificationSuccess,
-    VibrationType::NotificationWarning,
-    VibrationType::NotificationError,
-    VibrationType::ImpactLight,
-    VibrationType::ImpactMedium,
-    VibrationType::ImpactHeavy,
-    VibrationType::Selection,
-};
+// Every kind but None, in the table's order.
+constexpr const auto& AllKinds = TestVibration::Kinds;
 
 // Runs with a content folder of its own holding the settings asset it is given (none: the defaults).
 struct NxVibrationManagerTest : PlatformFixture {
