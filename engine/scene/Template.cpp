@@ -19,9 +19,9 @@ namespace {
 struct TemplateError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-// A cycle of templates: reported as it stands by the template that started the load, not wrapped at every
-// template it passed through.
-struct CycleError : TemplateError {
+// A fault of the chain of templates being loaded (a cycle, or too many within each other): reported as it
+// stands by the template that started the load, not wrapped at every template it passed through.
+struct ChainError : TemplateError {
     using TemplateError::TemplateError;
 };
 
@@ -139,7 +139,8 @@ std::string TemplateNode::Location() const {
 
 // Reads a whole document into records, checking shape, known types and fields, value kinds of the
 // transform members, unique ids, references to declared ids, placed and referenced templates. Messages
-// name where in the document a fault lies; that text is only made when one is found.
+// name where in the document a fault lies; that text is only made when one is found. Other templates are
+// loaded once the document is read, so a chain of templates costs stack per template, not per object.
 class TemplateReader {
 public:
     explicit TemplateReader(Template& t) : target(t) {}
@@ -153,10 +154,11 @@ public:
         for (auto it = json.begin(); it != json.end(); ++it)
             if (!kNodeMembers.contains(it.key()))
                 throw TemplateError(at() + ": unknown member '" + it.key() + "'");
-        if (json.contains("template")) {
+        bool placing = json.contains("template");
+        if (placing) {
             if (!json["template"].is_string())
                 throw TemplateError(at() + ": 'template' must be a path");
-            node.placed = Load(json["template"].get<std::string>(), at);
+            placements.emplace_back(&node, json["template"].get<std::string>());
         } else if (!node.name) {
             throw TemplateError(at() + ": 'name' must be a string");
         }
@@ -195,7 +197,7 @@ public:
         }
         if (json.contains("overrides")) {
             Json& list = json["overrides"];
-            if (!node.placed)
+            if (!placing)
                 throw TemplateError(at() + ": 'overrides' needs a placed 'template'");
             if (!list.is_array())
                 throw TemplateError(at() + ": 'overrides' must be an array");
@@ -217,20 +219,37 @@ public:
         }
     }
 
-    // Every {"ref": id} met in a field names an object of the document.
+    // Loads the templates the document places and names, then checks what needed them: overrides, and
+    // how deep objects nest counting placed templates. Then every {"ref": id} names an object.
     void Finish() {
+        for (auto& [node, path] : placements) {
+            const TemplateNode* owner = node;
+            node->placed = Load(path, [owner] { return owner->Location(); });
+        }
+        for (const TemplateUse& use : templateUses)
+            if (!target.Referenced(use.path))
+                target.referenced.emplace_back(use.path, Load(use.path, use.where));
+        for (auto& [node, i] : overrides)
+            CheckOverride(*node, i);
+        for (const TemplateNode& root : target.rootNodes)
+            CheckHeight(root);
         for (const RefUse& use : refs)
             if (!ids.contains(use.id))
                 throw TemplateError(use.where() + ": no object has the id '" + use.id + "'");
     }
 
 private:
+    using Where = std::function<std::string()>;
     struct RefUse {
         std::string id;
-        std::function<std::string()> where;
+        Where where;
+    };
+    struct TemplateUse {
+        std::string path;
+        Where where;
     };
 
-    const ComponentType& TypeOf(Json& entry, const std::function<std::string()>& where) {
+    const ComponentType& TypeOf(Json& entry, const Where& where) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             throw TemplateError(where() + ": a component is {\"type\": \"<name>\", \"fields\": {...}}");
         std::string typeName = entry["type"].get<std::string>();
@@ -241,7 +260,7 @@ private:
         return *type;
     }
 
-    void Fields(Json& entry, Json& out, const ComponentType& type, const std::function<std::string()>& at) {
+    void Fields(Json& entry, Json& out, const ComponentType& type, const Where& at) {
         if (!entry.contains("fields"))
             return;
         Json& fields = entry["fields"];
@@ -262,7 +281,7 @@ private:
         TemplateNode::ComponentEntry& record = node.components[i];
         record.type = &type;
         const TemplateNode* owner = &node;
-        auto at = [owner, i, t = &type] { return ComponentLocation(*owner, i, t); };
+        Where at = [owner, i, t = &type] { return ComponentLocation(*owner, i, t); };
         for (auto it = entry.begin(); it != entry.end(); ++it)
             if (!kComponentMembers.contains(it.key()))
                 throw TemplateError(at() + ": unknown member '" + it.key() + "'");
@@ -278,7 +297,7 @@ private:
         TemplateNode::Override& record = node.overrides[i];
         record.type = &type;
         const TemplateNode* owner = &node;
-        auto at = [owner, i, t = &type] { return OverrideLocation(*owner, i, t); };
+        Where at = [owner, i, t = &type] { return OverrideLocation(*owner, i, t); };
         for (auto it = entry.begin(); it != entry.end(); ++it)
             if (!kOverrideMembers.contains(it.key()))
                 throw TemplateError(at() + ": unknown member '" + it.key() + "'");
@@ -290,21 +309,45 @@ private:
                 throw TemplateError(at() + ": 'index' must be a whole number from 0");
             record.index = entry["index"].get<size_t>();
         }
+        Fields(entry, record.fields, type, at);
+        overrides.emplace_back(&node, i);
+    }
+
+    // Once the placed template is known: its target and component exist.
+    void CheckOverride(const TemplateNode& node, size_t i) {
+        const TemplateNode::Override& record = node.overrides[i];
+        auto at = [&] { return OverrideLocation(node, i, record.type); };
         const TemplateNode* targetNode = FindRecord(node, record.target);
         if (!targetNode)
             throw TemplateError(at() + ": the template '" + node.placed->path() + "' has no child '" +
                                 record.target + "'");
         std::vector<const ComponentType*> types;
         EffectiveTypes(*targetNode, types);
-        if (size_t(std::count(types.begin(), types.end(), &type)) <= record.index)
+        if (size_t(std::count(types.begin(), types.end(), record.type)) <= record.index)
             throw TemplateError(at() + ": '" + (record.target.empty() ? EffectiveName(node) : record.target) +
-                                "' has no " + type.name + " at " + std::to_string(record.index));
-        Fields(entry, record.fields, type, at);
+                                "' has no " + record.type->name + " at " + std::to_string(record.index));
+    }
+
+    // Objects nest at most kMaxHeight deep once built, placed templates counted: building recurses per level.
+    void CheckHeight(const TemplateNode& root) {
+        std::vector<std::pair<const TemplateNode*, size_t>> open{{&root, 1}};
+        while (!open.empty()) {
+            auto [node, depth] = open.back();
+            open.pop_back();
+            size_t height = depth + (node->placed ? node->placed->height - 1 : 0);
+            if (height > Template::kMaxHeight)
+                throw TemplateError(node->Location() + ": objects nest more than " +
+                                    std::to_string(Template::kMaxHeight) +
+                                    " deep, counting placed templates");
+            target.height = std::max(target.height, height);
+            for (const TemplateNode& child : node->children)
+                open.emplace_back(&child, depth + 1);
+        }
     }
 
     // References inside a field value: {"ref": id} to an object of this document, {"template": path} or
-    // {"templateGuid": id} to another template, loaded now so a broken one or a cycle is found at load.
-    void CollectReferences(Json& value, const std::function<std::string()>& where) {
+    // {"templateGuid": id} to another template.
+    void CollectReferences(Json& value, const Where& where) {
         std::vector<Json*> open{&value};
         while (!open.empty()) {
             Json* v = open.back();
@@ -318,8 +361,7 @@ private:
             if (v->is_object() && v->contains("template")) {
                 if (!(*v)["template"].is_string() || v->size() != 1)
                     throw TemplateError(where() + ": a template is {\"template\": \"<path>\"}");
-                std::string path = (*v)["template"].get<std::string>();
-                Reference(path, where);
+                templateUses.push_back({(*v)["template"].get<std::string>(), where});
                 continue;
             }
             if (v->is_object() && v->contains("templateGuid")) {
@@ -329,8 +371,8 @@ private:
                 std::string path = GuidResolver() ? GuidResolver()(guid) : std::string();
                 if (path.empty())
                     throw TemplateError(where() + ": no template has the asset id '" + guid + "'");
-                Reference(path, where);
                 target.guidPaths.emplace_back(guid, path);
+                templateUses.push_back({std::move(path), where});
                 continue;
             }
             if (v->is_structured())
@@ -339,18 +381,12 @@ private:
         }
     }
 
-    void Reference(const std::string& path, const std::function<std::string()>& where) {
-        if (target.Referenced(path))
-            return;
-        target.referenced.emplace_back(path, Load(path, where));
-    }
-
-    std::shared_ptr<const Template> Load(const std::string& path, const std::function<std::string()>& where) {
+    std::shared_ptr<const Template> Load(const std::string& path, const Where& where) {
         Template::Failure failure;
         auto loaded = Template::LoadQuietly(path, failure);
         if (!loaded) {
-            if (!failure.cycle.empty())
-                throw CycleError(failure.cycle);
+            if (!failure.chain.empty())
+                throw ChainError(failure.chain);
             throw TemplateError(where() + ": the template '" + path + "' could not be loaded (" +
                                 failure.message + ")");
         }
@@ -358,12 +394,12 @@ private:
     }
 
     static void Require(const Json& json, const char* key, bool (Json::*test)() const noexcept,
-                        const char* what, const std::function<std::string()>& at) {
+                        const char* what, const Where& at) {
         if (json.contains(key) && !(json[key].*test)())
             throw TemplateError(at() + ": '" + key + "' must be " + what);
     }
     template <class V>
-    static std::optional<V> Read(const Json& json, const char* key, const std::function<std::string()>& at) {
+    static std::optional<V> Read(const Json& json, const char* key, const Where& at) {
         if (!json.contains(key))
             return std::nullopt;
         try {
@@ -376,6 +412,9 @@ private:
     Template& target;
     std::set<std::string> ids;
     std::vector<RefUse> refs;
+    std::vector<std::pair<TemplateNode*, std::string>> placements;
+    std::vector<TemplateUse> templateUses;
+    std::vector<std::pair<const TemplateNode*, size_t>> overrides;
 };
 
 std::shared_ptr<const Template> Template::Read(std::string_view text, std::string path, Failure& failure,
@@ -385,16 +424,17 @@ std::shared_ptr<const Template> Template::Read(std::string_view text, std::strin
     std::string label = (scene ? "Scene '" : "Template '") + path + "'";
     auto& stack = LoadingStack();
     if (auto met = std::find(stack.begin(), stack.end(), path); met != stack.end()) {
-        failure.cycle = met + 1 == stack.end()
+        failure.chain = met + 1 == stack.end()
                             ? "the template '" + path + "' contains itself"
                             : "the templates " + Chain(stack, size_t(met - stack.begin()), path) +
                                   " reference each other in a cycle";
-        failure.message = label + " is broken: " + failure.cycle;
+        failure.message = label + " is broken: " + failure.chain;
         return nullptr;
     }
     if (stack.size() >= Template::kMaxChain) {
-        failure.message = label + " is broken: templates nest more than " + std::to_string(kMaxChain) +
-                          " deep (" + Chain(stack, 0, path) + ")";
+        failure.chain = "templates hold templates more than " + std::to_string(kMaxChain) + " deep (" +
+                        Chain(stack, 0, path) + ")";
+        failure.message = label + " is broken: " + failure.chain;
         return nullptr;
     }
     stack.push_back(path);
@@ -431,9 +471,8 @@ std::shared_ptr<const Template> Template::Read(std::string_view text, std::strin
             reader.Finish();
             t->documentName = EffectiveName(t->rootNodes.front());
         }
-    } catch (const CycleError& e) {
-        // Reported once, whole, by the template whose load found it.
-        failure.cycle = e.what();
+    } catch (const ChainError& e) {
+        failure.chain = e.what();
         failure.message = label + " is broken: " + e.what();
         return nullptr;
     } catch (const std::exception& e) {

@@ -58,11 +58,14 @@ struct TemplateNode {
 
 // An object template: a JSON document of one object with its components, fields and children, read from
 // content/ and checked whole before anything is built. Templates can place other templates as children
-// (with overrides) and name them in fields; a cycle of templates is refused. A document nests at most
-// kMaxDepth levels of JSON arrays and objects, and templates within templates at most kMaxChain deep.
+// (with overrides) and name them in fields; a cycle of templates is refused. Limits, so hostile content gets
+// an error and never exhausts the stack: a document nests at most kMaxDepth levels of JSON arrays and
+// objects, built objects nest at most kMaxHeight deep counting placed templates, and templates placing or
+// naming templates go at most kMaxChain deep.
 class Template {
 public:
     static constexpr size_t kMaxDepth = 256;
+    static constexpr size_t kMaxHeight = 256;
     static constexpr size_t kMaxChain = 32;
 
     Template() = default;
@@ -95,7 +98,7 @@ private:
     friend class TemplateCopier;
     struct Failure {
         std::string message;
-        std::string cycle; // set when the cause is a cycle of templates: the chain of paths
+        std::string chain; // set when the cause is the chain of templates (a cycle, too deep): said whole
     };
     static std::shared_ptr<const Template> LoadQuietly(std::string_view path, Failure& failure);
     static std::shared_ptr<const Template> Read(std::string_view text, std::string path, Failure& failure,
@@ -103,6 +106,7 @@ private:
     std::string sourcePath;
     std::string documentName;
     std::vector<TemplateNode> rootNodes;
+    size_t height = 0; // of the built objects, placed templates counted
     std::vector<std::pair<std::string, std::shared_ptr<const Template>>> referenced; // by path
     std::vector<std::pair<std::string, std::string>> guidPaths;                      // asset id -> path
 };

@@ -324,8 +324,20 @@ TEST_F(TemplateTest, HostileNestingIsRefusedNamingTheFile) {
     EXPECT_FALSE(Template::Load("Templates/Chain0"));
     ASSERT_EQ(chainLog.Entries().size(), 1u);
     EXPECT_TRUE(
-        chainLog.Contains("templates nest more than 32 deep ('Templates/Chain0' -> 'Templates/Chain1'"));
+        chainLog.Contains("Template 'Templates/Chain0' is broken: templates hold templates more than 32 "
+                          "deep ('Templates/Chain0' -> 'Templates/Chain1' -> "));
     EXPECT_TRUE(Template::Load("Templates/Chain20")) << "twenty deep is fine";
+
+    // Objects 100 deep each placing the next template at the bottom: three of them build 298 deep.
+    content.Write("Templates/Tall2.json", ChildChain(100));
+    for (int i : {0, 1})
+        content.Write("Templates/Tall" + std::to_string(i) + ".json",
+                      ChildChain(99, R"({"template": "Templates/Tall)" + std::to_string(i + 1) + R"("})"));
+    EXPECT_TRUE(Template::Load("Templates/Tall1")) << "199 deep is fine";
+    LogCapture tallLog;
+    EXPECT_FALSE(Template::Load("Templates/Tall0"));
+    EXPECT_TRUE(tallLog.Contains("Template 'Templates/Tall0' is broken: root 'L0'"));
+    EXPECT_TRUE(tallLog.Contains(", child 0: objects nest more than 256 deep, counting placed templates"));
     EXPECT_EQ(scene.rootCount(), 0);
 }
 
