@@ -714,16 +714,19 @@ private:
     // name objects and templates of this document.
     void QueueOverride(const TemplateNode& node, size_t i, SceneObject& placedRoot) {
         const TemplateNode::Override& o = node.overrides[i];
-        Transform* target =
-            o.target.empty() ? &placedRoot.transform() : placedRoot.transform().Find(o.target);
+        // A path of no names ("", "/") is the root, as the reader found it.
+        bool isRoot = o.target.find_first_not_of('/') == std::string::npos;
+        Transform* target = isRoot ? &placedRoot.transform() : placedRoot.transform().Find(o.target);
         Component* component = nullptr;
         if (target) {
             size_t seen = 0;
-            for (Component* c : target->sceneObject().GetComponents<Component>())
-                if (typeid(*c) == *o.type->type && seen++ == o.index) {
+            for (Component* c : target->sceneObject().GetComponents<Component>()) {
+                const Component& candidate = *c;
+                if (typeid(candidate) == *o.type->type && seen++ == o.index) {
                     component = c;
                     break;
                 }
+            }
         }
         if (!component)
             throw TemplateError(OverrideLocation(node, i, o.type) + ": no such component to override");

@@ -6,6 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Clock.h"
+#include "framework/core/AssetLinks/GUIDMapper.h"
+#include "framework/core/AssetLinks/OrvoResourceLoaders.h"
+#include "framework/core/AssetLinks/PathUtils.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Pools/IPoolCallback.h"
 #include "framework/core/Pools/ObjectCloner.h"
@@ -13,6 +16,7 @@
 #include "framework/core/Pools/PoolManager.h"
 #include "framework/core/Pools/PoolableObjectInfo.h"
 #include "framework/core/Pools/PoolableReference.h"
+#include "framework/core/ServiceLocator/OrvoResources.h"
 #include "tests/engine/resources/ContentFixture.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +347,27 @@ TEST_F(TemplateAssetPoolTest, EveryHolderOfATemplateAssetSharesOnePool) {
     EXPECT_EQ(ObjectPoolHelper::Clone(second.projectile)->name(), "Ball");
     EXPECT_EQ(manager->pools.size(), 1u);
     EXPECT_THROW(manager->PoolForObject(std::shared_ptr<const Orvo::Template>()), std::invalid_argument);
+}
+
+TEST_F(TemplateAssetPoolTest, ATemplateNamedByAssetIdIsTheOneItsPathNames) {
+    content.Write("StreamingAssets/guids", R"({"ball": "Assets/Game/Resources/Figures/Ball.prefab"})");
+    content.Write("Objects/Mortar.json", R"({"name": "Mortar", "components": [{"type": "PoolTestLauncher",
+        "fields": {"projectile": {"templateGuid": "ball"}}}]})");
+    PathUtils::SetDataRoot("");
+    GUIDMapper::ResetForTests();
+    OrvoResourceLoaders::Install();
+    struct Uninstall {
+        ~Uninstall() {
+            ServiceLocator::OrvoResources::SetHooks({});
+            Orvo::Template::SetGuidResolver(nullptr);
+            GUIDMapper::ResetForTests();
+        }
+    } uninstall;
+    Launcher& mortar = Place("Objects/Mortar");
+    Launcher& cannon = Place("Objects/Cannon");
+    EXPECT_EQ(mortar.projectile, cannon.projectile);
+    PoolManager* manager = PoolManager::Instance();
+    EXPECT_EQ(&manager->PoolForObject(mortar.projectile), &manager->PoolForObject(cannon.projectile));
 }
 
 TEST_F(TemplateAssetPoolTest, AnAssetThatCannotBeBuiltYieldsNothingAndIsReportedOnce) {
