@@ -112,7 +112,7 @@ void UiImage::Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs
     Rect area = rectTransform().rect();
     Rect uv = SpriteUv();
     if (kind == UiImageType::Sliced && shown) {
-        PopulateSliced(vertices, uvs, colors, indices, area, uv);
+        PopulateSliced(vertices, uvs, colors, indices, area, uv, nullptr);
         return;
     }
     if (preserveAspect && shown && shown->rect.width > 0 && shown->rect.height > 0 && area.width > 0 &&
@@ -137,7 +137,7 @@ void UiImage::Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs
 
 void UiImage::PopulateSliced(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
                              std::vector<Color>& colors, std::vector<uint32_t>& indices, const Rect& area,
-                             const Rect& uv) {
+                             const Rect& uv, const Rect* clip) {
     const SpriteBorder& b = shown->border;
     float perUnit = (shown->pixelsPerUnit > 0 ? 100.0f / shown->pixelsPerUnit : 1.0f) / borderScale;
     float left = b.left * perUnit, right = b.right * perUnit;
@@ -164,10 +164,21 @@ void UiImage::PopulateSliced(std::vector<Vector3>& vertices, std::vector<Vector2
             if (row == 1 && col == 1 && !centre)
                 continue;
             Rect r(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
+            Rect u(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]);
+            if (clip) {
+                // Cut to the filled part, the picture cut with it.
+                float x0 = std::max(r.x, clip->x), x1 = std::min(r.xMax(), clip->xMax());
+                float y0 = std::max(r.y, clip->y), y1 = std::min(r.yMax(), clip->yMax());
+                if (x1 <= x0 || y1 <= y0)
+                    continue;
+                Rect cut(x0, y0, x1 - x0, y1 - y0);
+                u = Rect(u.x + (x0 - r.x) / r.width * u.width, u.y + (y0 - r.y) / r.height * u.height,
+                         cut.width / r.width * u.width, cut.height / r.height * u.height);
+                r = cut;
+            }
             if (r.width <= 0.0f || r.height <= 0.0f)
                 continue;
-            AddQuad(vertices, uvs, colors, indices, r,
-                    Rect(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]), tint);
+            AddQuad(vertices, uvs, colors, indices, r, u, tint);
         }
 }
 
@@ -176,11 +187,13 @@ void UiImage::PopulateFilled(std::vector<Vector3>& vertices, std::vector<Vector2
                              const Rect& uv) {
     if (amount <= 0.0f)
         return;
-    if (amount >= 1.0f) {
+    bool bordered = shown && shown->border != SpriteBorder{};
+    bool linear = method == UiFillMethod::Horizontal || method == UiFillMethod::Vertical;
+    if (amount >= 1.0f && !(bordered && linear)) {
         AddQuad(vertices, uvs, colors, indices, area, uv, tint);
         return;
     }
-    if (method == UiFillMethod::Horizontal || method == UiFillMethod::Vertical) {
+    if (linear) {
         Rect r = area, u = uv;
         bool fromEnd = origin == 1;
         if (method == UiFillMethod::Horizontal) {
@@ -198,7 +211,11 @@ void UiImage::PopulateFilled(std::vector<Vector3>& vertices, std::vector<Vector2
                 u.y = uv.yMax() - u.height;
             }
         }
-        AddQuad(vertices, uvs, colors, indices, r, u, tint);
+        // A bar with rounded ends keeps them: the sliced picture over the whole bar, cut at the fill.
+        if (bordered)
+            PopulateSliced(vertices, uvs, colors, indices, area, uv, &r);
+        else
+            AddQuad(vertices, uvs, colors, indices, r, u, tint);
         return;
     }
 

@@ -11,7 +11,8 @@ namespace Orvo {
 enum class UiImageType {
     Simple, // the sprite stretched over the rectangle
     Sliced, // the sprite's borders kept at their size, the edges and middle stretched (a nine-patch)
-    Filled, // a part of the sprite shown, as fillAmount says (progress bars, timers)
+    Filled, // a part of the sprite shown, as fillAmount says (progress bars, timers); a horizontal or
+            // vertical fill of a sprite with borders is sliced first, so a bar keeps its rounded ends
 };
 
 enum class UiFillMethod {
@@ -60,8 +61,9 @@ protected:
 
 private:
     Rect SpriteUv() const;
+    // `clip`: only the part inside it (a filled bar).
     void PopulateSliced(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors,
-                        std::vector<uint32_t>& indices, const Rect& area, const Rect& uv);
+                        std::vector<uint32_t>& indices, const Rect& area, const Rect& uv, const Rect* clip);
     void PopulateFilled(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors,
                         std::vector<uint32_t>& indices, const Rect& area, const Rect& uv);
 

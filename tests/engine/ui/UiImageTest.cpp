@@ -72,7 +72,7 @@ TEST_F(UiImageTest, SlicedKeepsItsBordersAndShrinksThemInASmallRectangle) {
 
 TEST_F(UiImageTest, LinearFillsShowTheirShareFromTheOrigin) {
     UiImage& image = MakeImage("Bar", nullptr, {}, {200, 40});
-    image.SetSprite(panel);
+    image.SetSprite(Sprite::Create(panel->texture));
     image.SetType(UiImageType::Filled);
     struct Case {
         UiFillMethod method;
@@ -99,6 +99,27 @@ TEST_F(UiImageTest, LinearFillsShowTheirShareFromTheOrigin) {
         EXPECT_EQ(mesh->uv()[0], Vector2(c.uv.x, c.uv.y));
         EXPECT_EQ(mesh->uv()[2], Vector2(c.uv.xMax(), c.uv.yMax()));
     }
+    // With borders, the bar is sliced and then cut: its start keeps the rounded end.
+    image.SetSprite(panel);
+    image.SetFillMethod(UiFillMethod::Horizontal);
+    image.SetFillOrigin(0);
+    const Mesh* sliced = Draw(image);
+    ASSERT_TRUE(sliced);
+    // The borders fill the 40-unit height: two rows, of the left column whole and the middle one cut.
+    EXPECT_EQ(sliced->vertices().size(), 4u * 4u);
+    EXPECT_EQ(sliced->vertices()[2], Vector3(-80, 0, 0)) << "the corner keeps its 20 units";
+    float right = -1000.0f, uRight = 0.0f;
+    for (size_t i = 0; i < sliced->vertices().size(); ++i)
+        if (sliced->vertices()[i].x >= right) {
+            right = sliced->vertices()[i].x;
+            uRight = sliced->uv()[i].x;
+        }
+    EXPECT_FLOAT_EQ(right, -50.0f);
+    EXPECT_FLOAT_EQ(uRight, 0.2f + 30.0f / 160.0f * 0.6f);
+    EXPECT_FLOAT_EQ(Area(*sliced), 50.0f * 40.0f);
+    image.SetFillAmount(1.0f);
+    EXPECT_EQ(Draw(image)->vertices().size(), 6u * 4u) << "full: the whole sliced bar";
+
     image.SetFillAmount(-1.0f);
     EXPECT_EQ(image.fillAmount(), 0.0f);
     EXPECT_EQ(Draw(image), nullptr) << "nothing left to draw";
