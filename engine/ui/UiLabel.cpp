@@ -28,13 +28,14 @@ struct Run {
     bool tint = false;
 };
 
-// An icon's height and how far it sinks below the baseline, for a run of `px` pixels: about a capital's
-// height, sitting where the letters sit.
+// An icon's height and how far it sinks below the baseline, for a run of `px` pixels. Icons leave a margin
+// round their picture, so the box is taller than the letters for the picture to stand about as tall as a
+// capital, centred on them.
 int IconHeight(int px) {
-    return std::max(1, Mathf::RoundToInt(px * 1.05f));
+    return std::max(1, Mathf::RoundToInt(px * 1.3f));
 }
 int IconBelow(int px) {
-    return Mathf::RoundToInt(px * 0.14f);
+    return Mathf::RoundToInt(px * 0.24f);
 }
 int IconWidth(const Sprite& sprite, int px) {
     float aspect = sprite.rect.height > 0 ? sprite.rect.width / sprite.rect.height : 1.0f;

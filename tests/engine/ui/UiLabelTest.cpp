@@ -135,15 +135,15 @@ TEST_F(UiLabelTest, InlineIconsComeFromTheSheetByNameOrIndex) {
     for (UiLabel* l : {&plain, &named, &indexed, &missing})
         l->SetSpriteAsset(sheet);
 
-    // An icon is about a capital letter's size, square like its sprite, and takes room in the line.
+    // An icon's box is a little over the font's size, square like its sprite, and takes room in the line.
     float iconRoom = named.preferredWidth() - plain.preferredWidth();
-    EXPECT_NEAR(iconRoom, std::round(24 * 1.05f) + plain.preferredWidth() - MakeLabel("xy").preferredWidth(),
+    EXPECT_NEAR(iconRoom, std::round(24 * 1.3f) + plain.preferredWidth() - MakeLabel("xy").preferredWidth(),
                 2.0f);
-    EXPECT_LE(named.preferredHeight(), plain.preferredHeight() + 2.0f)
+    EXPECT_LE(named.preferredHeight(), plain.preferredHeight() * 1.25f)
         << "a line with an icon is barely taller";
 
     const Texture& gem = *named.RenderedTexture();
-    int icon = static_cast<int>(std::round(24 * 1.05f));
+    int icon = static_cast<int>(std::round(24 * 1.3f));
     EXPECT_GT(CountPixels(gem, IsGreen), icon * icon * 3 / 4) << "the icon is drawn in its own colours";
     EXPECT_EQ(CountPixels(gem, IsRed), 0);
     EXPECT_GT(CountPixels(*indexed.RenderedTexture(), IsRed), icon * icon * 3 / 4);
@@ -179,6 +179,6 @@ TEST_F(UiLabelTest, TintedIconsTakeTheTextColourAndIconsWrapWithTheirWord) {
     UiLabel& price = MakeLabel("Buy for 12<sprite name=\"Gem\">", {10, 100});
     price.SetSpriteAsset(sheet);
     UiLabel& reference = MakeLabel("Buy for 12", {10, 100});
-    EXPECT_NEAR(price.preferredHeight(), reference.preferredHeight(), 2.0f)
+    EXPECT_NEAR(price.preferredHeight(), reference.preferredHeight(), 6.0f)
         << "no line of its own for the icon";
 }
