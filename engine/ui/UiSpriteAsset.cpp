@@ -97,6 +97,7 @@ std::shared_ptr<UiSpriteAsset> UiSpriteAsset::Load(const std::string& path) {
             return fail(error);
         texture->name = texturePath;
         auto asset = FromTable(table, std::move(texture), path);
+        asset->path = path;
         cache[path] = asset;
         return asset;
     } catch (const std::exception& e) {

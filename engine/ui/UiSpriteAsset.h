@@ -17,6 +17,8 @@ class Texture;
 struct UiSpriteAsset {
     std::string name;
     std::vector<std::shared_ptr<Sprite>> sprites;
+    // The content path Load read it from; empty for a sheet made in code.
+    std::string path;
 
     // -1 when no sprite has the name.
     int IndexOf(std::string_view spriteName) const;

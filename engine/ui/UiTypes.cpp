@@ -27,6 +27,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace Orvo {
@@ -273,7 +274,16 @@ void RegisterUiTypes() {
                 "bestFitMaxSize", [](const UiLabel& t) { return t.bestFitMaxSize(); },
                 [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), std::min(v, t.bestFitMinSize()), v); })
             .Property<std::string>(
-                "spriteAsset", [](const UiLabel& t) { return t.spriteAsset() ? t.spriteAsset()->name : ""; },
+                "spriteAsset",
+                [](const UiLabel& t) {
+                    const auto& sheet = t.spriteAsset();
+                    // A sheet made in code has no path to write; a copy through the field table cannot name
+                    // it.
+                    if (sheet && sheet->path.empty())
+                        throw std::logic_error("cannot copy '" + t.name() + "': its sprite sheet '" +
+                                               sheet->name + "' was not loaded from content");
+                    return sheet ? sheet->path : std::string();
+                },
                 [](UiLabel& t, std::string path) {
                     t.SetSpriteAsset(path.empty() ? nullptr : UiSpriteAsset::Load(path));
                 });

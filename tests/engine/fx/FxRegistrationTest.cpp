@@ -177,3 +177,32 @@ TEST_F(FxRegistrationTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
     for (const Case& c : cases)
         ExpectRejected(scene, c.type, c.field, c.value);
 }
+
+TEST_F(FxRegistrationTest, SubEmittersNameTheirSystemAndCopiesUseTheirOwn) {
+    const char* effect = R"({"name": "Blast", "components": [
+        {"type": "ParticleSystem", "fields": {"playOnAwake": false, "rateOverTime": 0, "startLifetime": 0.1,
+                                              "simulationSpace": "World",
+                                              "subEmitters": [{"system": {"ref": "sparks"}, "count": 4,
+                                                               "inheritColor": true}]}}],
+      "children": [{"name": "Sparks", "id": "sparks", "components": [
+        {"type": "ParticleSystem", "fields": {"playOnAwake": false, "rateOverTime": 0, "startLifetime": 1,
+                                              "simulationSpace": "World"}}]}]})";
+    std::string error;
+    auto t = Template::Parse(effect, "Templates/Blast", error);
+    ASSERT_TRUE(t) << error;
+    SceneObject* original = Instantiate(*t, scene);
+    ASSERT_TRUE(original);
+    SceneObject& copy = Instantiate(*original);
+    ParticleSystem& blast = *copy.GetComponent<ParticleSystem>();
+    ParticleSystem& sparks = *copy.transform().Find("Sparks")->GetComponent<ParticleSystem>();
+    ASSERT_EQ(blast.subEmitters.size(), 1u);
+    EXPECT_EQ(blast.subEmitters[0].system.Get(), &sparks) << "the copy's own child, not the original's";
+    EXPECT_EQ(blast.subEmitters[0].count, 4);
+    EXPECT_TRUE(blast.subEmitters[0].inheritColor);
+    blast.Play();
+    EXPECT_FALSE(sparks.isPlaying());
+    blast.Emit(1);
+    blast.Simulate(0.2f);
+    EXPECT_EQ(sparks.particleCount(), 4);
+    EXPECT_EQ(original->transform().Find("Sparks")->GetComponent<ParticleSystem>()->particleCount(), 0);
+}

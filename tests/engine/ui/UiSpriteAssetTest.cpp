@@ -123,7 +123,11 @@ TEST_F(UiSpriteAssetTest, TemplatesNameSheetFramesForImagesAndSheetsForLabels) {
     EXPECT_FALSE(timer->fillClockwise());
     UiLabel* price = copy.transform().Find("Price")->GetComponent<UiLabel>();
     ASSERT_NE(price->spriteAsset(), nullptr);
-    EXPECT_EQ(price->spriteAsset()->name, "sheets/UiSheet");
+    EXPECT_EQ(price->spriteAsset()->path, "sheets/UiSheet");
+
+    // A sheet made in code cannot be named: the copy says so rather than losing the icons quietly.
+    price->SetSpriteAsset(std::make_shared<UiSpriteAsset>());
+    EXPECT_THROW(Instantiate(price->sceneObject()), std::logic_error);
 
     LogCapture log;
     EXPECT_EQ(LoadUiSprite("sheets/UiSheet#Nothing"), nullptr);
