@@ -111,20 +111,23 @@ void Lock(Canvas& c, const Frame& f) {
 }
 
 void Gift(Canvas& c, const Frame& f) {
-    Shape box = RoundBox({0.0f, -0.34f}, {0.6f, 0.46f}, 0.1f);
-    Shape lid = RoundBox({0.0f, 0.2f}, {0.74f, 0.17f}, 0.08f);
-    Shape bows = Union(Move(Rotate(RoundBox({0, 0}, {0.26f, 0.13f}, 0.12f), 30.0f), {-0.2f, 0.5f}),
-                       Move(Rotate(RoundBox({0, 0}, {0.26f, 0.13f}, 0.12f), -30.0f), {0.2f, 0.5f}));
+    Shape box = RoundBox({0.0f, -0.4f}, {0.6f, 0.44f}, 0.1f);
+    Shape lid = RoundBox({0.0f, 0.12f}, {0.74f, 0.17f}, 0.08f);
+    Shape loop = RoundBox({0, 0}, {0.3f, 0.16f}, 0.15f);
+    Shape bows =
+        Union(Move(Rotate(loop, 28.0f), {-0.24f, 0.46f}), Move(Rotate(loop, -28.0f), {0.24f, 0.46f}));
     Shape all = Union(Union(box, lid), bows);
-    c.Fill(f, Move(Grow(all, 0.07f), {0.0f, -0.08f}), Solid(Hex(0x0B1B3A, 0.28f)), 1.0f, 5.0f);
+    c.Fill(f, Move(Grow(all, 0.07f), {0.0f, -0.06f}), Solid(Hex(0x0B1B3A, 0.28f)), 1.0f, 4.0f);
     c.Fill(f, Grow(all, 0.07f), Solid(Hex(0x8E1838)));
     c.Fill(f, bows, Vertical(Hex(0xFFE35A), Hex(0xFFB21E), 0.7f, 0.3f));
-    c.Fill(f, box, Vertical(Hex(0xFF6B86), Hex(0xE63B5C), -0.05f, -0.8f));
-    c.Fill(f, lid, Vertical(Hex(0xFF8AA0), Hex(0xF2516F), 0.37f, 0.03f));
-    c.Fill(f, Intersect(RoundBox({0.0f, -0.1f}, {0.13f, 0.7f}, 0.0f), Union(box, lid)),
-           Vertical(Hex(0xFFE35A), Hex(0xFFB21E), 0.4f, -0.8f));
-    c.Fill(f, Circle({0.0f, 0.42f}, 0.12f), Solid(Hex(0xFFC72E)));
-    c.Fill(f, Capsule({-0.6f, 0.28f}, {-0.25f, 0.28f}, 0.03f), Solid(Hex(0xFFFFFF)), 0.6f);
+    // The loops' insides, so the bow reads as ribbon.
+    c.Fill(f, Grow(bows, -0.08f), Solid(Hex(0xD9820A)));
+    c.Fill(f, box, Vertical(Hex(0xFF6B86), Hex(0xE63B5C), -0.1f, -0.84f));
+    c.Fill(f, lid, Vertical(Hex(0xFF8AA0), Hex(0xF2516F), 0.29f, -0.05f));
+    c.Fill(f, Intersect(RoundBox({0.0f, -0.2f}, {0.13f, 0.7f}, 0.0f), Union(box, lid)),
+           Vertical(Hex(0xFFE35A), Hex(0xFFB21E), 0.3f, -0.84f));
+    c.Fill(f, Circle({0.0f, 0.36f}, 0.13f), Solid(Hex(0xFFC72E)));
+    c.Fill(f, Capsule({-0.6f, 0.2f}, {-0.25f, 0.2f}, 0.03f), Solid(Hex(0xFFFFFF)), 0.6f);
 }
 
 Shape Arrow(bool right) {
