@@ -1,12 +1,11 @@
 #include "engine/ui/UiLabel.h"
 
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
-
-#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cmath>
