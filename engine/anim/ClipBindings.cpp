@@ -1,0 +1,199 @@
+#include "engine/anim/ClipBindings.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
+
+#include <typeinfo>
+
+namespace Orvo {
+
+namespace {
+
+int Index(ClipChannel channel, ClipChannel first) {
+    return static_cast<int>(channel) - static_cast<int>(first);
+}
+
+// The component a curve names on `object`; null with `why` filled when there is none.
+Object* FindTarget(SceneObject& object, const ClipCurve& curve, std::string& why) {
+    const std::string& kind = curve.component;
+    Component* found = nullptr;
+    if (kind == "SceneObject")
+        return &object;
+    if (kind == "Transform")
+        return &object.transform();
+    if (kind == "UiRect")
+        found = object.GetComponent<UiRect>();
+    else if (kind == "Renderer")
+        found = object.GetComponent<Renderer>();
+    else if (kind == "UiGraphic")
+        found = object.GetComponent<UiGraphic>();
+    else if (kind == "Behaviour")
+        found = object.GetComponent<Behaviour>();
+    else if (const ComponentType* type = TypeRegistry::Global().Find(kind)) {
+        for (Component* c : object.GetComponents<Component>())
+            if (typeid(*c) == *type->type) {
+                found = c;
+                break;
+            }
+    } else {
+        why = "there is no component type '" + kind + "'";
+        return nullptr;
+    }
+    if (!found) {
+        why = "'" + object.name() + "' has no " + kind;
+        return nullptr;
+    }
+    bool fits = true;
+    switch (curve.channel) {
+    case ClipChannel::Enabled:
+        fits = dynamic_cast<Behaviour*>(found) != nullptr;
+        break;
+    case ClipChannel::ColorR:
+    case ClipChannel::ColorG:
+    case ClipChannel::ColorB:
+    case ClipChannel::ColorA:
+        fits = dynamic_cast<UiGraphic*>(found) != nullptr;
+        break;
+    case ClipChannel::MaterialFloat:
+    case ClipChannel::MaterialColorR:
+    case ClipChannel::MaterialColorG:
+    case ClipChannel::MaterialColorB:
+    case ClipChannel::MaterialColorA:
+        fits = dynamic_cast<Renderer*>(found) != nullptr;
+        break;
+    default:
+        break;
+    }
+    if (!fits) {
+        why = "the " + kind + " of '" + object.name() + "' has no '" + curve.property + "'";
+        return nullptr;
+    }
+    return found;
+}
+
+} // namespace
+
+void ClipBindings::Bind(const AnimationClip* clip, SceneObject& root,
+                        const std::function<void(const std::string&)>& problem) {
+    bound.clear();
+    if (!clip)
+        return;
+    for (const ClipCurve& curve : clip->curves) {
+        Transform* at = curve.path.empty() ? &root.transform() : root.transform().Find(curve.path);
+        std::string why;
+        Object* target = nullptr;
+        if (!at)
+            why = "'" + root.name() + "' has nothing at '" + curve.path + "'";
+        else
+            target = FindTarget(at->sceneObject(), curve, why);
+        if (!target) {
+            if (problem)
+                problem("clip '" + clip->name + "' animates '" + curve.property + "' of '" + curve.path +
+                        "', but " + why);
+            continue;
+        }
+        bound.push_back({&curve, Ref<Object>(target)});
+    }
+}
+
+void ClipBindings::Sample(float time, std::vector<ClipValue>& out) const {
+    for (const Bound& b : bound)
+        if (Object* target = b.target.Get())
+            out.push_back({target, b.curve, b.curve->curve.Evaluate(time)});
+}
+
+void ClipValue::Apply() const {
+    const ClipChannel channel = curve->channel;
+    switch (channel) {
+    case ClipChannel::PositionX:
+    case ClipChannel::PositionY:
+    case ClipChannel::PositionZ: {
+        auto* t = static_cast<Transform*>(target);
+        Vector3 v = t->localPosition();
+        v[Index(channel, ClipChannel::PositionX)] = value;
+        t->SetLocalPosition(v);
+        return;
+    }
+    case ClipChannel::RotationX:
+    case ClipChannel::RotationY:
+    case ClipChannel::RotationZ: {
+        auto* t = static_cast<Transform*>(target);
+        Vector3 v = t->localEulerAngles();
+        v[Index(channel, ClipChannel::RotationX)] = value;
+        t->SetLocalEulerAngles(v);
+        return;
+    }
+    case ClipChannel::ScaleX:
+    case ClipChannel::ScaleY:
+    case ClipChannel::ScaleZ: {
+        auto* t = static_cast<Transform*>(target);
+        Vector3 v = t->localScale();
+        v[Index(channel, ClipChannel::ScaleX)] = value;
+        t->SetLocalScale(v);
+        return;
+    }
+    case ClipChannel::Active: {
+        auto* o = static_cast<SceneObject*>(target);
+        if (o->activeSelf() != (value >= 0.5f))
+            o->SetActive(value >= 0.5f);
+        return;
+    }
+    case ClipChannel::Enabled: {
+        auto* b = dynamic_cast<Behaviour*>(static_cast<Component*>(target));
+        if (b && b->enabled() != (value >= 0.5f))
+            b->SetEnabled(value >= 0.5f);
+        return;
+    }
+    case ClipChannel::ColorR:
+    case ClipChannel::ColorG:
+    case ClipChannel::ColorB:
+    case ClipChannel::ColorA: {
+        auto* g = dynamic_cast<UiGraphic*>(static_cast<Component*>(target));
+        Color c = g->color();
+        c[Index(channel, ClipChannel::ColorR)] = value;
+        g->SetColor(c);
+        return;
+    }
+    case ClipChannel::MaterialFloat:
+    case ClipChannel::MaterialColorR:
+    case ClipChannel::MaterialColorG:
+    case ClipChannel::MaterialColorB:
+    case ClipChannel::MaterialColorA: {
+        auto* r = dynamic_cast<Renderer*>(static_cast<Component*>(target));
+        // The renderer's own copies, so an animated cannon does not light up every cannon.
+        for (Material* m : r->GetMaterials()) {
+            if (channel == ClipChannel::MaterialFloat) {
+                m->SetFloat(curve->materialProperty, value);
+            } else {
+                Color c = m->GetColor(curve->materialProperty);
+                c[Index(channel, ClipChannel::MaterialColorR)] = value;
+                m->SetColor(curve->materialProperty, c);
+            }
+        }
+        return;
+    }
+    case ClipChannel::AnchoredPositionX:
+    case ClipChannel::AnchoredPositionY: {
+        auto* rect = static_cast<UiRect*>(static_cast<Component*>(target));
+        Vector2 v = rect->anchoredPosition();
+        v[Index(channel, ClipChannel::AnchoredPositionX)] = value;
+        rect->SetAnchoredPosition(v);
+        return;
+    }
+    case ClipChannel::SizeDeltaX:
+    case ClipChannel::SizeDeltaY: {
+        auto* rect = static_cast<UiRect*>(static_cast<Component*>(target));
+        Vector2 v = rect->sizeDelta();
+        v[Index(channel, ClipChannel::SizeDeltaX)] = value;
+        rect->SetSizeDelta(v);
+        return;
+    }
+    }
+}
+
+} // namespace Orvo
