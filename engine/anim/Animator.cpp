@@ -199,13 +199,15 @@ const AnimatorState& Animator::StateOf(int layer, int state) const {
     return states[static_cast<size_t>(state)];
 }
 
+float Animator::ParameterFloat(const std::string& name) const {
+    auto it = parameterIndex_.find(StringToHash(name));
+    return it != parameterIndex_.end() ? values_[it->second].f : 0.0f;
+}
+
 float Animator::EffectiveSpeed(const AnimatorState& s) const {
     float v = s.speed * speed;
-    if (!s.speedParameter.empty()) {
-        auto it = parameterIndex_.find(StringToHash(s.speedParameter));
-        if (it != parameterIndex_.end())
-            v *= values_[it->second].f;
-    }
+    if (!s.speedParameter.empty() && parameterIndex_.contains(StringToHash(s.speedParameter)))
+        v *= ParameterFloat(s.speedParameter);
     return v;
 }
 
@@ -459,7 +461,10 @@ void Animator::Step(float deltaTime) {
         LayerRuntime& runtime = layers_[static_cast<size_t>(l)];
         const AnimatorState& s = StateOf(l, runtime.state);
         float before = runtime.normalizedTime;
-        runtime.normalizedTime += deltaTime * EffectiveSpeed(s) / ClipLength(s);
+        if (s.timeParameter.empty())
+            runtime.normalizedTime += deltaTime * EffectiveSpeed(s) / ClipLength(s);
+        else
+            runtime.normalizedTime = ParameterFloat(s.timeParameter);
         if (runtime.fromState >= 0) {
             const AnimatorState& from = StateOf(l, runtime.fromState);
             runtime.fromTime += deltaTime * EffectiveSpeed(from) / ClipLength(from);

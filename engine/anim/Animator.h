@@ -137,6 +137,7 @@ private:
     const AnimatorState& StateOf(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer) const;
     float EffectiveSpeed(const AnimatorState& s) const;
+    float ParameterFloat(const std::string& name) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool TryTransition(int layer, const AnimatorTransition& t, float normalizedTime);
     void SwitchTo(int layer, int state, float normalizedTime, float fadeSeconds = 0.0f);

@@ -86,6 +86,7 @@ AnimatorState ReadState(const json& j) {
     }
     s.speed = j.value("speed", s.speed);
     s.speedParameter = j.value("speedParameter", s.speedParameter);
+    s.timeParameter = j.value("timeParameter", s.timeParameter);
     s.loop = j.value("loop", s.loop);
     for (const json& t : j.value("transitions", json::array()))
         s.transitions.push_back(ReadTransition(t));
@@ -143,6 +144,12 @@ std::vector<std::string> AnimatorController::Validate() const {
                 const AnimatorParameter* p = FindParameter(s.speedParameter);
                 if (!p || p->type != AnimatorParameterType::Float)
                     problems.push_back("state '" + s.name + "' takes its speed from '" + s.speedParameter +
+                                       "', which is not a float parameter");
+            }
+            if (!s.timeParameter.empty()) {
+                const AnimatorParameter* p = FindParameter(s.timeParameter);
+                if (!p || p->type != AnimatorParameterType::Float)
+                    problems.push_back("state '" + s.name + "' takes its time from '" + s.timeParameter +
                                        "', which is not a float parameter");
             }
             for (const auto& clip : s.clips)

@@ -69,6 +69,9 @@ struct AnimatorState {
     float speed = 1.0f;
     // A float parameter that multiplies `speed` (empty: none).
     std::string speedParameter;
+    // A float parameter that is the state's normalised time, in place of time passing (empty: none): a
+    // pose set by a value, as a barrel pulled back as far as the finger drags.
+    std::string timeParameter;
     bool loop = false;
     std::vector<AnimatorTransition> transitions;
     // Behaviours placed on the state: {"type": registered name, ...their own fields}.
@@ -100,7 +103,7 @@ struct AnimatorController {
     //   {"name", "parameters": [{"name", "type": "Float"|"Int"|"Bool"|"Trigger", "default"}],
     //    "layers": [{"name", "defaultState", "anyStateTransitions": [...],
     //                "states": [{"name", "clips": [{"clip": path} or {"name", "length"}], "speed",
-    //                            "speedParameter", "loop", "behaviours": [{"type", ...}],
+    //                            "speedParameter", "timeParameter", "loop", "behaviours": [{"type", ...}],
     //                            "transitions": [{"destination", "hasExitTime", "exitTime", "offset",
     //                                             "duration",
     //                                             "conditions": [{"parameter", "mode", "threshold"}]}]}]}]}

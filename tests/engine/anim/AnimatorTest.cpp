@@ -469,3 +469,23 @@ TEST_F(ClipPlaybackFixture, AnEventThatSwitchesStateEndsTheStepsOtherEvents) {
     EXPECT_EQ(order, (std::vector<std::string>{"Shoot first", "Reload"}));
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
+
+TEST_F(ClipPlaybackFixture, AStateMayTakeItsTimeFromAParameter) {
+    animator.SetController(ControllerWith(R"({"parameters": [{"name": "PullFactor", "type": "Float"}],
+        "layers": [{"states": [{"name": "Pull", "timeParameter": "PullFactor", "clips": [{"clip": "Fire"}]}]}]})",
+                                          {{"Fire", ClipFrom(FireClipJson)}}));
+    animator.SetFloat("PullFactor", 0.25f);
+    Play(1.0f);
+    EXPECT_NEAR(tip.localPosition().y, 0.5f, 1e-4f) << "time passing does not move it";
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    animator.SetFloat("PullFactor", 0.75f);
+    animator.Step(0.0f);
+    EXPECT_NEAR(tip.localPosition().y, 1.5f, 1e-4f);
+    EXPECT_EQ(gunner.shots.size(), 1u) << "pulling past an event's time fires it";
+
+    std::string error;
+    EXPECT_FALSE(AnimatorController::Parse(
+        nlohmann::json::parse(R"({"layers": [{"states": [{"name": "S", "timeParameter": "Nope"}]}]})"),
+        error));
+    EXPECT_NE(error.find("takes its time from 'Nope'"), std::string::npos) << error;
+}
