@@ -307,9 +307,11 @@ void Animator::SwitchTo(int layer, int state, float normalizedTime, float fadeSe
         runtime.fromPose = std::move(runtime.pose);
         runtime.fadeElapsed = 0.0f;
         runtime.fadeDuration = fadeSeconds;
+        runtime.fadeStart.clear();
     } else {
         runtime.fromState = -1;
         runtime.fromPose.Clear();
+        runtime.fadeStart.clear();
     }
     runtime.pose.Clear();
     runtime.poseBound = false;
@@ -376,14 +378,25 @@ void Animator::Pose(int layer) {
         fromSamples_.clear();
         runtime.fromPose.Sample(ClipTime(from, runtime.fromTime), fromSamples_);
         std::vector<bool> blended(fromSamples_.size(), false);
-        for (ClipValue& v : samples_)
-            for (size_t i = 0; i < fromSamples_.size(); ++i)
+        for (ClipValue& v : samples_) {
+            if (v.IsSwitch())
+                continue;
+            const ClipValue* start = nullptr;
+            for (size_t i = 0; i < fromSamples_.size() && !start; ++i)
                 if (!blended[i] && fromSamples_[i].SameSlot(v)) {
                     blended[i] = true;
-                    if (!v.IsSwitch())
-                        v.value = fromSamples_[i].value + (v.value - fromSamples_[i].value) * weight;
-                    break;
+                    start = &fromSamples_[i];
                 }
+            for (size_t i = 0; i < runtime.fadeStart.size() && !start; ++i)
+                if (runtime.fadeStart[i].SameSlot(v))
+                    start = &runtime.fadeStart[i];
+            if (!start) {
+                // First seen: the old clip never moved it, so it blends from where it stands.
+                runtime.fadeStart.push_back({v.target, v.curve, v.Read()});
+                start = &runtime.fadeStart.back();
+            }
+            v.value = start->value + (v.value - start->value) * weight;
+        }
         // What only the old clip moves holds its old pose until the fade ends.
         for (size_t i = 0; i < fromSamples_.size(); ++i)
             if (!blended[i])
@@ -391,6 +404,7 @@ void Animator::Pose(int layer) {
         if (runtime.fadeElapsed >= runtime.fadeDuration) {
             runtime.fromState = -1;
             runtime.fromPose.Clear();
+            runtime.fadeStart.clear();
         }
     }
     for (const ClipValue& v : samples_)

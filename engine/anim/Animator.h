@@ -130,6 +130,8 @@ private:
         ClipBindings fromPose;
         float fadeElapsed = 0.0f;
         float fadeDuration = 0.0f;
+        // Where the values only the new clip moves stood when the fade began.
+        std::vector<ClipValue> fadeStart;
     };
 
     const AnimatorParameter* Parameter(int hash, AnimatorParameterType type, bool trigger = false) const;

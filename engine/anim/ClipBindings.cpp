@@ -107,6 +107,56 @@ void ClipBindings::Sample(float time, std::vector<ClipValue>& out) const {
             out.push_back({target, b.curve, b.curve->curve.Evaluate(time)});
 }
 
+float ClipValue::Read() const {
+    const ClipChannel channel = curve->channel;
+    auto* component = static_cast<Component*>(target);
+    switch (channel) {
+    case ClipChannel::PositionX:
+    case ClipChannel::PositionY:
+    case ClipChannel::PositionZ:
+        return static_cast<Transform*>(target)->localPosition()[Index(channel, ClipChannel::PositionX)];
+    case ClipChannel::RotationX:
+    case ClipChannel::RotationY:
+    case ClipChannel::RotationZ:
+        return static_cast<Transform*>(target)->localEulerAngles()[Index(channel, ClipChannel::RotationX)];
+    case ClipChannel::ScaleX:
+    case ClipChannel::ScaleY:
+    case ClipChannel::ScaleZ:
+        return static_cast<Transform*>(target)->localScale()[Index(channel, ClipChannel::ScaleX)];
+    case ClipChannel::Active:
+        return static_cast<SceneObject*>(target)->activeSelf() ? 1.0f : 0.0f;
+    case ClipChannel::Enabled:
+        return dynamic_cast<Behaviour*>(component)->enabled() ? 1.0f : 0.0f;
+    case ClipChannel::ColorR:
+    case ClipChannel::ColorG:
+    case ClipChannel::ColorB:
+    case ClipChannel::ColorA:
+        return dynamic_cast<UiGraphic*>(component)->color()[Index(channel, ClipChannel::ColorR)];
+    case ClipChannel::MaterialFloat:
+    case ClipChannel::MaterialColorR:
+    case ClipChannel::MaterialColorG:
+    case ClipChannel::MaterialColorB:
+    case ClipChannel::MaterialColorA: {
+        // The first material stands for all: the clip writes them alike.
+        auto* r = dynamic_cast<Renderer*>(component);
+        Material* m = r->material();
+        if (!m)
+            return 0.0f;
+        if (channel == ClipChannel::MaterialFloat)
+            return m->GetFloat(curve->materialProperty);
+        return m->GetColor(curve->materialProperty)[Index(channel, ClipChannel::MaterialColorR)];
+    }
+    case ClipChannel::AnchoredPositionX:
+    case ClipChannel::AnchoredPositionY:
+        return static_cast<UiRect*>(component)
+            ->anchoredPosition()[Index(channel, ClipChannel::AnchoredPositionX)];
+    case ClipChannel::SizeDeltaX:
+    case ClipChannel::SizeDeltaY:
+        return static_cast<UiRect*>(component)->sizeDelta()[Index(channel, ClipChannel::SizeDeltaX)];
+    }
+    return 0.0f;
+}
+
 void ClipValue::Apply() const {
     const ClipChannel channel = curve->channel;
     switch (channel) {

@@ -28,6 +28,8 @@ struct ClipValue {
         return curve->channel == ClipChannel::Active || curve->channel == ClipChannel::Enabled;
     }
     void Apply() const;
+    // What the target holds now in this value's place.
+    float Read() const;
 };
 
 // A clip's curves bound to the objects below one animated object: what each curve's path and component

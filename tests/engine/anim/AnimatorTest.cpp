@@ -400,6 +400,24 @@ TEST_F(ClipPlaybackFixture, ATransitionWithADurationCrossFadesThePose) {
     EXPECT_TRUE(body.sceneObject().activeSelf());
 }
 
+TEST_F(ClipPlaybackFixture, ACrossFadeFromAStateWithoutAClipStartsWhereTheValueStands) {
+    animator.SetController(ControllerWith(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+        "layers": [{"states": [
+          {"name": "Idle", "transitions": [{"destination": "Aim", "duration": 0.4, "conditions": [{"parameter": "Go"}]}]},
+          {"name": "Aim", "clips": [{"clip": "Aim"}]}]}]})",
+                                          {{"Aim", ClipFrom(R"({"curves": [{"property": "position.x",
+                                                "keys": [{"time": 0, "value": 10}]}]})")}}));
+    root.transform().SetLocalPosition({4.0f, 0.0f, 0.0f});
+    animator.Step(0.05f);
+    animator.SetTrigger("Go");
+    animator.Step(0.05f);
+    EXPECT_NEAR(root.transform().localPosition().x, 4.0f, 1e-4f);
+    Play(0.2f);
+    EXPECT_NEAR(root.transform().localPosition().x, 7.0f, 1e-4f);
+    Play(0.2f);
+    EXPECT_NEAR(root.transform().localPosition().x, 10.0f, 1e-4f);
+}
+
 TEST_F(ClipPlaybackFixture, EveryKindOfBoundValueIsWritten) {
     SceneObject& panel = engine.CreateObject("Panel", &root.transform());
     UiRect& rect = panel.AddComponent<UiRect>();
