@@ -121,6 +121,7 @@ void Animator::Rebind() {
         runtime.pose.Clear();
         runtime.fromState = -1;
         runtime.fromPose.Clear();
+        runtime.fadeStart.clear();
     }
     ++switches_;
 }
