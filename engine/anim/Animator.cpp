@@ -380,14 +380,14 @@ void Animator::Pose(int layer) {
         runtime.fromPose.Sample(ClipTime(from, runtime.fromTime), fromSamples_);
         std::vector<bool> blended(fromSamples_.size(), false);
         for (ClipValue& v : samples_) {
-            if (v.IsSwitch())
-                continue;
             const ClipValue* start = nullptr;
             for (size_t i = 0; i < fromSamples_.size() && !start; ++i)
                 if (!blended[i] && fromSamples_[i].SameSlot(v)) {
                     blended[i] = true;
                     start = &fromSamples_[i];
                 }
+            if (v.IsSwitch())
+                continue; // on or off at once, as the new clip says
             for (size_t i = 0; i < runtime.fadeStart.size() && !start; ++i)
                 if (runtime.fadeStart[i].SameSlot(v))
                     start = &runtime.fadeStart[i];
@@ -401,15 +401,14 @@ void Animator::Pose(int layer) {
         // What only the old clip moves holds its old pose until the fade ends.
         for (size_t i = 0; i < fromSamples_.size(); ++i)
             if (!blended[i])
-                fromSamples_[i].Apply();
+                samples_.push_back(fromSamples_[i]);
         if (runtime.fadeElapsed >= runtime.fadeDuration) {
             runtime.fromState = -1;
             runtime.fromPose.Clear();
             runtime.fadeStart.clear();
         }
     }
-    for (const ClipValue& v : samples_)
-        v.Apply();
+    writer_.Write(samples_);
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {

@@ -162,6 +162,7 @@ private:
     // Set once the animator sits on an object: only then are there objects to pose and call.
     bool attached_ = false;
     std::vector<ClipValue> samples_;
+    ClipWriter writer_;
     std::vector<ClipValue> fromSamples_;
 };
 

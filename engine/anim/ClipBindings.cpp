@@ -8,6 +8,7 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace Orvo {
@@ -155,6 +156,61 @@ float ClipValue::Read() const {
         return static_cast<UiRect*>(component)->sizeDelta()[Index(channel, ClipChannel::SizeDeltaX)];
     }
     return 0.0f;
+}
+
+Vector3 ClipWriter::EulerOf(Transform& t) const {
+    for (const Hint& h : hints)
+        if (h.transform.Get() == &t && h.written == t.localRotation())
+            return h.euler;
+    return t.localEulerAngles();
+}
+
+void ClipWriter::Write(const std::vector<ClipValue>& values) {
+    struct Pose {
+        Transform* transform;
+        Vector3 position, euler, scale;
+        bool moved = false, turned = false, scaled = false;
+    };
+    std::vector<Pose> poses;
+    for (const ClipValue& v : values) {
+        ClipChannel channel = v.curve->channel;
+        if (channel > ClipChannel::ScaleZ) {
+            v.Apply();
+            continue;
+        }
+        auto* t = static_cast<Transform*>(v.target);
+        auto it = std::find_if(poses.begin(), poses.end(), [t](const Pose& p) { return p.transform == t; });
+        if (it == poses.end()) {
+            poses.push_back({t, t->localPosition(), EulerOf(*t), t->localScale()});
+            it = poses.end() - 1;
+        }
+        if (channel <= ClipChannel::PositionZ) {
+            it->position[Index(channel, ClipChannel::PositionX)] = v.value;
+            it->moved = true;
+        } else if (channel <= ClipChannel::RotationZ) {
+            it->euler[Index(channel, ClipChannel::RotationX)] = v.value;
+            it->turned = true;
+        } else {
+            it->scale[Index(channel, ClipChannel::ScaleX)] = v.value;
+            it->scaled = true;
+        }
+    }
+    std::erase_if(hints, [](const Hint& h) { return !h.transform.Get(); });
+    for (const Pose& p : poses) {
+        if (p.moved)
+            p.transform->SetLocalPosition(p.position);
+        if (p.scaled)
+            p.transform->SetLocalScale(p.scale);
+        if (!p.turned)
+            continue;
+        p.transform->SetLocalEulerAngles(p.euler);
+        auto hint = std::find_if(hints.begin(), hints.end(),
+                                 [&p](const Hint& h) { return h.transform.Get() == p.transform; });
+        if (hint == hints.end())
+            hints.push_back({Ref<Transform>(p.transform), p.transform->localRotation(), p.euler});
+        else
+            *hint = {Ref<Transform>(p.transform), p.transform->localRotation(), p.euler};
+    }
 }
 
 void ClipValue::Apply() const {

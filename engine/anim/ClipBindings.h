@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 
 #include <functional>
@@ -11,6 +13,7 @@ namespace Orvo {
 
 class Object;
 class SceneObject;
+class Transform;
 
 // One value a clip curve gives, ready to be written.
 struct ClipValue {
@@ -50,6 +53,23 @@ private:
         Ref<Object> target;
     };
     std::vector<Bound> bound;
+};
+
+// Writes one step's clip values, each transform's position, rotation and scale at most once. It remembers the
+// Euler angles it gave each rotation: read back through the quaternion, a rotation may come back as other,
+// equal angles (x 120 as x 60, y 180, z 180), and writing one angle into those would turn the object.
+class ClipWriter {
+public:
+    void Write(const std::vector<ClipValue>& values);
+
+private:
+    struct Hint {
+        Ref<Transform> transform;
+        Quaternion written;
+        Vector3 euler;
+    };
+    Vector3 EulerOf(Transform& t) const;
+    std::vector<Hint> hints;
 };
 
 } // namespace Orvo

@@ -381,6 +381,8 @@ TEST_F(ClipPlaybackFixture, ATransitionWithADurationCrossFadesThePose) {
                                           {{"Rest", still(0.0f)}, {"Aim", still(10.0f)}}));
     Play(0.1f);
     EXPECT_FLOAT_EQ(root.transform().localPosition().x, 0.0f);
+    std::vector<std::string> switches;
+    body.sceneObject().AddComponent<Orvo::Testing::Recorder>().Set(switches, "Body");
     animator.SetTrigger("Go");
     animator.Step(0.05f);
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Aim")) << "the state switches at once";
@@ -392,6 +394,7 @@ TEST_F(ClipPlaybackFixture, ATransitionWithADurationCrossFadesThePose) {
     Play(0.2f);
     EXPECT_NEAR(root.transform().localPosition().x, 10.0f, 1e-4f);
     EXPECT_FALSE(animator.IsCrossFading(0));
+    EXPECT_EQ(switches, std::vector<std::string>{"Body.OnDisable"}) << "switched off once, not every step";
 
     animator.SetTrigger("Go"); // back without a duration: at once
     animator.Step(0.05f);
@@ -506,4 +509,19 @@ TEST_F(ClipPlaybackFixture, AStateMayTakeItsTimeFromAParameter) {
         nlohmann::json::parse(R"({"layers": [{"states": [{"name": "S", "timeParameter": "Nope"}]}]})"),
         error));
     EXPECT_NE(error.find("takes its time from 'Nope'"), std::string::npos) << error;
+}
+
+TEST_F(ClipPlaybackFixture, AnglesAnimatedOnTwoAxesStayAsAuthoredStepAfterStep) {
+    // x 120 reads back through the rotation as other, equal angles; writing z into those would turn it.
+    animator.SetController(
+        ControllerWith(R"({"layers": [{"states": [{"name": "S", "clips": [{"clip": "C"}]}]}]})",
+                       {{"C", ClipFrom(R"({"curves": [
+        {"path": "Barrel", "property": "rotation.x", "keys": [{"time": 0, "value": 120}]},
+        {"path": "Barrel", "property": "rotation.z", "keys": [{"time": 0, "value": 30}, {"time": 1, "value": 60}],
+         "tangents": "Linear"}]})")}}));
+    Transform& barrel = *tip.parent();
+    for (int i = 1; i <= 4; ++i) {
+        animator.Step(0.25f);
+        EXPECT_TRUE(barrel.localRotation() == Quaternion::Euler({120.0f, 0.0f, 30.0f + 7.5f * i})) << i;
+    }
 }
