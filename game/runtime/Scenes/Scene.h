@@ -2,9 +2,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Routine.h"
-
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include <concepts>
 #include <memory>
@@ -33,6 +32,10 @@ public:
     virtual Orvo::Routine FadeIn() = 0;
 };
 
+// A transition that is a behaviour of some scene object (the game's full-screen fade).
+template <class T>
+concept BehaviourTransition = std::derived_from<T, ISceneTransition> && std::derived_from<T, Orvo::Behaviour>;
+
 // What a scene switch holds of its transition. A plain transition object is owned (shared) by the handle; a
 // transition that is a behaviour belongs to its scene object, so the handle holds a generation-checked handle
 // to it and reads null once the object is gone (a transition placed in the outgoing scene goes with it).
@@ -48,10 +51,8 @@ public:
             isBehaviour = true;
         }
     }
-    template <class T>
-    requires(std::derived_from<T, ISceneTransition>&& std::derived_from<T, Orvo::Behaviour>)
-        SceneTransitionHandle(T& behaviour)
-        : held(Orvo::Ref<Orvo::Behaviour>(&behaviour)), isBehaviour(true) {}
+    template <BehaviourTransition T>
+    SceneTransitionHandle(T& behaviour) : held(Orvo::Ref<Orvo::Behaviour>(&behaviour)), isBehaviour(true) {}
 
     // Whether a transition was given at all.
     bool given() const { return owned || isBehaviour; }
