@@ -381,8 +381,7 @@ TEST_F(ClipPlaybackFixture, ATransitionWithADurationCrossFadesThePose) {
                                           {{"Rest", still(0.0f)}, {"Aim", still(10.0f)}}));
     Play(0.1f);
     EXPECT_FLOAT_EQ(root.transform().localPosition().x, 0.0f);
-    std::vector<std::string> switches;
-    body.sceneObject().AddComponent<Orvo::Testing::Recorder>().Set(switches, "Body");
+    body.sceneObject().AddComponent<Orvo::Testing::Recorder>().Set(journal, "Body"); // outlives the engine
     animator.SetTrigger("Go");
     animator.Step(0.05f);
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Aim")) << "the state switches at once";
@@ -394,7 +393,7 @@ TEST_F(ClipPlaybackFixture, ATransitionWithADurationCrossFadesThePose) {
     Play(0.2f);
     EXPECT_NEAR(root.transform().localPosition().x, 10.0f, 1e-4f);
     EXPECT_FALSE(animator.IsCrossFading(0));
-    EXPECT_EQ(switches, std::vector<std::string>{"Body.OnDisable"}) << "switched off once, not every step";
+    EXPECT_EQ(journal, std::vector<std::string>{"Body.OnDisable"}) << "switched off once, not every step";
 
     animator.SetTrigger("Go"); // back without a duration: at once
     animator.Step(0.05f);
