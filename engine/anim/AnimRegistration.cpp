@@ -1,5 +1,6 @@
 #include "engine/anim/AnimRegistration.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/resources/ContentAssets.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,6 +17,33 @@ ContentAssets<const AnimatorController>& Controllers() {
     return controllers;
 }
 
+ContentAssets<const AnimationClip>& Clips() {
+    static ContentAssets<const AnimationClip> clips;
+    return clips;
+}
+
+// A clip asset of the content folder, read once per path; null with the reason in `error`.
+std::shared_ptr<const AnimationClip> ClipAt(const std::string& path, std::string& error) {
+    if (auto known = Clips().Find(path))
+        return known;
+    std::optional<TextAsset> text = Resources::LoadText(path);
+    if (!text) {
+        error = "there is no such clip among the content";
+        return nullptr;
+    }
+    std::optional<AnimationClip> clip;
+    try {
+        clip = AnimationClip::Parse(ParseJson(text->text), error, text->name);
+    } catch (const JsonError& e) {
+        error = e.what();
+    }
+    if (!clip)
+        return nullptr;
+    auto shared = std::make_shared<const AnimationClip>(std::move(*clip));
+    Clips().Add(path, shared);
+    return shared;
+}
+
 // A controller asset of the content folder, read once per path.
 std::shared_ptr<const AnimatorController> ControllerAt(const std::string& path) {
     if (path.empty())
@@ -28,7 +56,7 @@ std::shared_ptr<const AnimatorController> ControllerAt(const std::string& path) 
     std::string error;
     std::optional<AnimatorController> controller;
     try {
-        controller = AnimatorController::Parse(ParseJson(text->text), error);
+        controller = AnimatorController::Parse(ParseJson(text->text), error, &ClipAt);
     } catch (const JsonError& e) {
         error = e.what();
     }

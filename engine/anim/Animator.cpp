@@ -1,6 +1,9 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationEventMethods.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -16,8 +19,24 @@ const AnimatorState& EmptyState() {
     return empty;
 }
 
+const AnimationClip* ClipOf(const AnimatorState& s) {
+    return s.clips.empty() ? nullptr : s.clips.front().clip.get();
+}
+
 float ClipLength(const AnimatorState& s) {
+    if (const AnimationClip* clip = ClipOf(s))
+        return clip->length;
     return s.clips.empty() ? 1.0f : s.clips.front().length;
+}
+
+// Where in its clip a state is at a normalised time: a looping state wraps, any other holds its end.
+float ClipTime(const AnimatorState& s, float normalizedTime) {
+    float share =
+        s.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+    // A loop that just completed a pass shows its last pose, not its first, until time moves on.
+    if (s.loop && share == 0.0f && normalizedTime > 0.0f)
+        share = 1.0f;
+    return share * ClipLength(s);
 }
 
 } // namespace
@@ -41,7 +60,17 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
     SetController(std::move(controller));
 }
 
+void Animator::Awake() {
+    attached_ = true;
+}
+
+bool Animator::IsCrossFading(int layer) const {
+    return controller_ && layer >= 0 && layer < layerCount() &&
+           layers_[static_cast<size_t>(layer)].fromState >= 0;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    ++switches_;
     controller_ = std::move(controller);
     parameterIndex_.clear();
     layers_.clear();
@@ -84,10 +113,17 @@ void Animator::Rebind() {
             for (size_t s = 0; s < layer.states.size(); ++s)
                 if (layer.states[s].name == layer.defaultState)
                     state = static_cast<int>(s);
-        layers_[l].state = state;
-        layers_[l].normalizedTime = 0.0f;
-        layers_[l].entered = false;
+        LayerRuntime& runtime = layers_[l];
+        runtime.state = state;
+        runtime.normalizedTime = 0.0f;
+        runtime.entered = false;
+        runtime.poseBound = false;
+        runtime.pose.Clear();
+        runtime.fromState = -1;
+        runtime.fromPose.Clear();
+        runtime.fadeStart.clear();
     }
+    ++switches_;
 }
 
 void Animator::Warn(int hash, std::string_view what) const {
@@ -164,13 +200,15 @@ const AnimatorState& Animator::StateOf(int layer, int state) const {
     return states[static_cast<size_t>(state)];
 }
 
+float Animator::ParameterFloat(const std::string& name) const {
+    auto it = parameterIndex_.find(StringToHash(name));
+    return it != parameterIndex_.end() ? values_[it->second].f : 0.0f;
+}
+
 float Animator::EffectiveSpeed(const AnimatorState& s) const {
     float v = s.speed * speed;
-    if (!s.speedParameter.empty()) {
-        auto it = parameterIndex_.find(StringToHash(s.speedParameter));
-        if (it != parameterIndex_.end())
-            v *= values_[it->second].f;
-    }
+    if (!s.speedParameter.empty() && parameterIndex_.contains(StringToHash(s.speedParameter)))
+        v *= ParameterFloat(s.speedParameter);
     return v;
 }
 
@@ -237,6 +275,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
 void Animator::Enter(int layer) {
     LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
     runtime.entered = true;
+    runtime.poseBound = false;
+    runtime.eventsStarted = false;
     AnimatorStateInfo info = InfoOf(layer);
     int state = runtime.state;
     for (auto& behaviour : runtime.behaviours[static_cast<size_t>(state)])
@@ -257,12 +297,118 @@ void Animator::Exit(int layer) {
         callback(*this, info, layer);
 }
 
-void Animator::SwitchTo(int layer, int state, float normalizedTime) {
+void Animator::SwitchTo(int layer, int state, float normalizedTime, float fadeSeconds) {
+    ++switches_;
     Exit(layer);
     LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    if (fadeSeconds > 0.0f && runtime.poseBound) {
+        // The pose blends away from where the old state stands now.
+        runtime.fromState = runtime.state;
+        runtime.fromTime = runtime.normalizedTime;
+        runtime.fromPose = std::move(runtime.pose);
+        runtime.fadeElapsed = 0.0f;
+        runtime.fadeDuration = fadeSeconds;
+        runtime.fadeStart.clear();
+    } else {
+        runtime.fromState = -1;
+        runtime.fromPose.Clear();
+        runtime.fadeStart.clear();
+    }
+    runtime.pose.Clear();
+    runtime.poseBound = false;
     runtime.state = state;
     runtime.normalizedTime = normalizedTime;
     Enter(layer);
+}
+
+void Animator::FireEvents(int layer, float from, float to) {
+    if (!attached_ || !(to > from))
+        return;
+    LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    const AnimatorState& s = StateOf(layer, runtime.state);
+    const AnimationClip* clip = ClipOf(s);
+    if (!clip || clip->events.empty())
+        return;
+    // Clip seconds passed this step; a loop's passes lie end to end.
+    const float length = clip->length;
+    bool inclusive = !runtime.eventsStarted;
+    runtime.eventsStarted = true;
+    float start = from * length;
+    float end = to * length;
+    if (!s.loop) {
+        start = std::clamp(start, 0.0f, length);
+        end = std::clamp(end, 0.0f, length);
+    }
+    const std::uint64_t before = switches_;
+    float pass = std::floor(start / length);
+    // A frame longer than many passes fires each event at most a few times, not without end.
+    for (int guard = 0; guard < 16 && pass * length <= end; ++guard, pass += 1.0f) {
+        for (const AnimationEvent& e : clip->events) {
+            float at = pass * length + e.time;
+            if (at > end)
+                break;
+            if (at < start || (at == start && !inclusive))
+                continue;
+            if (AnimationEventMethods::Send(sceneObject(), e) == 0)
+                Warn(StringToHash(clip->name + "/" + e.method), "clip '" + clip->name + "' calls '" +
+                                                                    e.method + "', which no behaviour of '" +
+                                                                    sceneObject().name() + "' answers");
+            if (switches_ != before)
+                return; // the callback moved the animator on; the rest belong to a state it left
+        }
+        if (!s.loop)
+            break;
+    }
+}
+
+void Animator::Pose(int layer) {
+    if (!attached_)
+        return;
+    LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
+    const AnimatorState& s = StateOf(layer, runtime.state);
+    auto problem = [this](const std::string& what) { Warn(StringToHash(what), what); };
+    if (!runtime.poseBound) {
+        runtime.pose.Bind(ClipOf(s), sceneObject(), problem);
+        runtime.poseBound = true;
+    }
+    samples_.clear();
+    runtime.pose.Sample(ClipTime(s, runtime.normalizedTime), samples_);
+    if (runtime.fromState >= 0) {
+        const AnimatorState& from = StateOf(layer, runtime.fromState);
+        float weight = std::clamp(runtime.fadeElapsed / runtime.fadeDuration, 0.0f, 1.0f);
+        fromSamples_.clear();
+        runtime.fromPose.Sample(ClipTime(from, runtime.fromTime), fromSamples_);
+        std::vector<bool> blended(fromSamples_.size(), false);
+        for (ClipValue& v : samples_) {
+            const ClipValue* start = nullptr;
+            for (size_t i = 0; i < fromSamples_.size() && !start; ++i)
+                if (!blended[i] && fromSamples_[i].SameSlot(v)) {
+                    blended[i] = true;
+                    start = &fromSamples_[i];
+                }
+            if (v.IsSwitch())
+                continue; // on or off at once, as the new clip says
+            for (size_t i = 0; i < runtime.fadeStart.size() && !start; ++i)
+                if (runtime.fadeStart[i].SameSlot(v))
+                    start = &runtime.fadeStart[i];
+            if (!start) {
+                // First seen: the old clip never moved it, so it blends from where it stands.
+                runtime.fadeStart.push_back({v.target, v.curve, v.Read()});
+                start = &runtime.fadeStart.back();
+            }
+            v.value = start->value + (v.value - start->value) * weight;
+        }
+        // What only the old clip moves holds its old pose until the fade ends.
+        for (size_t i = 0; i < fromSamples_.size(); ++i)
+            if (!blended[i])
+                samples_.push_back(fromSamples_[i]);
+        if (runtime.fadeElapsed >= runtime.fadeDuration) {
+            runtime.fromState = -1;
+            runtime.fromPose.Clear();
+            runtime.fadeStart.clear();
+        }
+    }
+    writer_.Write(samples_);
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
@@ -314,7 +460,7 @@ bool Animator::TryTransition(int layer, const AnimatorTransition& t, float norma
         if (controller_->parameters[it->second].type == AnimatorParameterType::Trigger)
             values_[it->second].b = false;
     }
-    SwitchTo(layer, destination, t.offset);
+    SwitchTo(layer, destination, t.offset, t.duration);
     return true;
 }
 
@@ -324,24 +470,41 @@ void Animator::Step(float deltaTime) {
     for (int l = 0; l < layerCount(); ++l)
         if (!layers_[static_cast<size_t>(l)].entered)
             Enter(l);
+    const std::shared_ptr<const AnimatorController> controller = controller_; // kept while it runs
     for (int l = 0; l < layerCount(); ++l) {
         LayerRuntime& runtime = layers_[static_cast<size_t>(l)];
         const AnimatorState& s = StateOf(l, runtime.state);
-        runtime.normalizedTime += deltaTime * EffectiveSpeed(s) / ClipLength(s);
-        float now = runtime.normalizedTime;
-        const AnimatorLayer& layer = controller_->layers[static_cast<size_t>(l)];
-        bool moved = false;
-        for (const AnimatorTransition& t : layer.anyStateTransitions)
-            if ((moved = TryTransition(l, t, now)))
-                break;
-        if (moved)
-            continue;
-        // The state's own list; a callback may have switched state, so read it again.
-        const AnimatorState& current = StateOf(l, layers_[static_cast<size_t>(l)].state);
-        for (const AnimatorTransition& t : current.transitions)
-            if (TryTransition(l, t, now))
-                break;
+        float before = runtime.normalizedTime;
+        if (s.timeParameter.empty())
+            runtime.normalizedTime += deltaTime * EffectiveSpeed(s) / ClipLength(s);
+        else
+            runtime.normalizedTime = ParameterFloat(s.timeParameter);
+        if (runtime.fromState >= 0) {
+            const AnimatorState& from = StateOf(l, runtime.fromState);
+            runtime.fromTime += deltaTime * EffectiveSpeed(from) / ClipLength(from);
+            runtime.fadeElapsed += deltaTime;
+        }
+        const std::uint64_t switchesBefore = switches_;
+        FireEvents(l, before, runtime.normalizedTime);
+        if (controller_ != controller)
+            return; // an event callback changed the controller
+        if (switches_ == switchesBefore)
+            StepTransitions(l);
+        Pose(l);
     }
+}
+
+void Animator::StepTransitions(int l) {
+    float now = layers_[static_cast<size_t>(l)].normalizedTime;
+    const AnimatorLayer& layer = controller_->layers[static_cast<size_t>(l)];
+    for (const AnimatorTransition& t : layer.anyStateTransitions)
+        if (TryTransition(l, t, now))
+            return;
+    // The state's own list; a callback may have switched state, so read it again.
+    const AnimatorState& current = StateOf(l, layers_[static_cast<size_t>(l)].state);
+    for (const AnimatorTransition& t : current.transitions)
+        if (TryTransition(l, t, now))
+            return;
 }
 
 void Animator::Update() {

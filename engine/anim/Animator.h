@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipBindings.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -32,7 +34,11 @@ struct AnimatorClipInfo {
 
 // Runs an AnimatorController: parameters, one current state per layer, transitions on each Step.
 // On a scene object the frame update steps it by the frame's game time (or real time, with
-// useUnscaledTime); switched off, it stands still. Main thread only.
+// useUnscaledTime); switched off, it stands still. Each Step also poses the object: the current state's
+// first clip is sampled at the state's time (looped or held at its end) and written to the values its
+// curves name, blended from the previous state's clip while a transition with a duration cross-fades, and
+// the clip's events that the step passed call their methods (AnimationEventMethods) on the animated object.
+// Layers pose in order, so a later layer wins. Main thread only.
 class Animator : public Behaviour {
 public:
     using StateCallback = std::function<void(Animator&, const AnimatorStateInfo&, int layer)>;
@@ -77,6 +83,8 @@ public:
     int GetCurrentAnimatorClipInfoCount(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
+    // Whether the layer's pose is still blending from the state it left.
+    bool IsCrossFading(int layer) const;
 
     // Back to the default state of every layer at time 0 and the parameters' defaults, triggers cleared.
     // The default states' enter callbacks run at the next Step.
@@ -111,6 +119,19 @@ private:
         std::vector<int> stateHashes;
         // One list of behaviours per state of the layer.
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
+        // The current state's clip bound to the objects (bound at its first pose after entering).
+        ClipBindings pose;
+        bool poseBound = false;
+        // Events at the state's start fire at its first step.
+        bool eventsStarted = false;
+        // The state being faded out (-1: none), its time and the fade's progress in seconds.
+        int fromState = -1;
+        float fromTime = 0.0f;
+        ClipBindings fromPose;
+        float fadeElapsed = 0.0f;
+        float fadeDuration = 0.0f;
+        // Where the values only the new clip moves stood when the fade began.
+        std::vector<ClipValue> fadeStart;
     };
 
     const AnimatorParameter* Parameter(int hash, AnimatorParameterType type, bool trigger = false) const;
@@ -118,9 +139,14 @@ private:
     const AnimatorState& StateOf(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer) const;
     float EffectiveSpeed(const AnimatorState& s) const;
+    float ParameterFloat(const std::string& name) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool TryTransition(int layer, const AnimatorTransition& t, float normalizedTime);
-    void SwitchTo(int layer, int state, float normalizedTime);
+    void SwitchTo(int layer, int state, float normalizedTime, float fadeSeconds = 0.0f);
+    void StepTransitions(int layer);
+    void FireEvents(int layer, float from, float to);
+    void Pose(int layer);
+    void Awake() override;
     void Enter(int layer);
     void Exit(int layer);
     void Warn(int hash, std::string_view what) const;
@@ -131,6 +157,13 @@ private:
     std::unordered_map<int, size_t> parameterIndex_;
     std::vector<LayerRuntime> layers_;
     mutable std::vector<int> warned_;
+    // Counts state switches and controller changes: an event callback that switches ends the step's events.
+    std::uint64_t switches_ = 0;
+    // Set once the animator sits on an object: only then are there objects to pose and call.
+    bool attached_ = false;
+    std::vector<ClipValue> samples_;
+    ClipWriter writer_;
+    std::vector<ClipValue> fromSamples_;
 };
 
 } // namespace Orvo

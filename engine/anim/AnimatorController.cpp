@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/anim/AnimationClip.h"
+
 #include <array>
 #include <string_view>
 
@@ -57,6 +59,9 @@ AnimatorTransition ReadTransition(const json& j) {
     t.hasExitTime = j.value("hasExitTime", t.hasExitTime);
     t.exitTime = j.value("exitTime", t.exitTime);
     t.offset = j.value("offset", t.offset);
+    t.duration = j.value("duration", t.duration);
+    if (!(t.duration >= 0.0f))
+        throw json::other_error::create(501, "a transition's duration cannot be negative", &j);
     for (const json& c : j.value("conditions", json::array())) {
         AnimatorCondition condition;
         condition.parameter = c.at("parameter").get<std::string>();
@@ -72,10 +77,16 @@ AnimatorTransition ReadTransition(const json& j) {
 AnimatorState ReadState(const json& j) {
     AnimatorState s;
     s.name = j.at("name").get<std::string>();
-    for (const json& c : j.value("clips", json::array()))
-        s.clips.push_back({c.value("name", std::string()), c.value("length", 1.0f)});
+    for (const json& c : j.value("clips", json::array())) {
+        AnimationClipInfo clip;
+        clip.name = c.value("name", std::string());
+        clip.length = c.value("length", clip.length);
+        clip.path = c.value("clip", std::string());
+        s.clips.push_back(std::move(clip));
+    }
     s.speed = j.value("speed", s.speed);
     s.speedParameter = j.value("speedParameter", s.speedParameter);
+    s.timeParameter = j.value("timeParameter", s.timeParameter);
     s.loop = j.value("loop", s.loop);
     for (const json& t : j.value("transitions", json::array()))
         s.transitions.push_back(ReadTransition(t));
@@ -135,6 +146,12 @@ std::vector<std::string> AnimatorController::Validate() const {
                     problems.push_back("state '" + s.name + "' takes its speed from '" + s.speedParameter +
                                        "', which is not a float parameter");
             }
+            if (!s.timeParameter.empty()) {
+                const AnimatorParameter* p = FindParameter(s.timeParameter);
+                if (!p || p->type != AnimatorParameterType::Float)
+                    problems.push_back("state '" + s.name + "' takes its time from '" + s.timeParameter +
+                                       "', which is not a float parameter");
+            }
             for (const auto& clip : s.clips)
                 if (!(clip.length > 0.0f))
                     problems.push_back("clip '" + clip.name + "' of state '" + s.name + "' has no length");
@@ -143,7 +160,8 @@ std::vector<std::string> AnimatorController::Validate() const {
     return problems;
 }
 
-std::optional<AnimatorController> AnimatorController::Parse(const json& j, std::string& error) {
+std::optional<AnimatorController> AnimatorController::Parse(const json& j, std::string& error,
+                                                            const ClipLoader& clips) {
     AnimatorController c;
     try {
         c.name = j.value("name", std::string());
@@ -163,6 +181,23 @@ std::optional<AnimatorController> AnimatorController::Parse(const json& j, std::
         error = std::string("malformed animator controller: ") + e.what();
         return std::nullopt;
     }
+    for (AnimatorLayer& layer : c.layers)
+        for (AnimatorState& state : layer.states)
+            for (AnimationClipInfo& clip : state.clips) {
+                if (clip.path.empty())
+                    continue;
+                std::string why = "clips cannot be loaded here";
+                if (clips)
+                    clip.clip = clips(clip.path, why);
+                if (!clip.clip) {
+                    error = "animator controller '" + c.name + "': the clip '" + clip.path + "' of state '" +
+                            state.name + "': " + why;
+                    return std::nullopt;
+                }
+                if (clip.name.empty())
+                    clip.name = clip.clip->name;
+                clip.length = clip.clip->length;
+            }
     auto problems = c.Validate();
     if (!problems.empty()) {
         error = "animator controller '" + c.name + "': " + problems.front();

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Orvo {
+
+struct AnimationClip;
 
 // An animation state machine as authored data. The runtime side is Animator; one controller may be
 // shared by many animators.
@@ -37,18 +41,25 @@ struct AnimatorCondition {
 };
 
 // Fires when every condition holds and, with an exit time, once the state's normalised time has reached
-// exitTime. The destination starts at normalised time `offset`. Switching is immediate (no cross-fade).
+// exitTime. The destination starts at normalised time `offset`. The state switches at once (its exit and
+// enter callbacks run then); with a duration the pose blends from the old state's clip to the new one's over
+// that many seconds.
 struct AnimatorTransition {
     std::string destination;
     bool hasExitTime = false;
     float exitTime = 1.0f;
     float offset = 0.0f;
+    float duration = 0.0f; // seconds of cross-fade
     std::vector<AnimatorCondition> conditions;
 };
 
+// A clip of a state: an asset of the content folder by path (its name and length come from it), or only a
+// name and a length (a clip that moves nothing).
 struct AnimationClipInfo {
     std::string name;
     float length = 1.0f; // seconds
+    std::string path;
+    std::shared_ptr<const AnimationClip> clip;
 };
 
 struct AnimatorState {
@@ -58,6 +69,9 @@ struct AnimatorState {
     float speed = 1.0f;
     // A float parameter that multiplies `speed` (empty: none).
     std::string speedParameter;
+    // A float parameter that is the state's normalised time, in place of time passing (empty: none): a
+    // pose set by a value, as a barrel pulled back as far as the finger drags.
+    std::string timeParameter;
     bool loop = false;
     std::vector<AnimatorTransition> transitions;
     // Behaviours placed on the state: {"type": registered name, ...their own fields}.
@@ -81,16 +95,23 @@ struct AnimatorController {
 
     const AnimatorParameter* FindParameter(std::string_view parameterName) const;
 
+    // Gives the clip asset at a content path, or null with a message in `error`.
+    using ClipLoader =
+        std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
+
     // Reads the authored form, members named as the fields above:
     //   {"name", "parameters": [{"name", "type": "Float"|"Int"|"Bool"|"Trigger", "default"}],
     //    "layers": [{"name", "defaultState", "anyStateTransitions": [...],
-    //                "states": [{"name", "clips": [{"name", "length"}], "speed", "speedParameter", "loop",
-    //                            "behaviours": [{"type", ...}],
+    //                "states": [{"name", "clips": [{"clip": path} or {"name", "length"}], "speed",
+    //                            "speedParameter", "timeParameter", "loop", "behaviours": [{"type", ...}],
     //                            "transitions": [{"destination", "hasExitTime", "exitTime", "offset",
+    //                                             "duration",
     //                                             "conditions": [{"parameter", "mode", "threshold"}]}]}]}]}
-    // Absent members keep their defaults; enums may also be given by number. Malformed JSON or a controller
-    // that refers to a state or parameter it does not have gives nothing and a message in `error`.
-    static std::optional<AnimatorController> Parse(const nlohmann::json& j, std::string& error);
+    // Absent members keep their defaults; enums may also be given by number. Clips named by path come from
+    // `clips`. Malformed JSON, a clip that cannot be loaded or a controller that refers to a state or
+    // parameter it does not have gives nothing and a message in `error`.
+    static std::optional<AnimatorController> Parse(const nlohmann::json& j, std::string& error,
+                                                   const ClipLoader& clips = {});
     // Problems of a controller built in code, one line each; empty when it is sound.
     std::vector<std::string> Validate() const;
 };

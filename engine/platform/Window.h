@@ -9,7 +9,8 @@ namespace Orvo {
 class Window {
 public:
     struct Events {
-        bool quit = false;      // close button or the back key
+        // The close button. Escape is the back key, not a quit: it reaches the game through Input.
+        bool quit = false;
         bool minimised = false; // became hidden this frame
         bool restored = false;  // became visible again this frame
     };
@@ -18,7 +19,9 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
     ~Window();
 
-    Events PollEvents();
+    Events PollEvents() { return ReadEvents(); }
+    // Drains the window system's event queue; the input feeder sees every event on the way.
+    static Events ReadEvents();
     void Clear(float r, float g, float b);
     void Present();
     // Window size in screen units.

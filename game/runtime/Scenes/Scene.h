@@ -2,8 +2,10 @@
 
 #include "engine/json/Json.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,39 @@ public:
     virtual Orvo::Routine FadeIn() = 0;
 };
 
+// A transition that is a behaviour of some scene object (the game's full-screen fade).
+template <class T>
+concept BehaviourTransition = std::derived_from<T, ISceneTransition> && std::derived_from<T, Orvo::Behaviour>;
+
+// What a scene switch holds of its transition. A plain transition object is owned (shared) by the handle; a
+// transition that is a behaviour belongs to its scene object, so the handle holds a generation-checked handle
+// to it and reads null once the object is gone (a transition placed in the outgoing scene goes with it).
+class SceneTransitionHandle {
+public:
+    SceneTransitionHandle() = default;
+    SceneTransitionHandle(std::nullptr_t) {}
+    template <std::derived_from<ISceneTransition> T>
+    SceneTransitionHandle(std::shared_ptr<T> transition) : owned(std::move(transition)) {
+        // A behaviour handed over in a shared pointer is still the engine's: reach it only through a handle.
+        if (auto* behaviour = dynamic_cast<Orvo::Behaviour*>(owned.get())) {
+            held = Orvo::Ref<Orvo::Behaviour>(behaviour);
+            isBehaviour = true;
+        }
+    }
+    template <BehaviourTransition T>
+    SceneTransitionHandle(T& behaviour) : held(Orvo::Ref<Orvo::Behaviour>(&behaviour)), isBehaviour(true) {}
+
+    // Whether a transition was given at all.
+    bool given() const { return owned || isBehaviour; }
+    // The transition, or null when none was given or its behaviour has been destroyed.
+    ISceneTransition* Get() const;
+
+private:
+    std::shared_ptr<ISceneTransition> owned;
+    Orvo::Ref<Orvo::Behaviour> held;
+    bool isBehaviour = false;
+};
+
 // The controller of a scene: the behaviour on the scene's root object that the switcher starts and finishes.
 class Scene : public Orvo::Behaviour {
 public:
@@ -46,7 +81,7 @@ public:
     virtual Orvo::Routine Finalize();
 
     void SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data = nullptr,
-                     std::shared_ptr<ISceneTransition> transition = nullptr);
+                     SceneTransitionHandle transition = {});
 };
 
 } // namespace Core

@@ -36,7 +36,7 @@ Orvo::Routine Scene::Finalize() {
 }
 
 void Scene::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
-                        std::shared_ptr<ISceneTransition> transition) {
+                        SceneTransitionHandle transition) {
     SwitcherScenes::SwitchScene(to, std::move(data), std::move(transition));
 }
 
@@ -48,8 +48,14 @@ bool SwitcherScenes::IsSwitching() {
     return switching;
 }
 
+ISceneTransition* SceneTransitionHandle::Get() const {
+    if (isBehaviour)
+        return dynamic_cast<ISceneTransition*>(held.Get());
+    return owned.get();
+}
+
 void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
-                                 std::shared_ptr<ISceneTransition> transition) {
+                                 SceneTransitionHandle transition) {
     if (switching) {
         Orvo::Log::Warning("SwitcherScenes: a switch to '" + to.path +
                            "' was asked while another runs; ignored");
@@ -60,11 +66,15 @@ void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer>
 }
 
 Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
-                                               std::shared_ptr<ISceneTransition> transition) {
+                                               SceneTransitionHandle transition) {
     SwitchGuard guard;
     Orvo::Engine& engine = *Orvo::Engine::Current();
-    if (transition)
-        co_await transition->FadeOut();
+    // Read afresh before each fade: a transition behaviour may go with a scene while the switch runs.
+    if (ISceneTransition* fade = transition.Get())
+        co_await fade->FadeOut();
+    else if (transition.given())
+        Orvo::Log::Warning("SwitcherScenes: the transition to '" + to.path +
+                           "' was gone before it faded out");
     if (Scene* outgoing = current.Get())
         outgoing->EndFadeOut();
     if (Scene* outgoing = current.Get()) {
@@ -99,8 +109,11 @@ Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITr
     }
     current = Orvo::Ref<Scene>(incoming);
     co_await incoming->Init(data);
-    if (transition)
-        co_await transition->FadeIn();
+    if (ISceneTransition* fade = transition.Get())
+        co_await fade->FadeIn();
+    else if (transition.given())
+        Orvo::Log::Warning("SwitcherScenes: the transition to '" + to.path +
+                           "' went with the scene it lived in; the new scene shows without a fade-in");
     if (Scene* started = current.Get())
         started->EndFadeIn();
 }

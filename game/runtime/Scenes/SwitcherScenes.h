@@ -7,12 +7,14 @@ namespace Core {
 
 // Moves the game from the current scene to a linked one: fade out, finish and unload the current scene, load
 // the next one additively, start its controller with the transfer record, fade in. The switch runs on the
-// game scheduler's persistent object, so it outlives the scene that asked for it. One switch at a time: a
+// game scheduler's persistent object, so it outlives the scene that asked for it; it holds its transition
+// through a SceneTransitionHandle, so a transition behaviour that goes with the outgoing scene is skipped
+// (with a warning) rather than used after it is gone. One switch at a time: a
 // switch asked while another runs is refused with a warning. Main thread only.
 class SwitcherScenes {
 public:
     static void SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data = nullptr,
-                            std::shared_ptr<ISceneTransition> transition = nullptr);
+                            SceneTransitionHandle transition = {});
     // The controller of the current scene; null until the first switch found one.
     static Scene* Current();
     static bool IsSwitching();
@@ -21,7 +23,7 @@ public:
 
 private:
     static Orvo::Routine SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
-                                          std::shared_ptr<ISceneTransition> transition);
+                                          SceneTransitionHandle transition);
 };
 
 // The boot scene's behaviour: makes the first switch once its object starts.

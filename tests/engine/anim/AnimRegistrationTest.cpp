@@ -1,5 +1,6 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/LogCapture.h"
 #include "tests/engine/resources/ContentFixture.h"
 #include "tests/engine/scene/FieldTableCheck.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -18,6 +19,17 @@ struct AnimRegistrationTest : SceneFixture {
             "layers": [{"states": [{"name": "Shut", "transitions": [{"destination": "Opening",
                                      "conditions": [{"parameter": "Open", "mode": "If"}]}]},
                                    {"name": "Opening", "clips": [{"name": "open", "length": 1}]}]}]})");
+        content.Write("Animations/DoorOpen.json",
+                      R"({"curves": [{"property": "rotation.y", "tangents": "Linear",
+            "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 90}]}]})");
+        content.Write("Animations/Warped.json",
+                      R"({"curves": [{"property": "wobble", "keys": [{"time": 0}]}]})");
+        content.Write("Animators/Hinged.json", R"({"name": "Hinged",
+            "layers": [{"states": [{"name": "Opening", "clips": [{"clip": "Animations/DoorOpen"}]}]}]})");
+        content.Write("Animators/MissingClip.json", R"({"name": "MissingClip",
+            "layers": [{"states": [{"name": "A", "clips": [{"clip": "Animations/Nowhere"}]}]}]})");
+        content.Write("Animators/BrokenClip.json", R"({"name": "BrokenClip",
+            "layers": [{"states": [{"name": "A", "clips": [{"clip": "Animations/Warped"}]}]}]})");
         content.Write("Animators/Broken.json", R"({"layers": [{"states": [{"name": "A",
             "transitions": [{"destination": "Nowhere"}]}]}]})");
     }
@@ -52,6 +64,8 @@ TEST_F(AnimRegistrationTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
         {"controller", 7},
         {"controller", "Animators/Missing"},
         {"controller", "Animators/Broken"},
+        {"controller", "Animators/MissingClip"},
+        {"controller", "Animators/BrokenClip"},
         {"speed", "fast"},
         {"useUnscaledTime", 1},
     };
@@ -63,4 +77,31 @@ TEST_F(AnimRegistrationTest, ACopyCannotNameAControllerMadeInCode) {
     SceneObject& o = engine.CreateObject("Coded");
     o.AddComponent<Animator>().SetController(std::make_shared<const AnimatorController>());
     EXPECT_THROW(Instantiate(o), std::logic_error);
+}
+
+TEST_F(AnimRegistrationTest, ControllersTakeTheirClipsFromTheContentByPath) {
+    Animator* copy = BuildAndCopy<Animator>(
+        scene, "Animator", {{"controller", "Animators/Hinged"}, {"speed", 1}, {"useUnscaledTime", false}});
+    ASSERT_TRUE(copy);
+    std::vector<AnimatorClipInfo> clips = copy->GetCurrentAnimatorClipInfo(0);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].name, "DoorOpen") << "a clip without a name is named after its file";
+    EXPECT_FLOAT_EQ(clips[0].length, 0.5f);
+    copy->Step(0.25f);
+    EXPECT_NEAR(copy->transform().localEulerAngles().y, 45.0f, 1e-3f) << "the copy plays the clip";
+
+    struct Broken {
+        const char* controller;
+        const char* reason;
+    };
+    for (const Broken& b : {Broken{"Animators/MissingClip", "the clip 'Animations/Nowhere'"},
+                            Broken{"Animators/BrokenClip", "unknown clip property 'wobble'"}}) {
+        std::string error;
+        auto source = Template::Parse(HolderTemplate("Animator", Json{{"controller", b.controller}}),
+                                      "Templates/Holder", error);
+        ASSERT_TRUE(source) << error;
+        LogCapture log;
+        EXPECT_EQ(Instantiate(*source, scene), nullptr);
+        EXPECT_TRUE(log.Contains(b.reason)) << b.controller;
+    }
 }

@@ -93,6 +93,19 @@ struct RecordingTransition : ISceneTransition {
     }
 };
 
+// A transition that is a behaviour, as the game's full-screen fade is: it belongs to its scene object.
+class FadeBehaviour : public Orvo::Behaviour, public ISceneTransition {
+public:
+    Orvo::Routine FadeOut() override {
+        journal.push_back(name() + ".FadeOut");
+        co_await Orvo::NextFrame{};
+    }
+    Orvo::Routine FadeIn() override {
+        journal.push_back(name() + ".FadeIn");
+        co_await Orvo::NextFrame{};
+    }
+};
+
 struct SwitcherScenesTest : ::testing::Test {
     TestSupport::TempDir tempDir{"switcher_scenes"};
     std::filesystem::path root = tempDir.path();
@@ -168,6 +181,36 @@ TEST_F(SwitcherScenesTest, WithATransitionEveryStepComesInOrderAndTheRecordArriv
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->received, payload);
     EXPECT_EQ(engine->FindScene("Scenes/Menu"), nullptr) << "the outgoing scene is unloaded";
+}
+
+TEST_F(SwitcherScenesTest, ATransitionBehaviourIsReachedOnlyWhileItsObjectLives) {
+    Orvo::LogCapture log;
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    // One fade lives in the boot scene and survives the switch; the other lives in the outgoing scene and
+    // goes with it, handed over the way a shared pointer to a behaviour would be.
+    FadeBehaviour& lasting = engine->CreateObject("Lasting").AddComponent<FadeBehaviour>();
+    journal.clear();
+    SwitcherScenes::SwitchScene({"Scenes/Level"}, nullptr, lasting);
+    RunUntilSwitched();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Lasting.FadeOut", "Menu.EndFadeOut", "Menu.Finalize",
+                                                 "Menu.Finalize ends", "Level.Init", "Level.Init ends",
+                                                 "Lasting.FadeIn", "Level.EndFadeIn"}));
+
+    SwitcherScenes::SwitchScene({"Scenes/Menu"});
+    RunUntilSwitched();
+    Orvo::SceneObject* decor = engine->FindScene("Scenes/Menu")->GetRootObjects()[0];
+    FadeBehaviour& inMenu = decor->AddComponent<FadeBehaviour>();
+    journal.clear();
+    SwitcherScenes::SwitchScene({"Scenes/Level"}, nullptr,
+                                std::shared_ptr<ISceneTransition>(&inMenu, [](ISceneTransition*) {}));
+    RunUntilSwitched();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Decor.FadeOut", "Menu.EndFadeOut", "Menu.Finalize",
+                                                 "Menu.Finalize ends", "Level.Init", "Level.Init ends",
+                                                 "Level.EndFadeIn"}))
+        << "the fade-in of a transition that went with the menu is skipped";
+    EXPECT_TRUE(log.Contains("went with the scene it lived in"));
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Level");
 }
 
 TEST_F(SwitcherScenesTest, WithoutATransitionTheOutgoingSceneGoesBeforeTheIncomingOneLoads) {

@@ -1,9 +1,14 @@
 #include "game/runtime/Units/UiUnit.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/input/SdlInputFeeder.h"
+#include "engine/platform/Window.h"
 #include "tests/game/runtime/Units/UnitsFixture.h"
 
+#include <SDL2/SDL.h>
+
 #include <any>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -177,6 +182,43 @@ TEST_F(UiUnitTest, BackKeyReportsTheDefaultResult) {
     EXPECT_EQ(choiceResult, Outcome::First);
     ASSERT_TRUE(anyResult.has_value());
     EXPECT_FALSE(anyResult->has_value()) << "no reference";
+}
+
+// The desktop road of the back key: the window's event queue, the input feeder, the frame. Escape must reach
+// the unit and leave the window open; only the close button quits.
+TEST_F(UiUnitTest, EscapeFromTheWindowReachesTheShownUnitAndTheWindowStaysOpen) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        GTEST_SKIP() << "no display-less video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("back key", 0, 0, 200, 100, 0);
+    ASSERT_TRUE(window) << SDL_GetError();
+    {
+        Orvo::SdlInputFeeder feeder(input);
+        auto& popup = Instant("Popup");
+        popup.Show(Recorder("Popup"));
+        auto key = [&](Uint32 type) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.windowID = SDL_GetWindowID(window);
+            e.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&e);
+            return Orvo::Window::ReadEvents();
+        };
+        EXPECT_FALSE(key(SDL_KEYDOWN).quit);
+        Step();
+        EXPECT_FALSE(key(SDL_KEYUP).quit);
+        Step();
+        EXPECT_EQ(trace, (std::vector<std::string>{"back Popup", "Popup false"}));
+
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+        EXPECT_TRUE(Orvo::Window::ReadEvents().quit);
+    }
+    SDL_DestroyWindow(window);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(UiUnitTest, CloseTakesTheUnitAwayWithoutCallbackOrTouchingInput) {
