@@ -60,7 +60,9 @@ public:
     }
 
     int Port() const { return port; }
-    std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path = "") const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
     void Script(const std::string& path, std::vector<Reply> replies) {
         std::lock_guard lock(mutex);
@@ -89,8 +91,11 @@ private:
         Reply reply;
         {
             std::lock_guard lock(mutex);
-            seen.push_back({request.method, request.path, {request.params.begin(), request.params.end()},
-                            request.headers, request.body});
+            seen.push_back({request.method,
+                            request.path,
+                            {request.params.begin(), request.params.end()},
+                            request.headers,
+                            request.body});
             if (auto m = manifests.find(request.path); m != manifests.end()) {
                 std::string quoted = "\"" + m->second.second + "\"";
                 reply.headers.emplace_back("ETag", quoted);

@@ -78,7 +78,8 @@ TEST_F(HttpClientTest, AHeaderSetOnOneRequestDoesNotLeakIntoTheNext) {
 
 TEST_F(HttpClientTest, CredentialsGoOnlyToTheEndpointsOwnOrigin) {
     HttpClientExtensions::SetBasicAuthorizationToken(*client, "c2VjcmV0");
-    EXPECT_EQ(client->Get("/geo")->Headers().Get("Authorization"), std::optional<std::string>("Basic c2VjcmV0"));
+    EXPECT_EQ(client->Get("/geo")->Headers().Get("Authorization"),
+              std::optional<std::string>("Basic c2VjcmV0"));
     for (const char* other : {"http://example.test/geo", "https://127.0.0.1/geo", "http://127.0.0.1:1/geo"})
         EXPECT_FALSE(client->Get(other)->Headers().Get("Authorization")) << other;
 
