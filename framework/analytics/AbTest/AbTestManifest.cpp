@@ -12,6 +12,12 @@ namespace {
 
 using General::CustomDebug;
 
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 // The member whose name matches without regard to case; end() when none.
 Orvo::Json::const_iterator FindIgnoringCase(const Orvo::Json& object, const std::string& name) {
     auto exact = object.find(name);
@@ -72,11 +78,20 @@ std::optional<std::pair<std::string, Orvo::Json>> AbTestDataModel::Draw(int part
         return std::nullopt;
     if (participation >= percent)
         return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::string& name : groupOrder)
+        if (data.contains(name))
+            names.push_back(name);
+    if (names.size() != data.size()) {
+        names.clear();
+        for (auto it = data.begin(); it != data.end(); ++it)
+            names.push_back(it.key());
+    }
     std::vector<std::pair<std::string, int>> groups;
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        int groupPercent = GetTestGroupPercent(it.key(), it.value());
+    for (const std::string& name : names) {
+        int groupPercent = GetTestGroupPercent(name, data.at(name));
         if (groupPercent > 0)
-            groups.emplace_back(it.key(), groupPercent);
+            groups.emplace_back(name, groupPercent);
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -125,6 +140,22 @@ AbTestManifestModel AbTestManifestModel::FromJson(const Orvo::Json& json) {
     return model;
 }
 
+AbTestManifestModel AbTestManifestModel::FromText(std::string_view text) {
+    Orvo::OrderedJson ordered = Orvo::ParseOrderedJson(text);
+    AbTestManifestModel model = FromJson(Orvo::Json(ordered));
+    if (model.abTestDataModel && ordered.is_object()) {
+        for (auto part = ordered.begin(); part != ordered.end(); ++part) {
+            if (!EqualsIgnoringCase(part.key(), "ab_test") || !part->is_object())
+                continue;
+            for (auto member = part->begin(); member != part->end(); ++member)
+                if (EqualsIgnoringCase(member.key(), "data") && member->is_object())
+                    for (auto group = member->begin(); group != member->end(); ++group)
+                        model.abTestDataModel->groupOrder.push_back(group.key());
+        }
+    }
+    return model;
+}
+
 Orvo::OrderedJson AbTestManifestModel::ToJson() const {
     Orvo::OrderedJson json = Orvo::OrderedJson::object();
     if (remoteConfigModel) {
@@ -133,7 +164,13 @@ Orvo::OrderedJson AbTestManifestModel::ToJson() const {
     }
     if (abTestDataModel) {
         json["ab_test"]["percent"] = abTestDataModel->percent;
-        json["ab_test"]["data"] = Orvo::OrderedJson(abTestDataModel->data);
+        Orvo::OrderedJson groups = Orvo::OrderedJson::object();
+        for (const std::string& name : abTestDataModel->groupOrder)
+            if (abTestDataModel->data.contains(name))
+                groups[name] = Orvo::OrderedJson(abTestDataModel->data.at(name));
+        if (groups.size() != abTestDataModel->data.size())
+            groups = Orvo::OrderedJson(abTestDataModel->data);
+        json["ab_test"]["data"] = groups;
     }
     return json;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Modules::AbTest {
 
@@ -35,6 +37,8 @@ public:
 
     int percent = 0;
     Orvo::Json data; // null: none
+    // The groups in document order, which breaks ties between equal shares; empty: the order of `data`.
+    std::vector<std::string> groupOrder;
 
     int Percent() const override { return percent; }
     const Orvo::Json& Data() const override { return data; }
@@ -59,6 +63,8 @@ public:
 
     // Throws Orvo::JsonError for a document that is not an object or whose parts have the wrong types.
     static AbTestManifestModel FromJson(const Orvo::Json& json);
+    // Parses the text too, keeping the groups' document order; throws Orvo::JsonError.
+    static AbTestManifestModel FromText(std::string_view text);
     // {"config": {"Version", "Data"}, "ab_test": {"percent", "data"}}, parts present only when held.
     Orvo::OrderedJson ToJson() const;
     // A local manifest with a fresh draw of the group.

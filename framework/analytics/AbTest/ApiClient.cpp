@@ -70,10 +70,8 @@ std::shared_ptr<AbTestServiceData> AbTestServiceData::FromJsonText(const std::st
 std::shared_ptr<AbTestManifest> ApiClient::CreateManifestFromJson(const std::string& text, bool& corrupted) {
     remoteManifestModel = nullptr;
     corrupted = false;
-    Orvo::Json json;
     try {
-        json = Orvo::ParseJson(text);
-        auto model = std::make_shared<AbTestManifestModel>(AbTestManifestModel::FromJson(json));
+        auto model = std::make_shared<AbTestManifestModel>(AbTestManifestModel::FromText(text));
         remoteManifestModel = model;
         return model->ToManifest();
     } catch (const std::exception& error) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Modules::Http;
 
 namespace {
@@ -62,14 +64,21 @@ TEST_F(RepeatersTest, SchedulesFollowTheDefaultsAndTheCaps) {
     std::vector<Case> cases = {
         {"200 at once", {200}, [](auto op) { return AddUniformRepeater<GetResponsePtr>(op); }, 200, {}},
         {"304 at once", {304, 200}, [](auto op) { return AddUniformRepeater<GetResponsePtr>(op); }, 304, {}},
-        {"uniform 503 twice", {503}, [](auto op) { return AddUniformRepeater<GetResponsePtr>(op); }, 503, {1000}},
-        {"incremental 500", {500}, [](auto op) { return AddIncrementalRepeater<GetResponsePtr>(op); }, 500,
+        {"uniform 503 twice",
+         {503},
+         [](auto op) { return AddUniformRepeater<GetResponsePtr>(op); },
+         503,
+         {1000}},
+        {"incremental 500",
+         {500},
+         [](auto op) { return AddIncrementalRepeater<GetResponsePtr>(op); },
+         500,
          {1000, 2000}},
-        {"capped until success", {500, 500, 500, 500, 200},
-         [](auto op) {
-             return MakeInfinity(SetMaxDelay(AddIncrementalRepeater<GetResponsePtr>(op), 1500));
-         },
-         200, {1000, 1500, 1500, 1500}},
+        {"capped until success",
+         {500, 500, 500, 500, 200},
+         [](auto op) { return MakeInfinity(SetMaxDelay(AddIncrementalRepeater<GetResponsePtr>(op), 1500)); },
+         200,
+         {1000, 1500, 1500, 1500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -97,7 +106,8 @@ TEST_F(RepeatersTest, ARetryIsLoggedAndACancelDuringTheWaitEndsTheSend) {
 TEST_F(RepeatersTest, TheWaiterHoldsTheSendUntilANetworkAppears) {
     Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
     auto operation = std::make_shared<Scripted>(std::vector<int>{200}, main.clock);
-    auto sent = AddInternetReachabilityWaiter<GetResponsePtr>(operation)->SendAsync(CancellationToken::None());
+    auto sent =
+        AddInternetReachabilityWaiter<GetResponsePtr>(operation)->SendAsync(CancellationToken::None());
     main.Frames(40);
     EXPECT_TRUE(operation->sentAt.empty());
     Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaCarrierDataNetwork);
@@ -109,4 +119,18 @@ TEST_F(RepeatersTest, TheWaiterHoldsTheSendUntilANetworkAppears) {
     already.Cancel();
     bool completedAtOnce = TaskExtensions::DelayWithoutException(5000, already.Token()).IsCompleted();
     EXPECT_TRUE(completedAtOnce);
+}
+
+TEST(TaskExtensions, PostingWithoutAMainThreadSchedulerFailsWithItsText) {
+    ASSERT_EQ(Modules::General::Scheduler::InstanceIfExist(), nullptr);
+    Orvo::LogCapture log;
+    std::function<void(int)> action = [](int) {};
+    try {
+        TaskExtensions::PostToOnOrvoThread(action, 1);
+        FAIL() << "posting without a scheduler succeeded";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Current SynchronizationContext is null.");
+    }
+    EXPECT_TRUE(log.Contains("Current SynchronizationContext is null."));
+    TaskExtensions::PostToOnOrvoThread(std::function<void(int)>(), 1); // a null action does nothing
 }
