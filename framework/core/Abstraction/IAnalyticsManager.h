@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/core/Abstraction/IEventLogger.h"
+
 namespace Modules::General::Abstraction {
 
-// Contract of the analytics manager; its members come with the module that implements it.
-class IAnalyticsManager {
+// Contract of the analytics manager; its further members come with the module that implements it.
+class IAnalyticsManager : public virtual IEventLogger {
 public:
-    virtual ~IAnalyticsManager() = default;
+    ~IAnalyticsManager() override = default;
 };
 
 } // namespace Modules::General::Abstraction
