@@ -29,6 +29,7 @@
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 
 #include <cstdio>
@@ -104,6 +105,7 @@ void StartRuntime() {
     Modules::General::GUIDMapper::RuntimeInitialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
+    Tumblix::StartShellRules();
 }
 
 } // namespace

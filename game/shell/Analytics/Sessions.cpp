@@ -1,0 +1,54 @@
+#include "game/shell/Analytics/Sessions.h"
+
+#include "framework/core/Storage/CustomPrefstore.h"
+#include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/Analytics/GameAnalytics.h"
+#include "game/shell/Time/LocalTime.h"
+
+namespace Tumblix {
+
+using Modules::General::CustomPrefstore;
+
+void Sessions::Init() {
+    int count = CustomPrefstore::GetInt(SessionsCountKey) + 1;
+    CustomPrefstore::SetInt(SessionsCountKey, count);
+    GameAnalytics::SetSessionsUserProperty(count);
+    if (!initialized) {
+        initialized = true;
+        Core::Scheduler::EventApplicationPause.Add(&Sessions::OnApplicationPause);
+        Core::Scheduler::EventApplicationResume.Add(&Sessions::OnApplicationResume);
+    }
+    calculationStartTime = LocalTime::Now().Ticks();
+}
+
+int Sessions::Current() {
+    return CustomPrefstore::GetInt(SessionsCountKey);
+}
+
+float Sessions::Time() {
+    double running = (LocalTime::Now() - Orvo::DateTime(calculationStartTime.load())).TotalSeconds();
+    return CustomPrefstore::GetFloat(TimeInGameKey, 0.0f) + static_cast<float>(running);
+}
+
+void Sessions::OnApplicationPause() {
+    // The running stretch is banked and restarted here, so a second pause report (or one the resume never
+    // follows) does not count the same seconds twice.
+    float total = Time();
+    calculationStartTime = LocalTime::Now().Ticks();
+    CustomPrefstore::SetFloat(TimeInGameKey, total, true);
+}
+
+void Sessions::OnApplicationResume() {
+    calculationStartTime = LocalTime::Now().Ticks();
+}
+
+void Sessions::ResetForTests() {
+    if (initialized) {
+        Core::Scheduler::EventApplicationPause.Remove(&Sessions::OnApplicationPause);
+        Core::Scheduler::EventApplicationResume.Remove(&Sessions::OnApplicationResume);
+    }
+    initialized = false;
+    calculationStartTime = LocalTime::Now().Ticks();
+}
+
+} // namespace Tumblix
