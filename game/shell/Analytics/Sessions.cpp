@@ -26,7 +26,9 @@ int Sessions::Current() {
 }
 
 float Sessions::Time() {
-    double running = (LocalTime::Now() - Orvo::DateTime(calculationStartTime.load())).TotalSeconds();
+    int64_t start = calculationStartTime.load();
+    // Before Init there is no running stretch.
+    double running = start == 0 ? 0.0 : (LocalTime::Now() - Orvo::DateTime(start)).TotalSeconds();
     return CustomPrefstore::GetFloat(TimeInGameKey, 0.0f) + static_cast<float>(running);
 }
 
@@ -48,7 +50,7 @@ void Sessions::ResetForTests() {
         Core::Scheduler::EventApplicationResume.Remove(&Sessions::OnApplicationResume);
     }
     initialized = false;
-    calculationStartTime = LocalTime::Now().Ticks();
+    calculationStartTime = 0;
 }
 
 } // namespace Tumblix
