@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/platform/InternetReachability.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Scheduler/Scheduler.h"
@@ -20,11 +21,6 @@ namespace Tumblix {
 using Modules::General::CustomPrefstore;
 
 namespace {
-
-GameAnalytics::MilestoneSender& Milestones() {
-    static GameAnalytics::MilestoneSender sender;
-    return sender;
-}
 
 void OnMatchCounterChange(int value) {
     GameAnalytics::SendMatchesCountEvent(value);
@@ -141,11 +137,6 @@ void GameAnalytics::ResetForTests() {
         MatchCounter::EventChangeValue::Unsubscribe(&OnMatchCounterChange);
     }
     initialized = false;
-    Milestones() = nullptr;
-}
-
-void GameAnalytics::SetMilestoneSender(MilestoneSender sender) {
-    Milestones() = std::move(sender);
 }
 
 void GameAnalytics::SendMatchesCountEvent(int value) {
@@ -154,8 +145,8 @@ void GameAnalytics::SendMatchesCountEvent(int value) {
         return;
     std::string name = "matchcount" + std::to_string(value);
     Modules::General::CustomDebug::Log("[MatchesCount] send count: " + std::to_string(value) + " - " + name);
-    if (Milestones())
-        Milestones()(name);
+    if (auto manager = Modules::Analytics::AnalyticsManager::Instance())
+        manager->SendEvent(name, Modules::General::Abstraction::EventParameters{});
 }
 
 void GameAnalytics::SendVideoEvents(CustomAdvertisingManager::VideoResult result, std::string_view placement,

@@ -90,12 +90,9 @@ public:
     static void SetMatchesUserProperty(int count);
     static void SetTotalMinutesUserProperty();
 
-    // The milestone of a finished-match count, when it is one: "matchcount" and the number.
+    // The milestone of a finished-match count, when it is one: "matchcount" and the number, to every back end
+    // through the framework's analytics manager.
     static void SendMatchesCountEvent(int value);
-
-    // Where the milestones go: the framework's analytics manager.
-    using MilestoneSender = std::function<void(const std::string& eventName)>;
-    static void SetMilestoneSender(MilestoneSender sender);
 
     // Tests: forget the start so Initialize subscribes again.
     static void ResetForTests();

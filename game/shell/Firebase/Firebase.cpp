@@ -1,6 +1,6 @@
 #include "game/shell/Firebase/Firebase.h"
 
-#include "game/shell/Firebase/RemoteDefaults.h"
+#include "game/shell/Firebase/FirebaseManagerBackend.h"
 
 namespace Tumblix {
 
@@ -20,7 +20,7 @@ void Firebase::SetBackend(std::shared_ptr<IFirebaseBackend> backend) {
 IFirebaseBackend& Firebase::Backend() {
     std::shared_ptr<IFirebaseBackend>& backend = Current();
     if (!backend)
-        backend = std::make_shared<RemoteDefaults>();
+        backend = std::make_shared<FirebaseManagerBackend>();
     return *backend;
 }
 
@@ -40,8 +40,27 @@ void Firebase::SetUserProperty(std::string_view propertyName, std::string_view p
     Backend().SetUserProperty(propertyName, propertyValue);
 }
 
+void Firebase::SendAdEvent(CustomAdvertisingManager::AdType type) {
+    switch (type) {
+    case CustomAdvertisingManager::AdType::Interstitial:
+        LogEvent("ironsource_interstitial_show");
+        break;
+    case CustomAdvertisingManager::AdType::Video:
+        LogEvent("ironsource_video_show");
+        break;
+    case CustomAdvertisingManager::AdType::Banner:
+        SendBannerShowEvent();
+        break;
+    }
+}
+
 void Firebase::SendBannerShowEvent() {
     LogEvent("ironsource_banner_show");
+}
+
+void Firebase::SendBannerLoadedEvents(bool isBannerLoaded) {
+    if (isBannerLoaded && CustomAdvertisingManager::IsBannerShowing())
+        SendBannerShowEvent();
 }
 
 } // namespace Tumblix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/Advertising/CustomAdvertisingManager.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,9 +56,12 @@ public:
     }
     static void SetUserProperty(std::string_view propertyName, std::string_view propertyValue);
 
+    // Offered for the advert events; nothing in the game subscribes them (the engine analytics does).
+    static void SendAdEvent(CustomAdvertisingManager::AdType type);
     static void SendBannerShowEvent();
+    static void SendBannerLoadedEvents(bool isBannerLoaded);
 
-    // Null puts back the default backend.
+    // Null puts back the default backend, the framework's Firebase manager.
     static void SetBackend(std::shared_ptr<IFirebaseBackend> backend);
     static IFirebaseBackend& Backend();
 };

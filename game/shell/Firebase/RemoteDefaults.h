@@ -11,8 +11,7 @@
 namespace Tumblix {
 
 // The remote-config defaults as the Firebase settings asset "NxFirebaseSettings" lists them: the values
-// remote settings read before any fetched value is active. Until the framework's manager is bound, the
-// facade answers from these and drops events.
+// remote settings read before any fetched value is active. Events and properties are dropped.
 class RemoteDefaults : public IFirebaseBackend {
 public:
     struct DefaultValueStruct {

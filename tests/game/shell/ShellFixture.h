@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/EngineRegistration.h"
+#include "engine/base/Format.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
-#include "engine/base/Format.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Analytics/MatchCounter.h"
+#include "game/shell/Analytics/OrvoAnalytics.h"
 #include "game/shell/Analytics/Sessions.h"
 #include "game/shell/Firebase/Firebase.h"
 #include "game/shell/Firebase/RemoteDefaults.h"
@@ -56,7 +59,8 @@ public:
         return it != remote.end() ? it->second : defaults.GetRemoteSettingsString(key);
     }
     void LogEvent(std::string_view name, const AnalyticsParameters* parameters) override {
-        events.push_back({std::string(name), parameters != nullptr, parameters ? *parameters : AnalyticsParameters{}});
+        events.push_back(
+            {std::string(name), parameters != nullptr, parameters ? *parameters : AnalyticsParameters{}});
     }
     void SetUserProperty(std::string_view name, std::string_view value) override {
         userProperties.emplace_back(std::string(name), std::string(value));
@@ -82,6 +86,19 @@ public:
         return {};
     }
 };
+
+// The process's analytics manager in the tests: without a processor it keeps every record, so its cache is
+// the recorder of what the game sent. Registered once for the test program (the container lives on).
+inline Modules::Analytics::AnalyticsManager& AnalyticsRecorder() {
+    static std::shared_ptr<Modules::Analytics::AnalyticsManager> manager = [] {
+        auto made = std::make_shared<Modules::Analytics::AnalyticsManager>(
+            [] { return std::shared_ptr<Modules::General::Abstraction::IAnalyticsProcessor>(); });
+        Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAnalyticsManager,
+                                                           Modules::Analytics::AnalyticsManager>(made);
+        return made;
+    }();
+    return *manager;
+}
 
 // A headless runtime with the shipped content, empty stored settings, a recording Firebase and the local
 // clock held at a fixed moment (an unspecified kind, so the machine's time zone plays no part).
@@ -118,6 +135,8 @@ struct ShellFixture : Core::Testing::RuntimeFixture {
         TutorialManager::ResetForTests();
         Notifications::ResetForTests();
         RateUs::ResetForTests();
+        OrvoAnalytics::ResetForTests();
+        AnalyticsRecorder().ClearEventsCache();
         Core::NotifierEvents::Update();
     }
 

@@ -36,13 +36,15 @@ TEST_F(GameConfigTest, EveryPlayedModeHasItsAuthoredTimeScaleUntilOverridden) {
                           GameMode::BonusMedium}) {
         SCOPED_TRACE(GameModeExtension::ToName(mode));
         const auto& scales = GameConfig::Instance().timeScales;
-        auto it = std::find_if(scales.begin(), scales.end(), [mode](const auto& e) { return e.mode == mode; });
+        auto it =
+            std::find_if(scales.begin(), scales.end(), [mode](const auto& e) { return e.mode == mode; });
         ASSERT_NE(it, scales.end()) << "authored";
         EXPECT_FLOAT_EQ(GameConfig::GetGameplayTimeScale(mode), it->timeScale);
         GameConfig::SetGameplayTimeScale(0.5f);
         EXPECT_FLOAT_EQ(GameConfig::GetGameplayTimeScale(mode), 0.5f);
         GameConfig::SetGameplayTimeScale(0.0f);
-        EXPECT_FLOAT_EQ(GameConfig::GetGameplayTimeScale(mode), it->timeScale) << "0 restores the authored one";
+        EXPECT_FLOAT_EQ(GameConfig::GetGameplayTimeScale(mode), it->timeScale)
+            << "0 restores the authored one";
     }
     EXPECT_FLOAT_EQ(GameConfig::GetGameplayTimeScale(GameMode::Ricochet), 1.2f);
 }

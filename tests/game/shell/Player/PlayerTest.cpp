@@ -31,8 +31,9 @@ TEST_F(PlayerTest, AFreshInstallStartsWithTwentyGemsAndOneStartingGiftEvent) {
               R"({"gems":20,"additionalStars":0,"modesInfos":[],"currentSkin":1,"unlockedSkins":[1]})");
     ASSERT_EQ(firebase->Names(), std::vector<std::string>{"gems_earned"});
     const auto& earned = *firebase->Last("gems_earned");
-    EXPECT_EQ(Tumblix::Testing::Describe(earned),
-              "gems_earned{match_number=0, minutes_in_game=0f, quantity=20, session_number=0, source=\"start\"}")
+    EXPECT_EQ(
+        Tumblix::Testing::Describe(earned),
+        "gems_earned{match_number=0, minutes_in_game=0f, quantity=20, session_number=0, source=\"start\"}")
         << "no lvl and no match_type for the starting gift";
     Deliver();
     EXPECT_EQ(balances, std::vector<int>{20});
@@ -48,18 +49,35 @@ TEST_F(PlayerTest, GemAndSkinOperationsAreStoredAtOnce) {
         std::vector<SkinType> unlocked;
     };
     const std::vector<Step> steps = {
-        {"earn 15 in a level", [] { Player::AddGems(15, Source::Level, GameMode::Classic, 2); }, 35,
-         SkinType::Classic, {SkinType::Classic}},
-        {"spend more than held", [] { EXPECT_FALSE(Player::TryRemoveGems(36, Target::Skin)); }, 35,
-         SkinType::Classic, {SkinType::Classic}},
-        {"spend exactly the balance", [] { EXPECT_TRUE(Player::TryRemoveGems(35, Target::Skin)); }, 0,
-         SkinType::Classic, {SkinType::Classic}},
-        {"buy a skin", [] { Player::BuySkin(SkinType::Skin2, Tumblix::GameAnalytics::ItemGetType::Gems); }, 0,
-         SkinType::Classic, {SkinType::Classic, SkinType::Skin2}},
-        {"wear it", [] { Player::SetCurrentSkin(SkinType::Skin2); }, 0, SkinType::Skin2,
+        {"earn 15 in a level",
+         [] { Player::AddGems(15, Source::Level, GameMode::Classic, 2); },
+         35,
+         SkinType::Classic,
+         {SkinType::Classic}},
+        {"spend more than held",
+         [] { EXPECT_FALSE(Player::TryRemoveGems(36, Target::Skin)); },
+         35,
+         SkinType::Classic,
+         {SkinType::Classic}},
+        {"spend exactly the balance",
+         [] { EXPECT_TRUE(Player::TryRemoveGems(35, Target::Skin)); },
+         0,
+         SkinType::Classic,
+         {SkinType::Classic}},
+        {"buy a skin",
+         [] { Player::BuySkin(SkinType::Skin2, Tumblix::GameAnalytics::ItemGetType::Gems); },
+         0,
+         SkinType::Classic,
+         {SkinType::Classic, SkinType::Skin2}},
+        {"wear it",
+         [] { Player::SetCurrentSkin(SkinType::Skin2); },
+         0,
+         SkinType::Skin2,
          {SkinType::Classic, SkinType::Skin2}},
         {"the same skin again is kept without a check",
-         [] { Player::BuySkin(SkinType::Skin2, Tumblix::GameAnalytics::ItemGetType::Gems); }, 0, SkinType::Skin2,
+         [] { Player::BuySkin(SkinType::Skin2, Tumblix::GameAnalytics::ItemGetType::Gems); },
+         0,
+         SkinType::Skin2,
          {SkinType::Classic, SkinType::Skin2, SkinType::Skin2}},
     };
     Player::Gems();
@@ -77,8 +95,9 @@ TEST_F(PlayerTest, GemAndSkinOperationsAreStoredAtOnce) {
     EXPECT_TRUE(Player::IsSkinUnlocked(SkinType::Skin2));
     EXPECT_FALSE(Player::IsSkinUnlocked(SkinType::Skin3));
     const auto& spent = *firebase->Last("gems_spent");
-    EXPECT_EQ(Tumblix::Testing::Describe(spent),
-              "gems_spent{match_number=0, minutes_in_game=0f, quantity=35, session_number=0, target=\"skin\"}");
+    EXPECT_EQ(
+        Tumblix::Testing::Describe(spent),
+        "gems_spent{match_number=0, minutes_in_game=0f, quantity=35, session_number=0, target=\"skin\"}");
     EXPECT_EQ(Tumblix::Testing::Describe(*firebase->Last("unlock_content")),
               "unlock_content{content_category=\"skin\", content_name=\"ninja\", match_number=0, "
               "minutes_in_game=0f, session_number=0, unlock_type=\"gems\"}");
