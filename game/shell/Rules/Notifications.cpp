@@ -16,6 +16,11 @@ namespace Tumblix {
 
 using Modules::General::CustomPrefstore;
 
+namespace {
+// Groups the plan's hand-over to the main thread for the scheduler (an empty target is never called).
+const int focusTarget = 0;
+} // namespace
+
 bool Notifications::Enabled() {
     return CustomPrefstore::GetBool(NotificationsEnabledKey, true);
 }
@@ -42,7 +47,7 @@ void Notifications::OnFocus(bool unFocus) {
     }
     // The plan reads and writes stored settings and the rule classes, which belong to the main thread.
     if (Modules::General::Abstraction::IScheduler* scheduler = Modules::General::Scheduler::InstanceIfExist())
-        scheduler->CallMethodFromOrvoThread(nullptr, [unFocus] { OnFocusOnMainThread(unFocus); });
+        scheduler->CallMethodFromOrvoThread(&focusTarget, [unFocus] { OnFocusOnMainThread(unFocus); });
 }
 
 void Notifications::OnFocusOnMainThread(bool unFocus) {
