@@ -27,16 +27,16 @@ int Sessions::Current() {
 
 float Sessions::Time() {
     int64_t start = calculationStartTime.load();
-    // Before Init there is no running stretch.
+    // Before Init and between a pause and the resume there is no running stretch.
     double running = start == 0 ? 0.0 : (LocalTime::Now() - Orvo::DateTime(start)).TotalSeconds();
     return CustomPrefstore::GetFloat(TimeInGameKey, 0.0f) + static_cast<float>(running);
 }
 
 void Sessions::OnApplicationPause() {
-    // The running stretch is banked and restarted here, so a second pause report (or one the resume never
-    // follows) does not count the same seconds twice.
+    // The running stretch is banked and ended here: time in the background is no play time, and a second
+    // pause report before the resume counts nothing twice.
     float total = Time();
-    calculationStartTime = LocalTime::Now().Ticks();
+    calculationStartTime = 0;
     CustomPrefstore::SetFloat(TimeInGameKey, total, true);
 }
 

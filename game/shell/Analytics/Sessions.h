@@ -23,7 +23,7 @@ public:
 private:
     static void OnApplicationPause();
     static void OnApplicationResume();
-    // Ticks of the local clock; the pause report may come from another thread.
+    // Ticks of the local clock, 0 while no stretch runs; the pause report may come from another thread.
     static inline std::atomic<int64_t> calculationStartTime{0};
     static inline bool initialized = false;
 };
