@@ -127,9 +127,10 @@ void DailyRewards::ShowCalendarAutomatically() {
 
 void DailyRewards::TryStartWeek() {
     int taken = TakenRewardsCount();
-    if (taken == -1) {
+    // A stored count below -1 is no count; one past the end (a week shortened remotely) is a finished week.
+    if (taken <= -1) {
         CustomPrefstore::SetInt(TakenRewardsCountKey, 0);
-    } else if (taken == static_cast<int>(CurrentWeekConfig().size())) {
+    } else if (taken >= static_cast<int>(CurrentWeekConfig().size())) {
         CustomPrefstore::SetInt(WeekIndexKey, WeekIndex() + 1);
         CustomPrefstore::SetInt(TakenRewardsCountKey, 0);
     }

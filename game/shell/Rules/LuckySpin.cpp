@@ -133,7 +133,7 @@ std::vector<int> LuckySpin::LoadBag() {
 
 std::optional<int> LuckySpin::Draw(int allSpins) {
     const std::vector<LuckySpinReward>& rewards = Rewards();
-    if (allSpins <= static_cast<int>(FirstRewardsIndexes.size())) {
+    if (allSpins >= 1 && allSpins <= static_cast<int>(FirstRewardsIndexes.size())) {
         int slot = FirstRewardsIndexes[static_cast<size_t>(allSpins - 1)];
         if (slot < static_cast<int>(rewards.size()))
             return slot;

@@ -6,7 +6,12 @@
 #include "game/shell/Ui/UiWaiting.h"
 #include "tests/game/shell/ShellFixture.h"
 
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
+
+#include <any>
+#include <optional>
 
 namespace {
 
@@ -108,6 +113,24 @@ TEST_F(GameConfigTest, AScreenTemplateHasOneLiveCopyUntilItIsDestroyed) {
 
     Tumblix::ResourceScenePiece<Tumblix::Ui::UiWaiting> missing("Nowhere");
     EXPECT_EQ(missing.Instance(), nullptr);
+}
+
+TEST_F(GameConfigTest, TheShippedWaitingOverlayShowsAndHandsBackTheResult) {
+    Orvo::Camera& camera = engine.CreateObject("Main Camera").AddComponent<Orvo::Camera>();
+    camera.sceneObject().SetTag("MainCamera");
+    Tumblix::Ui::UiWaiting* waiting = Tumblix::Ui::UiWaiting::Protoform.Instance();
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_NE(waiting->data, nullptr);
+    std::optional<std::any> result;
+    waiting->Show([&](std::any r) { result = std::move(r); });
+    EXPECT_FLOAT_EQ(waiting->backAlpha, 0.65f) << "the authored alpha, taken when created";
+    Step(0.05, 10);
+    waiting->Hide(true);
+    Step(0.05, 10);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(std::any_cast<bool>(*result));
+    EXPECT_FALSE(waiting->sceneObject().activeSelf());
+    Tumblix::Ui::UiWaiting::Protoform.DestroyInstance();
 }
 
 } // namespace

@@ -125,6 +125,17 @@ TEST_F(DailyRewardsTest, TheCountdownCallsBackOnceThePointIsPassed) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(DailyRewardsTest, AStoredCountPastTheWeekFinishesIt) {
+    CustomPrefstore::SetInt(DailyRewards::TakenRewardsCountKey, 9); // the week was longer once
+    DailyRewards::TryStartWeek();
+    EXPECT_EQ(DailyRewards::WeekIndex(), 1);
+    EXPECT_EQ(DailyRewards::TakenRewardsCount(), 0);
+    CustomPrefstore::SetInt(DailyRewards::TakenRewardsCountKey, -5);
+    DailyRewards::TryStartWeek();
+    EXPECT_EQ(DailyRewards::TakenRewardsCount(), 0);
+    EXPECT_EQ(DailyRewards::WeekIndex(), 1);
+}
+
 TEST_F(DailyRewardsTest, AnUnreadableCalendarOffersNoDayInsteadOfFailing) {
     DailyRewards::ResetForTests();
     firebase->remote[RemoteKeys::DailyBonus] = "{\"weeks\":";

@@ -124,6 +124,8 @@ TEST_F(LuckySpinTest, ANoneRewardIsRefusedBeforeTheSpinIsCounted) {
     EXPECT_EQ(LuckySpin::Spin(), -1) << "an empty bag has nothing to draw";
     Wheel(R"([{"type":"Gems","count":5,"weight":1}])", 100);
     EXPECT_EQ(LuckySpin::Spin(), 0) << "a scripted slot the wheel lacks draws from the bag";
+    CustomPrefstore::SetInt(LuckySpin::AllSpinsKey, -8);
+    EXPECT_EQ(LuckySpin::Spin(), 0) << "a stored count below 0 is no scripted spin";
 }
 
 } // namespace
