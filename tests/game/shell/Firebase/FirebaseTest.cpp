@@ -54,6 +54,49 @@ TEST_F(FirebaseTest, TheManagersRoadAnswersTheAssetDefaultsBeforeItsModuleStarts
     Firebase::LogEvent("session"); // dropped by a manager that has not started, without failing
 }
 
+// What reaches the Firebase analytics module from the game's facade.
+struct AnalyticsModule : Modules::Firebase::IFirebaseAnalytics {
+    std::vector<std::pair<std::string, Modules::Firebase::FirebaseParameters>> events;
+    std::vector<std::pair<std::string, std::string>> properties;
+    int InitializationPriority() const override { return 0; }
+    Modules::General::Task Initialize(const Modules::Firebase::NxFirebaseSettings*) override {
+        return Modules::General::Task::CompletedTask();
+    }
+    void SetUserConsent(bool) override {}
+    void LogEvent(const std::string& name, const Modules::Firebase::FirebaseParameters& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        properties.emplace_back(name, value);
+    }
+    void SetScreenName(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+};
+
+TEST_F(FirebaseTest, GameEventsReachTheFirebaseAnalyticsModuleWithTheirValueKinds) {
+    Modules::Firebase::FirebaseManager::ResetForTests();
+    auto module = std::make_shared<AnalyticsModule>();
+    Modules::Firebase::FirebaseManager::SetModule<Modules::Firebase::IFirebaseAnalytics>(module);
+    Firebase::SetBackend(nullptr);
+    Firebase::LogEvent("match_finish", Tumblix::AnalyticsParameters{{"lvl", 3},
+                                                                    {"win_time", 0.1f},
+                                                                    {"super_zubbo_used", true},
+                                                                    {"result_type", std::string("win")}});
+    Firebase::SendBannerShowEvent();
+    Firebase::SetUserProperty("matches_count", "4");
+    ASSERT_EQ(module->events.size(), 2u);
+    const auto& parameters = module->events[0].second;
+    ASSERT_EQ(parameters.size(), 4u);
+    EXPECT_EQ(std::get<int64_t>(parameters[0].second), 3);
+    EXPECT_EQ(std::get<double>(parameters[1].second), 0.1) << "a float as its shortest decimal";
+    EXPECT_TRUE(std::get<bool>(parameters[2].second));
+    EXPECT_EQ(std::get<std::string>(parameters[3].second), "win");
+    EXPECT_EQ(module->events[1].first, "ironsource_banner_show");
+    EXPECT_TRUE(module->events[1].second.empty());
+    EXPECT_EQ(module->properties, (std::vector<std::pair<std::string, std::string>>{{"matches_count", "4"}}));
+    Modules::Firebase::FirebaseManager::ResetForTests();
+}
+
 TEST_F(FirebaseTest, AdvertEventsHaveTheirFixedNames) {
     using AdType = Tumblix::CustomAdvertisingManager::AdType;
     Firebase::SendAdEvent(AdType::Interstitial);
