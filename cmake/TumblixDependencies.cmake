@@ -14,6 +14,10 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
+if(TUMBLIX_TESTS OR TUMBLIX_BENCH)
+    # The loopback HTTP server of the tests and benchmarks.
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
 if(TUMBLIX_TESTS)
     find_package(GTest REQUIRED)
 endif()

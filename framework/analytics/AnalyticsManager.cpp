@@ -44,6 +44,10 @@ void AnalyticsManager::ResetInstanceForTests() {
     instance.store(nullptr);
 }
 
+void AnalyticsManager::SetInstanceForTests(std::shared_ptr<IAnalyticsManager> manager) {
+    instance.store(std::move(manager));
+}
+
 template <class Record>
 std::vector<Record> AnalyticsManager::ReadCache(const char* key) {
     std::string text = CustomPrefstore::GetString(key);

@@ -76,8 +76,9 @@ public:
     }
     const std::vector<CachedUserProperty>& CachedUserProperties() const { return cachedUserProperties; }
 
-    // Forgets the manager Instance() keeps (tests).
+    // Forgets the manager Instance() keeps, or puts another in its place (tests).
     static void ResetInstanceForTests();
+    static void SetInstanceForTests(std::shared_ptr<General::Abstraction::IAnalyticsManager> manager);
 
 private:
     void CacheEvent(const AnalyticsServiceType& type, const std::string& eventName,

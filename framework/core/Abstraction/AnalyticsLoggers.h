@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Abstraction/AnalyticsServiceType.h"
+#include "framework/core/Abstraction/IEventLogger.h"
 
 #include <cstdint>
 #include <string>
@@ -10,9 +11,6 @@
 
 namespace Modules::General::Abstraction {
 
-// Parameters of a named event, in the order they were added (text to text).
-using EventParameters = std::vector<std::pair<std::string, std::string>>;
-
 // One parameter value of a conversion event: a text, a boolean, a whole number or a fractional number
 // (a 32-bit float is carried by its shortest decimal value, so it reads back as the same float).
 using ConversionValue = std::variant<std::string, bool, int64_t, double>;
@@ -20,12 +18,6 @@ using ConversionParameters = std::vector<std::pair<std::string, ConversionValue>
 
 // A 32-bit float as a conversion value.
 ConversionValue FloatValue(float value);
-
-class IEventLogger {
-public:
-    virtual ~IEventLogger() = default;
-    virtual void SendEvent(const std::string& eventName, const EventParameters& parameters) = 0;
-};
 
 class ITypedEventLogger {
 public:

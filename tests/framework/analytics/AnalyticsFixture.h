@@ -1,10 +1,18 @@
 #pragma once
 
+#include "engine/android/AndroidSystemDesktop.h"
+#include "engine/android/JavaRuntime.h"
+#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/base/LogCapture.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/CommonEvents.h"
+#include "framework/analytics/CommonGameAnalyticsTracker.h"
+#include "framework/core/DataState/DataStateService.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "framework/platform/Bridge/NxJavaBridge.h"
 #include "support/TempDir.h"
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -15,17 +23,28 @@
 namespace Modules::Analytics::Testing {
 
 // An engine on a manual clock with the framework scheduler, a debug build (so the framework logs), a log
-// capture and memory-only stored settings; `folder` is a temp folder of the test's own.
+// capture, memory-only stored settings and a Java VM of its own whose shared preferences live in `folder`,
+// a temp folder of the test's own.
 struct AnalyticsFixture : Orvo::Testing::SceneFixture {
     TestSupport::TempDir folder{"analytics"};
     Orvo::LogCapture log;
+    Orvo::JavaRuntime java;
+    Orvo::AndroidSystemDesktop system{java, folder.path() / "machine-id", folder.path() / "device-id"};
 
     AnalyticsFixture() {
         Orvo::Prefs::Close();
         General::BuildInfo::SetDebugBuildForTests(true);
         General::Scheduler::Instance();
+        system.SharedPreferences().SetFolder(folder.path() / "shared_prefs");
+        General::NxJavaBridge::SetRuntimeForTests(&java);
+        General::DataStateService::ResetInstance();
     }
     ~AnalyticsFixture() override {
+        CommonGameAnalyticsTracker::ResetForTests();
+        CommonEvents::ResetForTests();
+        AnalyticsManager::ResetInstanceForTests();
+        General::DataStateService::ResetInstance();
+        General::NxJavaBridge::SetRuntimeForTests(nullptr);
         General::SingletonRegistry::ResetAllForTests();
         General::BuildInfo::ResetForTests();
         Orvo::Prefs::Close();
