@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/ApplicationQuit.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderDevice.h"
@@ -29,6 +30,7 @@
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 
 #include <cstdio>
@@ -104,6 +106,7 @@ void StartRuntime() {
     Modules::General::GUIDMapper::RuntimeInitialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
+    Tumblix::StartShellRules();
 }
 
 } // namespace
@@ -171,7 +174,7 @@ int RunGame(const AppOptions& options) {
         while (status == 0 && (!options.frames || frames < *options.frames)) {
             engine.RunFrame();
             ++frames;
-            if (windowFrame && windowFrame->quit)
+            if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
                 break;
         }
         if (windowFrame && status == 0)

@@ -1,16 +1,21 @@
 #include "game/shell/ShellTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+
 #include "engine/ui/UiTypes.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Feedback/ButtonEffect.h"
 #include "game/shell/Feedback/ButtonVibration.h"
 #include "game/shell/Feedback/PlaySoundStateMachine.h"
+#include "game/shell/Skins/CharacterView.h"
+#include "game/shell/Skins/SkinConfig.h"
+#include "game/shell/Ui/GemsLabel.h"
 #include "game/shell/Ui/SafeRect.h"
 #include "game/shell/Ui/ShowingAnimator.h"
 #include "game/shell/Ui/UiTransition.h"
 #include "game/shell/Ui/UiWaiting.h"
+#include <utility>
 
 namespace Tumblix {
 
@@ -48,6 +53,42 @@ void RegisterShellTypes() {
         Core::UiTweensUnitFields(b);
         b.Field("back", &Ui::UiWaiting::back).Field("icon", &Ui::UiWaiting::icon);
     }
+    {
+        auto b = r.Register<GemsLabel>("GemsLabel");
+        b.Field("gemsLabel", &GemsLabel::gemsLabel)
+            .Field("gemsIcon", &GemsLabel::gemsIcon)
+            .Field("button", &GemsLabel::button)
+            .Field("buttonMark", &GemsLabel::buttonMark)
+            .Field("postfix", &GemsLabel::postfix)
+            .Field("flyGemsCount", &GemsLabel::flyGemsCount)
+            .Field("delayBetweenGems", &GemsLabel::delayBetweenGems)
+            .Field("randomOffsetValue", &GemsLabel::randomOffsetValue)
+            .Field("flyingGemProtoform", &GemsLabel::flyingGemProtoform)
+            .Field("flyDuration", &GemsLabel::flyDuration)
+            .Field("flyCurveX", &GemsLabel::flyCurveX)
+            .Field("flyCurveY", &GemsLabel::flyCurveY);
+        Core::ClipField(b, "flyingStartSound", &GemsLabel::flyingStartSound);
+        b.Field("panelPunchScale", &GemsLabel::panelPunchScale)
+            .Field("panelPunchDuration", &GemsLabel::panelPunchDuration);
+    }
+    {
+        using Effect = Orvo::Ref<Core::VfxFollowerParticle>;
+        auto b = r.Register<SkinConfig>("SkinConfig");
+        b.Field("skinSample", &SkinConfig::skinSample).Field("headwear", &SkinConfig::headwear);
+        // The five trail templates, authored flat as "trails.<limb>".
+        for (auto [name, limb] :
+             {std::pair{"trails.pelvis", &Trails::pelvis}, std::pair{"trails.footLeft", &Trails::footLeft},
+              std::pair{"trails.footRight", &Trails::footRight},
+              std::pair{"trails.handLeft", &Trails::handLeft},
+              std::pair{"trails.handRight", &Trails::handRight}})
+            b.Property<Effect>(
+                name, [limb](const SkinConfig& c) { return c.trails.*limb; },
+                [limb](SkinConfig& c, Effect effect) { c.trails.*limb = effect; });
+    }
+    r.Register<CharacterView>("CharacterView")
+        .Field("renderers", &CharacterView::renderers)
+        .Field("headwearBone", &CharacterView::headwearBone)
+        .Field("headwearHolder", &CharacterView::headwearHolder);
 }
 
 } // namespace Tumblix

@@ -10,4 +10,13 @@ float GameConfig::GuiTimeScale() {
     return Instance().guiTimeScale;
 }
 
+float GameConfig::GetGameplayTimeScale(GameMode mode) {
+    if (!Orvo::Mathf::Approximately(currentGameplayTimeScale, 0.0f))
+        return currentGameplayTimeScale;
+    for (const ModeTimeScale& entry : Instance().timeScales)
+        if (entry.mode == mode)
+            return entry.timeScale;
+    return 1.0f;
+}
+
 } // namespace Tumblix

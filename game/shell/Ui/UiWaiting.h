@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiImage.h"
 #include "game/runtime/Units/UiTweensUnit.h"
+#include "game/shell/Config/ResourceAsset.h"
 
 #include <any>
 
@@ -16,6 +17,9 @@ public:
     Orvo::Ref<Orvo::UiImage> icon;
     // The authored alpha of `back`, taken when the screen is created.
     float backAlpha = 0.0f;
+
+    // The one live copy, made from the template "UiWaiting" on first use.
+    static inline ResourceScenePiece<UiWaiting> Protoform{"UiWaiting"};
 
 protected:
     void OnCreated() override;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvo {
+
+// The engine's own analytics service on a desktop: custom events by name, without parameters, kept in memory
+// and written to the log. Thread-safe.
+class EngineAnalyticsStandIn {
+public:
+    static EngineAnalyticsStandIn& Default();
+
+    void CustomEvent(std::string_view name);
+    std::vector<std::string> Events() const;
+    void Clear();
+
+private:
+    mutable std::mutex lock;
+    std::vector<std::string> events;
+};
+
+} // namespace Orvo

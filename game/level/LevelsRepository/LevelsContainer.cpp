@@ -1,0 +1,90 @@
+#include "game/level/LevelsRepository/LevelsContainer.h"
+
+#include "engine/resources/Resources.h"
+#include "framework/core/Singletons/OrvoSingleton.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Tumblix::LevelsRepository {
+
+namespace {
+
+LevelsContainer::HeaderPtr At(const std::map<GameMode, std::vector<LevelsContainer::HeaderPtr>>& lists,
+                              GameMode mode, int index) {
+    auto it = lists.find(mode);
+    if (it == lists.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+        return nullptr;
+    return it->second[static_cast<size_t>(index)];
+}
+
+int CountOf(const std::map<GameMode, std::vector<LevelsContainer::HeaderPtr>>& lists, GameMode mode) {
+    auto it = lists.find(mode);
+    return it == lists.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+} // namespace
+
+void LevelsContainer::EnsureLoaded() {
+    [[maybe_unused]] static bool registered =
+        (Modules::General::SingletonDetail::Resets().push_back([] { loaded = false; }), true);
+    if (!loaded)
+        LoadData();
+}
+
+void LevelsContainer::LoadData() {
+    loaded = true;
+    modeToHeaders.clear();
+    modeToEnabledHeaders.clear();
+    std::vector<HeaderPtr> all;
+    for (auto& asset :
+         Orvo::Resources::LoadAll<LevelHeader>(std::string(ResourcePath) + "/" + HeadersFolder)) {
+        asset.value.name = asset.name;
+        all.push_back(std::make_shared<const LevelHeader>(std::move(asset.value)));
+    }
+    for (GameMode mode : AllGameModes) {
+        std::vector<HeaderPtr> list;
+        for (const HeaderPtr& header : all)
+            if (header->mode == mode)
+                list.push_back(header);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const HeaderPtr& a, const HeaderPtr& b) { return a->order < b->order; });
+        std::vector<HeaderPtr> enabled;
+        for (const HeaderPtr& header : list)
+            if (!header->isDisabled)
+                enabled.push_back(header);
+        modeToHeaders[mode] = std::move(list);
+        modeToEnabledHeaders[mode] = std::move(enabled);
+    }
+}
+
+LevelsContainer::HeaderPtr LevelsContainer::GetHeader(GameMode mode, int index) {
+    EnsureLoaded();
+    return At(modeToHeaders, mode, index);
+}
+
+int LevelsContainer::GetLevelsCount(GameMode mode) {
+    EnsureLoaded();
+    return CountOf(modeToHeaders, mode);
+}
+
+int LevelsContainer::GetLevelIndex(const LevelHeader& header) {
+    EnsureLoaded();
+    const std::vector<HeaderPtr>& list = modeToHeaders[header.mode];
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &header)
+            return static_cast<int>(i);
+    return -1;
+}
+
+LevelsContainer::HeaderPtr LevelsContainer::GetEnabledHeader(GameMode mode, int index) {
+    EnsureLoaded();
+    return At(modeToEnabledHeaders, mode, index);
+}
+
+int LevelsContainer::GetEnabledLevelsCount(GameMode mode) {
+    EnsureLoaded();
+    return CountOf(modeToEnabledHeaders, mode);
+}
+
+} // namespace Tumblix::LevelsRepository

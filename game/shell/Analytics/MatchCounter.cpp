@@ -1,0 +1,34 @@
+#include "game/shell/Analytics/MatchCounter.h"
+
+#include "framework/core/Storage/CustomPrefstore.h"
+#include "game/shell/Analytics/GameAnalytics.h"
+
+namespace Tumblix {
+
+using Modules::General::CustomPrefstore;
+
+void MatchCounter::Init() {
+    if (initialized)
+        return;
+    initialized = true;
+    Level::Level::EventFinish::Subscribe(&MatchCounter::OnLevelFinish);
+}
+
+int MatchCounter::Value() {
+    return CustomPrefstore::GetInt(MatchesKey);
+}
+
+void MatchCounter::OnLevelFinish(Level::Level::FinishType) {
+    int count = Value() + 1;
+    CustomPrefstore::SetInt(MatchesKey, count);
+    EventChangeValue::Register(count);
+    GameAnalytics::SetMatchesUserProperty(count);
+}
+
+void MatchCounter::ResetForTests() {
+    if (initialized)
+        Level::Level::EventFinish::Unsubscribe(&MatchCounter::OnLevelFinish);
+    initialized = false;
+}
+
+} // namespace Tumblix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/level/Levels/Level.h"
+#include "game/runtime/Events/GlobalEvent.h"
+
+namespace Tumblix {
+
+// Finished levels, won or lost, with an event for each new count. Starts itself when the application loads.
+class MatchCounter {
+public:
+    static constexpr const char* MatchesKey = "matches";
+
+    struct EventChangeValue : Core::GlobalEvent<EventChangeValue, int> {};
+
+    static void Init();
+    static int Value();
+
+    static void ResetForTests();
+
+private:
+    static void OnLevelFinish(Level::Level::FinishType finishType);
+    static inline bool initialized = false;
+};
+
+} // namespace Tumblix

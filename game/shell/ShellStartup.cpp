@@ -1,0 +1,17 @@
+#include "game/shell/ShellStartup.h"
+
+#include "game/shell/Analytics/Days.h"
+#include "game/shell/Analytics/MatchCounter.h"
+#include "game/shell/Analytics/Sessions.h"
+#include "game/shell/Rules/TutorialManager.h"
+
+namespace Tumblix {
+
+void StartShellRules() {
+    TutorialManager::Init();
+    Days::Init();
+    MatchCounter::Init();
+    Sessions::Init();
+}
+
+} // namespace Tumblix

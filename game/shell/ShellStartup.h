@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tumblix {
+
+// The meta-game rules that start themselves when the application loads, before the first scene: tutorials,
+// days, the match counter and sessions. Needs the stored settings open.
+void StartShellRules();
+
+} // namespace Tumblix

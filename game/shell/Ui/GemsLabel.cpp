@@ -1,0 +1,113 @@
+#include "game/shell/Ui/GemsLabel.h"
+
+#include "engine/anim/TransformTweens.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiRectTweens.h"
+#include "game/shell/Player/Player.h"
+
+#include <string>
+
+namespace Tumblix {
+
+void GemsLabel::SetClickCallback(std::function<void()> onClick) {
+    bool clickable = static_cast<bool>(onClick);
+    if (Orvo::UiButton* b = button.Get()) {
+        b->onClick.Clear();
+        b->SetInteractable(clickable);
+        if (clickable)
+            b->onClick.Add([onClick] { onClick(); });
+    }
+    if (Orvo::SceneObject* mark = buttonMark.Get())
+        mark->SetActive(clickable);
+    if (Orvo::SceneObject* post = postfix.Get())
+        post->SetActive(!clickable);
+}
+
+void GemsLabel::Start() {
+    ShowBalance();
+}
+
+void GemsLabel::OnEnable() {
+    ShowBalance();
+    FollowGems(true);
+}
+
+void GemsLabel::OnDisable() {
+    FollowGems(false);
+}
+
+void GemsLabel::ShowBalance() {
+    if (Orvo::UiLabel* label = gemsLabel.Get())
+        label->SetText(std::to_string(Player::Gems()));
+}
+
+void GemsLabel::OnChangeGems(int gems) {
+    if (Orvo::UiLabel* label = gemsLabel.Get())
+        label->SetText(std::to_string(gems));
+}
+
+// At most one subscription however many flights overlap.
+void GemsLabel::FollowGems(bool follow) {
+    if (follow == followingGems)
+        return;
+    followingGems = follow;
+    if (follow)
+        Player::EventChangeGems::Subscribe({this, &GemsLabel::OnChangeGems});
+    else
+        Player::EventChangeGems::Unsubscribe({this, &GemsLabel::OnChangeGems});
+}
+
+void GemsLabel::StartFlyAnimation(Orvo::Vector2 worldPosition) {
+    StartRoutine(Fly(worldPosition));
+}
+
+Orvo::Routine GemsLabel::Fly(Orvo::Vector2 worldPosition) {
+    FollowGems(false);
+    if (Core::AudioManager* audio = Core::AudioManager::Instance())
+        audio->PlaySound(flyingStartSound, 1.0f);
+    Orvo::Ref<GemsLabel> self(this);
+    for (int i = 0; i < flyGemsCount; ++i) {
+        Orvo::UiRect* protoform = flyingGemProtoform.Get();
+        Orvo::UiRect* icon = gemsIcon.Get();
+        if (protoform && icon) {
+            Orvo::SceneObject& gem = Orvo::Instantiate(protoform->sceneObject(), &transform());
+            float rx = Orvo::Random::Range(-randomOffsetValue, randomOffsetValue);
+            float ry = Orvo::Random::Range(-randomOffsetValue, randomOffsetValue);
+            gem.transform().SetPosition({worldPosition.x + rx, worldPosition.y + ry, 0.0f});
+            Orvo::UiRect* rect = gem.GetComponent<Orvo::UiRect>();
+            Orvo::Vector3 anchored = rect->anchoredPosition3D();
+            rect->SetAnchoredPosition3D({anchored.x, anchored.y, 0.0f});
+            gem.SetActive(true);
+            Orvo::Vector2 target = icon->anchoredPosition();
+            Orvo::TweenAnchorPosX(*rect, target.x, flyDuration).SetEase(flyCurveX).SetUnscaled(true);
+            bool last = i == flyGemsCount - 1;
+            Orvo::Ref<Orvo::SceneObject> gemRef(&gem);
+            Orvo::TweenAnchorPosY(*rect, target.y, flyDuration)
+                .SetEase(flyCurveY)
+                .SetUnscaled(true)
+                .OnComplete([self, gemRef, last] {
+                    if (Orvo::SceneObject* landed = gemRef.Get())
+                        Orvo::Destroy(*landed);
+                    GemsLabel* label = self.Get();
+                    if (!label || !last)
+                        return;
+                    Orvo::TweenPunchScale(label->transform(), label->panelPunchScale,
+                                          label->panelPunchDuration, 10, 1.0f)
+                        .SetUnscaled(true)
+                        .OnComplete([self] {
+                            if (GemsLabel* done = self.Get()) {
+                                done->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+                                done->ShowBalance();
+                            }
+                        });
+                });
+        }
+        co_await Orvo::WaitForSecondsRealtime(delayBetweenGems);
+    }
+    if (isActiveAndEnabled())
+        FollowGems(true);
+}
+
+} // namespace Tumblix
