@@ -19,6 +19,10 @@ namespace TestSupport {
 class TestHttpServer {
 public:
     struct Reply {
+        Reply(int status = 200, std::string body = "", std::string contentType = "application/json",
+              std::vector<std::pair<std::string, std::string>> headers = {}, int delayMs = 0)
+            : status(status), body(std::move(body)), contentType(std::move(contentType)),
+              headers(std::move(headers)), delayMs(delayMs) {}
         int status = 200;
         std::string body;
         std::string contentType = "application/json";

@@ -21,21 +21,27 @@ std::map<std::string, std::function<AbTestRecord()>>& Makers() {
 
 } // namespace
 
-std::vector<std::pair<std::string, Orvo::Json>> Detail::MatchMembers(const Orvo::Json& current,
-                                                                     const Orvo::Json& values) {
-    std::vector<std::pair<std::string, Orvo::Json>> matched;
-    if (!current.is_object() || !values.is_object())
+std::vector<std::string> Detail::MemberNames(const Orvo::Json& record) {
+    std::vector<std::string> names;
+    if (record.is_object())
+        for (auto member = record.begin(); member != record.end(); ++member)
+            names.push_back(member.key());
+    return names;
+}
+
+Orvo::Json Detail::MatchMembers(const std::vector<std::string>& names, const Orvo::Json& values) {
+    Orvo::Json matched = Orvo::Json::object();
+    if (!values.is_object())
         return matched;
-    for (auto member = current.begin(); member != current.end(); ++member) {
-        // The exact name first, then any spelling that differs only in case.
-        auto exact = values.find(member.key());
+    for (const std::string& name : names) {
+        auto exact = values.find(name);
         if (exact != values.end()) {
-            matched.emplace_back(member.key(), *exact);
+            matched[name] = *exact;
             continue;
         }
         for (auto value = values.begin(); value != values.end(); ++value)
-            if (SameIgnoringCase(member.key(), value.key())) {
-                matched.emplace_back(member.key(), value.value());
+            if (SameIgnoringCase(name, value.key())) {
+                matched[name] = value.value();
                 break;
             }
     }

@@ -57,10 +57,11 @@ private:
 };
 
 namespace Detail {
-// The record's member names matched to `values` without regard to case: a copy of `current` with the
-// matched members replaced.
-std::vector<std::pair<std::string, Orvo::Json>> MatchMembers(const Orvo::Json& current,
-                                                             const Orvo::Json& values);
+// The member names of a record's JSON form.
+std::vector<std::string> MemberNames(const Orvo::Json& record);
+// The members of `values` whose names match the record's (the exact name first, else one differing only
+// in case), under the record's own names.
+Orvo::Json MatchMembers(const std::vector<std::string>& names, const Orvo::Json& values);
 } // namespace Detail
 
 template <class T>
@@ -70,20 +71,29 @@ AbTestRecord AbTestRecord::Of(std::shared_ptr<T> record) {
     entry.data = record;
     entry.populate = [record](const Orvo::Json& values) {
         std::vector<std::string> failures;
-        Orvo::Json current = Orvo::Json(Orvo::OrderedJson(*record));
-        for (auto& [name, value] : Detail::MatchMembers(current, values)) {
-            Orvo::Json trial = current;
-            trial[name] = value;
+        // Reading leaves members absent from the object as they are, so only the matched ones are read.
+        static const std::vector<std::string> names = Detail::MemberNames(Orvo::Json(Orvo::OrderedJson(T{})));
+        Orvo::Json matched = Detail::MatchMembers(names, values);
+        if (matched.empty())
+            return failures;
+        // All members at once first; only when that fails, one at a time, so one bad value spoils no other.
+        try {
+            T filled = *record;
+            matched.get_to(filled);
+            *record = std::move(filled);
+            return failures;
+        } catch (const std::exception&) {
+        }
+        for (auto member = matched.begin(); member != matched.end(); ++member) {
             try {
-                T check{};
-                trial.get_to(check);
-                current = std::move(trial);
+                T filled = *record;
+                Orvo::Json{{member.key(), member.value()}}.get_to(filled);
+                *record = std::move(filled);
             } catch (const std::exception& error) {
-                failures.push_back(General::Reflection::Type::Of<T>().FullName() + "." + name + ": " +
+                failures.push_back(General::Reflection::Type::Of<T>().FullName() + "." + member.key() + ": " +
                                    error.what());
             }
         }
-        current.get_to(*record);
         return failures;
     };
     entry.toJson = [record] { return Orvo::OrderedJson(*record); };

@@ -159,6 +159,11 @@ Async<Unit> AbTestService::InitializeAsync(std::shared_ptr<IAbTestServiceSetting
     return done;
 }
 
+std::shared_ptr<AbTestService> AbTestService::Instance() {
+    static std::shared_ptr<AbTestService> instance = std::make_shared<AbTestService>();
+    return instance;
+}
+
 Orvo::MulticastDelegate<>& AbTestService::OnAbTestServiceInitialized() {
     static Orvo::MulticastDelegate<> event;
     return event;

@@ -60,6 +60,9 @@ public:
     void Initialize(std::shared_ptr<IAbTestServiceSettings> settings, std::function<void()> callback);
 
     static Orvo::MulticastDelegate<>& OnAbTestServiceInitialized();
+    // A process-wide service made on first use, for callers outside the container; it is not the queue's
+    // service and shares with it only what lives in stored settings.
+    static std::shared_ptr<AbTestService> Instance();
 
 private:
     Http::Async<Http::Unit> InitializeAsync(std::shared_ptr<IAbTestServiceSettings> settings);

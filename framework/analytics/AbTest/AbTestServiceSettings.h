@@ -56,8 +56,14 @@ private:
     std::optional<std::string> testManifestAssetPath;
 };
 
-// Turns every character other than an ASCII letter, digit, "_" or "-" into "_".
-std::string FormatProjectName(const std::string& name);
-bool IsValidProjectName(const std::string& name);
+struct AbTestServiceUtils {
+    // Turns every character other than an ASCII letter, digit, "_" or "-" into "_".
+    static std::string FormatProjectName(const std::string& name);
+    // The name equals its formatted form, letters compared without regard to case.
+    static bool IsValidProjectName(const std::string& name);
+    // One JSON object of every record's members (lists merged as a union), appended as a line of text to
+    // the file at `path`, which is created when missing. Tooling.
+    static void DumpTestsData(const std::string& path, const TestsDataMap& records);
+};
 
 } // namespace Modules::AbTest

@@ -72,6 +72,25 @@ std::shared_ptr<R> SetParameter(std::shared_ptr<R> request, std::string_view key
     request->Parameters().Set(key, std::to_string(value));
     return request;
 }
+template <class R>
+std::optional<std::string> GetHeader(const std::shared_ptr<R>& request, std::string_view key) {
+    return request->Headers().Get(key);
+}
+template <class R>
+std::optional<std::string> GetParameter(const std::shared_ptr<R>& request, std::string_view key) {
+    return request->Parameters().Get(key);
+}
+// Copies the client's non-empty "Authorization" onto the request, unless the request goes to another
+// origin than the client's endpoint.
+template <class R>
+std::shared_ptr<R> UseAuthorizationHeader(std::shared_ptr<R> request) {
+    auto* client = dynamic_cast<OrvoHttpClient*>(&request->HttpClient());
+    auto authorization = request->HttpClient().Headers().Get("Authorization");
+    if (authorization && !authorization->empty() &&
+        (!client || OrvoHttpClient::OriginOf(request->Url()) == OrvoHttpClient::OriginOf(client->Endpoint())))
+        request->Headers().Set("Authorization", *authorization);
+    return request;
+}
 // Sets "If-None-Match" to the tag in double quotes; no tag gives two double quotes.
 template <class R>
 std::shared_ptr<R> IfNonMatch(std::shared_ptr<R> request, const std::optional<std::string>& eTag) {

@@ -16,8 +16,9 @@ constexpr char NoContext[] = "Current SynchronizationContext is null.";
 int timerTarget = 0;
 
 void WaitThenComplete(int milliseconds, CancellationToken token, Async<Unit> result, bool failOnCancel) {
-    auto finish = [result, token, failOnCancel] {
-        if (failOnCancel && token.IsCancellationRequested())
+    // Runs only on cancellation.
+    auto finish = [result, failOnCancel] {
+        if (failOnCancel)
             result.TrySetException(std::make_exception_ptr(OperationCanceledException()));
         else
             result.TrySetResult(Unit{});

@@ -10,10 +10,28 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 using namespace Modules::AbTest;
 using namespace Modules::General;
+
+namespace {
+
+struct First : Modules::General::Abstraction::IAbTestData {
+    std::vector<int> ids{1, 2};
+    int a = 1;
+    ORVO_JSON_FIELDS(First, ids, a)
+};
+struct Second : Modules::General::Abstraction::IAbTestData {
+    std::vector<int> ids{2, 3};
+    int b = 2;
+    ORVO_JSON_FIELDS(Second, ids, b)
+};
+
+} // namespace
 
 TEST(AbTestRegistration, TheShippedQueueNamesBothServicesWithTheirOrderAndBinding) {
     RegisterAbTestServices();
@@ -56,7 +74,27 @@ TEST(AbTestRegistration, SettingsRegisterTheRequiredRecordsAndTakeTheServerFromC
     auto mine = std::make_shared<Abstraction::ModulesSamplingAbTestData>();
     settings.AddTestData(mine);
     EXPECT_EQ(settings.TestsData().Records()[0].data, mine);
-    EXPECT_EQ(FormatProjectName("tum blix/1"), "tum_blix_1");
-    EXPECT_TRUE(IsValidProjectName("Tumblix-2_x"));
-    EXPECT_FALSE(IsValidProjectName("a.b"));
+    EXPECT_EQ(AbTestServiceUtils::FormatProjectName("tum blix/1"), "tum_blix_1");
+    EXPECT_TRUE(AbTestServiceUtils::IsValidProjectName("Tumblix-2_x"));
+    EXPECT_FALSE(AbTestServiceUtils::IsValidProjectName("a.b"));
+}
+
+TEST(AbTestRegistration, DumpingRecordsAppendsOneMergedObjectPerCall) {
+    TestsDataMap records;
+    records.Set(AbTestRecord::Of(std::make_shared<First>()));
+    records.Set(AbTestRecord::Of(std::make_shared<Second>()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tumblix_abdump_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(path);
+    AbTestServiceUtils::DumpTestsData(path.string(), records);
+    AbTestServiceUtils::DumpTestsData(path.string(), records);
+    std::ifstream in(path);
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        EXPECT_EQ(line, R"({"ids":[1,2,3],"a":1,"b":2})");
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2);
+    std::filesystem::remove(path);
 }

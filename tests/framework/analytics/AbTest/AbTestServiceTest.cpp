@@ -287,3 +287,11 @@ TEST_F(AbTestServiceTest, WithoutSettingsTheQueueHearsFailed) {
     EXPECT_EQ(status, Modules::General::Abstraction::InitializationStatus::Failed);
     EXPECT_EQ(service.Status(), AbTestServiceStatus::None);
 }
+
+TEST_F(AbTestServiceTest, ATimeOutOfZeroWaitsForASlowServer) {
+    // The frames advance the clock ten times faster than real time, so a 3 s limit would end this wait.
+    server.Script(ProductionPath, {Reply{200, OneGroupManifest, "application/json", {}, 1000}});
+    auto service = Start(0);
+    EXPECT_EQ(service->CurrentGroupName(), std::optional<std::string>("g1"));
+    EXPECT_EQ(analytics->events.at(0).second.at("af_param_hc"), "0");
+}

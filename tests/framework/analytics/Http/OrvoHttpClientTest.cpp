@@ -80,8 +80,12 @@ TEST_F(HttpClientTest, CredentialsGoOnlyToTheEndpointsOwnOrigin) {
     HttpClientExtensions::SetBasicAuthorizationToken(*client, "c2VjcmV0");
     EXPECT_EQ(client->Get("/geo")->Headers().Get("Authorization"),
               std::optional<std::string>("Basic c2VjcmV0"));
-    for (const char* other : {"http://example.test/geo", "https://127.0.0.1/geo", "http://127.0.0.1:1/geo"})
-        EXPECT_FALSE(client->Get(other)->Headers().Get("Authorization")) << other;
+    for (const char* other : {"http://example.test/geo", "https://127.0.0.1/geo", "http://127.0.0.1:1/geo"}) {
+        auto request = client->Get(other);
+        EXPECT_FALSE(request->Headers().Get("Authorization")) << other;
+        EXPECT_FALSE(HttpRequestExtensions::UseAuthorizationHeader(request)->Headers().Get("Authorization"))
+            << other;
+    }
 
     Orvo::HttpTransferRequest logged;
     logged.url = "https://h/x";
