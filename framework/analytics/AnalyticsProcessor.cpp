@@ -50,7 +50,10 @@ void AnalyticsProcessor::InitializeService(General::ServiceLocator::IServiceCont
     }
     startHandler = Orvo::Delegate<void(InitializationStatus)>(
         [this, onCompleteCallback, onErrorCallback](InitializationStatus status) {
-            ServicesInitializer::OnInitialized() -= startHandler; // one start, one answer
+            // One start, one answer. The kept copy goes too: it holds the queue's callbacks, which hold this
+            // processor (the copy running now is the event's own).
+            ServicesInitializer::OnInitialized() -= startHandler;
+            startHandler = {};
             // The base says Failed as soon as one back end failed; the rest may still serve.
             if (status == InitializationStatus::Failed && !Snapshot()->empty())
                 status = InitializationStatus::Warning;

@@ -69,9 +69,11 @@ struct FirebaseManagerTest : AnalyticsFixture {
     // Starts a remote-config module on its own and waits for its fetch result.
     std::vector<bool> StartConfig(FirebaseRemoteConfigImplementation& module) {
         std::vector<bool> results;
-        module.OnRemoteConfigFetch() += [&results](bool fetched) { results.push_back(fetched); };
+        Orvo::Delegate<void(bool)> listener([&results](bool fetched) { results.push_back(fetched); });
+        module.OnRemoteConfigFetch() += listener;
         EXPECT_TRUE(module.Initialize(&settings).IsCompleted()); // the group never waits for the fetch
         EXPECT_TRUE(StepUntil([&] { return !results.empty(); }));
+        module.OnRemoteConfigFetch() -= listener;
         return results;
     }
 };
@@ -98,6 +100,8 @@ TEST_F(FirebaseManagerTest, InitializeBeforeAnyConsentLogsTheErrorQuitsAndStarts
     EXPECT_TRUE(log.Contains("[SetUserConsent] FirebaseManager isConsentAvailable: False"));
     FirebaseManager::Initialize(&settings);
     EXPECT_TRUE(StepUntil([&] { return module->started; }));
+    module->completion.TrySetResult(); // a start still waiting would keep its group alive
+    EXPECT_TRUE(StepUntil([&] { return initialized; }));
 }
 
 TEST_F(FirebaseManagerTest, GroupsStartByPriorityAndOnInitializeWaitsForEveryModuleOfTheLastGroup) {
