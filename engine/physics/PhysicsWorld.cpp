@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/ContactTracker.h"
 
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -52,9 +54,7 @@ btScalar CombineAverageRestitution(const btCollisionObject* a, const btCollision
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
-    if (a > b)
-        std::swap(a, b);
-    return (static_cast<std::uint64_t>(a) << 32) | b;
+    return ContactTracker::Key(a, b);
 }
 
 void CheckLayer(int layer) {
@@ -98,6 +98,21 @@ struct BodyRec {
     Vector3 movePosition;
     Quaternion moveRotation;
     Vector3 preStepVelocity;
+
+    // This step's: forces re-applied in every substep, a kinematic move spread over the substeps, the
+    // velocity that drives a moved dynamic body, and the pose the step started from (for sweeps).
+    btVector3 stepForce{0, 0, 0}, stepTorque{0, 0, 0};
+    bool kinematicMove = false, driven = false;
+    btTransform moveFrom, moveTo;
+    btVector3 driveV{0, 0, 0}, driveW{0, 0, 0}, keptV{0, 0, 0}, keptW{0, 0, 0};
+    btTransform stepStart;
+    float sweepDistance = 0; // moving farther than this in one step sweeps the body against triggers
+
+    bool HasPending() const {
+        return moveToPosition || moveToRotation || pendingForce != Vector3::zero() ||
+               pendingTorque != Vector3::zero() || pendingDv != Vector3::zero() ||
+               pendingDw != Vector3::zero() || !pendingPointImpulses.empty();
+    }
 };
 
 struct JointRec {
@@ -110,11 +125,7 @@ struct JointRec {
     Pose connectedFrame;
 };
 
-struct LivePair {
-    std::uint64_t key;
-    std::uint32_t a, b; // collider slots, a < b
-    bool trigger;
-};
+using LivePair = ContactTracker::Pair;
 
 struct PhysicsWorld::Impl {
     class Filter : public btOverlapFilterCallback {
@@ -151,25 +162,24 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, PhysicsLayers::Count> matrix{};
     bool queriesHitTriggers = true;
     Vector3 gravity{0, -9.81f, 0};
+    int substeps = 4;
+    std::uint32_t lastRig = 0;
+    int triggerObjects = 0; // triggers in the world: no sweeps without any
 
-    std::vector<LivePair> live; // sorted by key
+    ContactTracker tracker;
     std::vector<TriggerReport> triggerReports, pendingTriggerEnds;
     std::vector<ContactReport> contactReports, pendingContactEnds;
-
-    struct Seen {
-        std::uint64_t key;
-        std::uint32_t order;
-        std::uint32_t a, b; // collider slots as the manifold has them (body0 side, body1 side)
-        const btPersistentManifold* manifold;
-        bool trigger;
-    };
-    std::vector<Seen> seen;
-    std::vector<LivePair> nextLive;
+    using Seen = ContactTracker::Observation;
+    std::vector<const btPersistentManifold*> observed; // an observation's tag names its manifold here
+    // Normal impulse of the substeps before the last, for pairs not live yet (their begin reports it).
+    std::vector<std::pair<std::uint64_t, float>> earlyImpulses;
+    std::vector<std::uint32_t> stepBodies; // bodies awake at the start of this step
 
     Impl() {
         matrix.fill(PhysicsLayers::All);
         world.setGravity(ToBt(gravity));
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = 10;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         gCalculateCombinedFrictionCallback = &CombineAverageFriction;
         gCalculateCombinedRestitutionCallback = &CombineAverageRestitution;
@@ -222,6 +232,9 @@ struct PhysicsWorld::Impl {
     bool ShouldPair(const btCollisionObject* o0, const btCollisionObject* o1) const {
         ObjectInfo a = Info(o0), b = Info(o1);
         if (a.body != None && a.body == b.body)
+            return false;
+        if (a.body != None && b.body != None && bodies[a.body].desc.rig != 0 &&
+            bodies[a.body].desc.rig == bodies[b.body].desc.rig)
             return false;
         if ((a.kind == ObjectKind::Body && bodies[a.slot].solidCount == 0) ||
             (b.kind == ObjectKind::Body && bodies[b.slot].solidCount == 0))
@@ -457,8 +470,19 @@ struct PhysicsWorld::Impl {
         ApplyMassProps(b);
         ApplyMaterial(b);
         ApplyContinuous(b);
+        b.sweepDistance = 0.05f;
+        if (!solids.empty()) {
+            btVector3 lo, hi;
+            shape->getAabb(btTransform::getIdentity(), lo, hi);
+            btVector3 ext = (hi - lo) * 0.5f;
+            b.sweepDistance = std::min({ext.x(), ext.y(), ext.z()}) * 0.5f;
+        }
         if (wasIn || b.enabled)
             AddBodyToWorld(b);
+        // Its manifolds went with the old shape: awake, it finds its contacts again in the next step
+        // instead of losing them while asleep.
+        if (b.inWorld && !b.desc.isKinematic)
+            b.rb->activate(true);
         for (std::uint32_t s : b.colliders)
             SyncTriggerObject(colliders[s]);
     }
@@ -475,14 +499,20 @@ struct PhysicsWorld::Impl {
         return c.alive && c.enabled && (c.body == None || bodies[c.body].enabled);
     }
 
+    void RemoveColliderObject(ColliderRec& c) {
+        if (!c.inWorld)
+            return;
+        world.removeCollisionObject(c.object.get());
+        c.inWorld = false;
+        if (IsTriggerObject(c.object.get()))
+            --triggerObjects;
+    }
+
     // Static colliders and triggers are objects of their own; solid colliders of a body live in its shape.
     void RefreshColliderObject(std::uint32_t slot) {
         ColliderRec& c = colliders[slot];
         bool ownObject = c.body == None || c.desc.isTrigger;
-        if (c.inWorld) {
-            world.removeCollisionObject(c.object.get());
-            c.inWorld = false;
-        }
+        RemoveColliderObject(c);
         if (!ownObject) {
             c.object.reset();
             return;
@@ -503,6 +533,8 @@ struct PhysicsWorld::Impl {
         if (ColliderActive(c)) {
             world.addCollisionObject(&o, 1, -1);
             c.inWorld = true;
+            if (c.desc.isTrigger)
+                ++triggerObjects;
             // Triggers stay awake so that they see sleeping bodies; plain static objects sleep.
             if (c.desc.isTrigger)
                 o.forceActivationState(DISABLE_DEACTIVATION);
@@ -540,32 +572,25 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    void QueueEnd(const LivePair& p) {
+    void MakeEnd(const LivePair& p, std::vector<TriggerReport>& triggers,
+                 std::vector<ContactReport>& contacts) {
         if (p.trigger) {
             TriggerReport r;
             r.begin = false;
             FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, p.a, p.b);
-            pendingTriggerEnds.push_back(r);
+            triggers.push_back(r);
         } else {
             ContactReport r;
             r.begin = false;
             FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, p.a, p.b);
-            pendingContactEnds.push_back(r);
+            contacts.push_back(r);
         }
     }
 
-    // Ends every live pair of the given colliders, with end reports.
+    // Ends every live pair of the given colliders, with end reports delivered with the next step's.
     void EndPairsOf(const std::vector<std::uint32_t>& slots) {
-        if (slots.empty() || live.empty())
-            return;
-        auto touches = [&](const LivePair& p) {
-            return std::find(slots.begin(), slots.end(), p.a) != slots.end() ||
-                   std::find(slots.begin(), slots.end(), p.b) != slots.end();
-        };
-        for (const LivePair& p : live)
-            if (touches(p))
-                QueueEnd(p);
-        live.erase(std::remove_if(live.begin(), live.end(), touches), live.end());
+        tracker.EndPairsOf(slots,
+                           [&](const LivePair& p) { MakeEnd(p, pendingTriggerEnds, pendingContactEnds); });
     }
 
     Vector3 PreStepVelocity(std::uint32_t colliderSlot) const {
@@ -573,13 +598,30 @@ struct PhysicsWorld::Impl {
         return b == None ? Vector3() : bodies[b].preStepVelocity;
     }
 
+    // Whether the object behind a collider is simulated this step (not asleep, not static).
+    bool SlotAwake(std::uint32_t slot) const {
+        const ColliderRec& c = colliders[slot];
+        const btCollisionObject* o =
+            c.body != None && !c.desc.isTrigger ? bodies[c.body].rb.get() : c.object.get();
+        return o && o->isActive();
+    }
+
+    float EarlyImpulse(std::uint64_t key) const {
+        auto [lo, hi] = std::equal_range(earlyImpulses.begin(), earlyImpulses.end(), std::pair(key, 0.0f),
+                                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        float sum = 0;
+        for (auto it = lo; it != hi; ++it)
+            sum += it->second;
+        return sum;
+    }
+
     ContactReport MakeBegin(const Seen* first, const Seen* last, std::uint32_t a, std::uint32_t b) const {
         ContactReport r;
         FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, a, b);
-        float impulse = 0;
+        float impulse = EarlyImpulse(first->key);
         Vector3 normalSum;
         for (const Seen* s = first; s != last; ++s) {
-            const btPersistentManifold* m = s->manifold;
+            const btPersistentManifold* m = observed[s->tag];
             bool flip = s->a != a; // manifold's body0 side is not side 0
             for (int i = 0; i < m->getNumContacts(); ++i) {
                 const btManifoldPoint& pt = m->getContactPoint(i);
@@ -609,13 +651,13 @@ struct PhysicsWorld::Impl {
         return r;
     }
 
-    void CollectReports() {
-        triggerReports.clear();
-        contactReports.clear();
-        triggerReports.swap(pendingTriggerEnds);
-        contactReports.swap(pendingContactEnds);
+    static bool IsTriggerObject(const btCollisionObject* o) {
+        return o->getUserIndex() == static_cast<int>(ObjectKind::Trigger);
+    }
 
-        seen.clear();
+    // Feeds the tracker the collider pairs of every manifold that was simulated this step. Manifolds between
+    // two objects at rest are not looked at: their pairs carry on as they were.
+    void ObserveManifolds() {
         const int manifolds = dispatcher.getNumManifolds();
         for (int m = 0; m < manifolds; ++m) {
             const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -624,8 +666,9 @@ struct PhysicsWorld::Impl {
                 continue;
             const btCollisionObject* o0 = manifold->getBody0();
             const btCollisionObject* o1 = manifold->getBody1();
-            bool trigger = o0->getUserIndex() == static_cast<int>(ObjectKind::Trigger) ||
-                           o1->getUserIndex() == static_cast<int>(ObjectKind::Trigger);
+            if (!o0->isActive() && !o1->isActive())
+                continue;
+            bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
             std::uint64_t lastKey = ~0ull;
             for (int i = 0; i < n; ++i) {
                 const btManifoldPoint& pt = manifold->getContactPoint(i);
@@ -640,63 +683,61 @@ struct PhysicsWorld::Impl {
                 if (key == lastKey)
                     continue;
                 lastKey = key;
-                seen.push_back({key, static_cast<std::uint32_t>(seen.size()), a, b, manifold, trigger});
+                if (observed.empty() || observed.back() != manifold)
+                    observed.push_back(manifold);
+                tracker.Observe(a, b, trigger, static_cast<std::uint32_t>(observed.size() - 1));
             }
         }
-        std::sort(seen.begin(), seen.end(), [](const Seen& x, const Seen& y) {
-            return x.key != y.key ? x.key < y.key : x.order < y.order;
-        });
-
-        // Merge the sorted current pairs with the sorted live ones: new pairs begin, missing pairs end.
-        nextLive.clear();
-        std::size_t li = 0;
-        std::size_t si = 0;
-        std::vector<ContactReport>& contacts = contactReports;
-        while (si < seen.size() || li < live.size()) {
-            if (si < seen.size()) {
-                std::size_t group = si + 1;
-                while (group < seen.size() && seen[group].key == seen[si].key)
-                    ++group;
-                const Seen& s = seen[si];
-                if (li < live.size() && live[li].key < s.key) {
-                    QueueEndNow(live[li]);
-                    ++li;
-                    continue;
-                }
-                std::uint32_t a = std::min(s.a, s.b), b = std::max(s.a, s.b);
-                bool isNew = !(li < live.size() && live[li].key == s.key);
-                if (isNew) {
-                    if (s.trigger) {
-                        TriggerReport r;
-                        FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, a, b);
-                        triggerReports.push_back(r);
-                    } else {
-                        contacts.push_back(MakeBegin(&seen[si], seen.data() + group, a, b));
-                    }
-                } else {
-                    ++li;
-                }
-                nextLive.push_back({s.key, a, b, s.trigger});
-                si = group;
-            } else {
-                QueueEndNow(live[li]);
-                ++li;
-            }
-        }
-        live.swap(nextLive);
     }
 
-    void QueueEndNow(const LivePair& p) {
-        if (p.trigger) {
-            TriggerReport r;
-            r.begin = false;
-            FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, p.a, p.b);
-            triggerReports.push_back(r);
-        } else {
-            ContactReport r;
-            r.begin = false;
-            FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, p.a, p.b);
-            contactReports.push_back(r);
+    void CollectReports() {
+        triggerReports.clear();
+        contactReports.clear();
+        triggerReports.swap(pendingTriggerEnds);
+        contactReports.swap(pendingContactEnds);
+        tracker.Clear();
+        observed.clear();
+        ObserveManifolds();
+        for (auto [body, trigger] : sweptTriggers)
+            tracker.Observe(body, trigger, true, None);
+        sweptTriggers.clear();
+        tracker.Finish([&](const LivePair& p) { return !SlotAwake(p.a) && !SlotAwake(p.b); },
+                       [&](const LivePair& p, const Seen* first, const Seen* last) {
+                           if (p.trigger) {
+                               TriggerReport r;
+                               FillSides(r.collider, r.body, r.colliderOwner, r.bodyOwner, p.a, p.b);
+                               triggerReports.push_back(r);
+                           } else {
+                               contactReports.push_back(MakeBegin(first, last, p.a, p.b));
+                           }
+                       },
+                       [&](const LivePair& p) { MakeEnd(p, triggerReports, contactReports); });
+        earlyImpulses.clear();
+    }
+
+    // Between substeps: the normal impulses of pairs that are not live yet, so that a begin reports what
+    // the whole step did.
+    void KeepEarlyImpulses() {
+        const int manifolds = dispatcher.getNumManifolds();
+        for (int m = 0; m < manifolds; ++m) {
+            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+            const int n = manifold->getNumContacts();
+            const btCollisionObject* o0 = manifold->getBody0();
+            const btCollisionObject* o1 = manifold->getBody1();
+            if (n == 0 || (!o0->isActive() && !o1->isActive()) || IsTriggerObject(o0) || IsTriggerObject(o1))
+                continue;
+            for (int i = 0; i < n; ++i) {
+                const btManifoldPoint& pt = manifold->getContactPoint(i);
+                if (pt.getAppliedImpulse() == 0)
+                    continue;
+                std::uint32_t a = ColliderOf(o0, pt.m_index0);
+                std::uint32_t b = ColliderOf(o1, pt.m_index1);
+                if (a == None || b == None || a == b)
+                    continue;
+                std::uint64_t key = PairKey(a, b);
+                if (!tracker.IsLive(key))
+                    earlyImpulses.emplace_back(key, pt.getAppliedImpulse());
+            }
         }
     }
 
@@ -712,26 +753,32 @@ struct PhysicsWorld::Impl {
 
     void ApplyPending(BodyRec& b, float dt) {
         btRigidBody& rb = *b.rb;
+        b.kinematicMove = b.driven = false;
+        b.stepForce = b.stepTorque = btVector3(0, 0, 0);
+        btVector3 moveV(0, 0, 0), moveW(0, 0, 0);
         bool moved = false;
-        Vector3 derived;
         if (b.moveToPosition || b.moveToRotation) {
             btTransform pose = BodyTransform(b);
-            Vector3 before = FromBt(rb.getWorldTransform().getOrigin());
             if (b.moveToPosition)
                 pose.setOrigin(ToBt(b.movePosition));
             if (b.moveToRotation)
                 pose.setRotation(ToBt(b.moveRotation.Normalized()));
-            btTransform t = ComTransform(b, pose);
-            rb.setWorldTransform(t);
-            // A kinematic body keeps its previous pose as the start of the step so the solver sees the
-            // velocity of the move; a dynamic one is simply placed.
-            if (!b.desc.isKinematic)
-                rb.setInterpolationWorldTransform(t);
-            if (dt > 0)
-                derived = (FromBt(t.getOrigin()) - before) / dt;
-            moved = true;
+            const btTransform target = ComTransform(b, pose);
             b.moveToPosition = b.moveToRotation = false;
             rb.activate(true);
+            if (dt > 0) {
+                btTransformUtil::calculateVelocity(rb.getWorldTransform(), target, dt, moveV, moveW);
+                moved = true;
+                if (b.desc.isKinematic) {
+                    // Spread over the substeps, so the solver sees the move's own speed throughout.
+                    b.kinematicMove = true;
+                    b.moveFrom = rb.getWorldTransform();
+                    b.moveTo = target;
+                }
+            } else {
+                rb.setWorldTransform(target);
+                rb.setInterpolationWorldTransform(target);
+            }
         }
         if (!b.desc.isKinematic) {
             const btVector3 lf = rb.getLinearFactor();
@@ -742,33 +789,168 @@ struct PhysicsWorld::Impl {
             }
             for (auto& [impulse, point] : b.pendingPointImpulses)
                 rb.applyImpulse(impulse, point - rb.getCenterOfMassPosition());
-            rb.applyCentralForce(ToBt(b.pendingForce));
-            rb.applyTorque(ToBt(b.pendingTorque));
+            b.stepForce = ToBt(b.pendingForce);
+            b.stepTorque = ToBt(b.pendingTorque);
             ClampAngular(b);
+            if (moved) {
+                // Driven over the step by the velocity that reaches the target; afterwards the body keeps
+                // the velocity it had, plus what the step did to it.
+                b.driven = true;
+                b.keptV = rb.getLinearVelocity();
+                b.keptW = rb.getAngularVelocity();
+                b.driveV = moveV;
+                b.driveW = moveW;
+                rb.setLinearVelocity(moveV);
+                rb.setAngularVelocity(moveW);
+            }
             b.preStepVelocity = FromBt(rb.getLinearVelocity());
         } else {
-            b.preStepVelocity = moved ? derived : Vector3();
+            b.preStepVelocity = moved ? FromBt(moveV) : Vector3();
         }
         b.pendingForce = b.pendingTorque = b.pendingDv = b.pendingDw = Vector3();
         b.pendingPointImpulses.clear();
     }
 
+    // Before substep `i` of `n`: forces act again (the world clears them after each substep) and a kinematic
+    // move advances by its share.
+    void BeforeSubstep(BodyRec& b, int i, int n) {
+        btRigidBody& rb = *b.rb;
+        if (!b.stepForce.isZero())
+            rb.applyCentralForce(b.stepForce);
+        if (!b.stepTorque.isZero())
+            rb.applyTorque(b.stepTorque);
+        if (b.kinematicMove) {
+            float t = static_cast<float>(i + 1) / static_cast<float>(n);
+            btTransform pose(b.moveFrom.getRotation().slerp(b.moveTo.getRotation(), t),
+                             b.moveFrom.getOrigin().lerp(b.moveTo.getOrigin(), t));
+            if (i + 1 == n)
+                pose = b.moveTo;
+            rb.setWorldTransform(pose);
+        }
+    }
+
+    void AfterStep(BodyRec& b) {
+        btRigidBody& rb = *b.rb;
+        if (b.driven) {
+            rb.setLinearVelocity(rb.getLinearVelocity() - b.driveV + b.keptV);
+            rb.setAngularVelocity(rb.getAngularVelocity() - b.driveW + b.keptW);
+            b.driven = false;
+        }
+        b.kinematicMove = false;
+        ClampAngular(b);
+        SyncBodyTriggers(b);
+    }
+
     void Step(float dt) {
-        for (BodyRec& b : bodies) {
+        stepBodies.clear();
+        earlyImpulses.clear();
+        sweptTriggers.clear();
+        for (std::uint32_t i = 0; i < bodies.size(); ++i) {
+            BodyRec& b = bodies[i];
             if (!b.alive || !b.inWorld)
                 continue;
+            // A sleeping island costs nothing here.
+            if (!b.rb->isActive() && !b.HasPending()) {
+                b.preStepVelocity = Vector3();
+                continue;
+            }
             ApplyPending(b, dt);
             SyncBodyTriggers(b);
+            b.stepStart = b.rb->getWorldTransform();
+            stepBodies.push_back(i);
         }
-        if (dt > 0)
-            world.stepSimulation(dt, 0, dt);
-        for (BodyRec& b : bodies) {
-            if (!b.alive || !b.inWorld)
-                continue;
-            ClampAngular(b);
-            SyncBodyTriggers(b);
+        if (dt > 0) {
+            const int n = std::max(substeps, 1);
+            const float h = dt / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) {
+                for (std::uint32_t s : stepBodies)
+                    BeforeSubstep(bodies[s], i, n);
+                world.stepSimulation(h, 0, h);
+                if (i + 1 < n) {
+                    KeepEarlyImpulses();
+                    for (std::uint32_t s : stepBodies)
+                        SyncBodyTriggers(bodies[s]);
+                }
+            }
         }
+        for (std::uint32_t s : stepBodies)
+            if (bodies[s].alive && bodies[s].inWorld)
+                AfterStep(bodies[s]);
+        if (triggerObjects > 0)
+            SweepFastBodies();
+        std::sort(earlyImpulses.begin(), earlyImpulses.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
         CollectReports();
+    }
+
+    // ---- swept triggers ----
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sweptTriggers; // (collider, trigger) met on the way
+
+    void SweepFastBodies();
+
+    // ---- filtering without re-insertion ----
+
+    void WakeObject(const btCollisionObject* o) {
+        if (o->getUserIndex() == static_cast<int>(ObjectKind::Body)) {
+            BodyRec& b = bodies[static_cast<std::uint32_t>(o->getUserIndex2())];
+            if (b.inWorld && !b.desc.isKinematic)
+                b.rb->activate(true);
+        }
+    }
+
+    // Wakes the bodies on the other side of a collider's live pairs.
+    void WakePartners(std::uint32_t slot) {
+        for (const LivePair& p : tracker.Live()) {
+            if (p.a != slot && p.b != slot)
+                continue;
+            std::uint32_t other = colliders[p.a == slot ? p.b : p.a].body;
+            if (other != None && bodies[other].inWorld && !bodies[other].desc.isKinematic)
+                bodies[other].rb->activate(true);
+        }
+    }
+
+    // After a filter change (layer matrix, a layer, a rig): drops the broadphase pairs the filter now
+    // refuses and adds those it now accepts. Every other pair keeps its manifold, so sleeping bodies keep
+    // their contacts; only bodies of a new pair wake, to look at it.
+    void Refilter() {
+        struct Drop : btOverlapCallback {
+            Impl& impl;
+            explicit Drop(Impl& impl) : impl(impl) {}
+            bool processOverlap(btBroadphasePair& pair) override {
+                return !impl.ShouldPair(
+                    static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                    static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+            }
+        } drop(*this);
+        btOverlappingPairCache* cache = broadphase.getOverlappingPairCache();
+        cache->processAllOverlappingPairs(&drop, &dispatcher);
+
+        struct Add : btBroadphaseAabbCallback {
+            Impl& impl;
+            btBroadphaseProxy* self = nullptr;
+            explicit Add(Impl& impl) : impl(impl) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* other = const_cast<btBroadphaseProxy*>(proxy);
+                if (other == self)
+                    return true;
+                auto* o0 = static_cast<const btCollisionObject*>(self->m_clientObject);
+                auto* o1 = static_cast<const btCollisionObject*>(other->m_clientObject);
+                btOverlappingPairCache* cache = impl.broadphase.getOverlappingPairCache();
+                if (!impl.ShouldPair(o0, o1) || cache->findPair(self, other))
+                    return true;
+                cache->addOverlappingPair(self, other);
+                impl.WakeObject(o0);
+                impl.WakeObject(o1);
+                return true;
+            }
+        } add(*this);
+        btCollisionObjectArray& objects = world.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            add.self = objects[i]->getBroadphaseHandle();
+            if (add.self)
+                broadphase.aabbTest(add.self->m_aabbMin, add.self->m_aabbMax, add);
+        }
     }
 
     // ---- joints ----
@@ -948,7 +1130,57 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// Every trigger a swept shape meets (or, swept from a trigger, every solid collider it meets).
+struct PathSweep : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld::Impl& impl;
+    const btCollisionObject* mover;
+    bool wantTriggers;
+    std::vector<std::uint32_t> found;
+
+    PathSweep(const PhysicsWorld::Impl& impl, const btCollisionObject* mover, bool wantTriggers)
+        : impl(impl), mover(mover), wantTriggers(wantTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != mover && PhysicsWorld::Impl::IsTriggerObject(o) == wantTriggers &&
+               impl.ShouldPair(mover, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        found.push_back(impl.ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo)));
+        return m_closestHitFraction; // keep going: everything on the way counts
+    }
+};
+
 } // namespace
+
+// A body that moved farther in the step than half its smallest extent is swept from where the step started
+// to where it ended, so a trigger it passed right through still sees it.
+void PhysicsWorld::Impl::SweepFastBodies() {
+    for (std::uint32_t s : stepBodies) {
+        BodyRec& b = bodies[s];
+        if (!b.alive || !b.inWorld)
+            continue;
+        const btTransform end = b.rb->getWorldTransform();
+        if ((end.getOrigin() - b.stepStart.getOrigin()).length2() <= b.sweepDistance * b.sweepDistance)
+            continue;
+        const btTransform toBody(btQuaternion::getIdentity(), -b.localCom);
+        for (std::uint32_t slot : b.colliders) {
+            ColliderRec& c = colliders[slot];
+            if (!ColliderActive(c) || !c.shape->isConvex())
+                continue;
+            const btTransform local = toBody * LocalTransform(c);
+            const bool trigger = c.desc.isTrigger;
+            if (trigger && !c.inWorld)
+                continue;
+            PathSweep cb(*this, trigger ? c.object.get() : b.rb.get(), !trigger);
+            world.convexSweepTest(static_cast<const btConvexShape*>(c.shape.get()), b.stepStart * local,
+                                  end * local, cb, 0);
+            for (std::uint32_t other : cb.found)
+                if (other != None && other != slot)
+                    sweptTriggers.emplace_back(slot, other);
+        }
+    }
+}
 
 std::vector<std::uint32_t> PhysicsWorld::Impl::Overlaps(Vector3 center, float radius, std::uint32_t mask,
                                                         bool triggers) const {
@@ -1014,17 +1246,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
-    // Pairs are filtered when they form, so every object re-enters the broadphase under the new matrix.
-    for (std::uint32_t i = 0; i < impl->bodies.size(); ++i) {
-        BodyRec& b = impl->bodies[i];
-        if (b.alive && b.inWorld) {
-            impl->RemoveBodyFromWorld(b);
-            impl->AddBodyToWorld(b);
-        }
-    }
-    for (std::uint32_t i = 0; i < impl->colliders.size(); ++i)
-        if (impl->colliders[i].alive && impl->colliders[i].inWorld)
-            impl->RefreshColliderObject(i);
+    impl->Refilter();
 }
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
     CheckLayer(layerA);
@@ -1033,6 +1255,18 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 }
 void PhysicsWorld::SetSolverIterations(int iterations) {
     impl->world.getSolverInfo().m_numIterations = std::max(1, iterations);
+}
+int PhysicsWorld::SolverIterations() const {
+    return impl->world.getSolverInfo().m_numIterations;
+}
+void PhysicsWorld::SetSubsteps(int substeps) {
+    impl->substeps = std::max(1, substeps);
+}
+int PhysicsWorld::Substeps() const {
+    return impl->substeps;
+}
+std::uint32_t PhysicsWorld::NewRig() {
+    return ++impl->lastRig;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -1048,10 +1282,10 @@ void PhysicsWorld::CollectReports() {
     impl->CollectReports();
 }
 std::size_t PhysicsWorld::LiveContactCount() const {
-    return std::count_if(impl->live.begin(), impl->live.end(), [](const LivePair& p) { return !p.trigger; });
+    return impl->tracker.Count(false);
 }
 std::size_t PhysicsWorld::LiveTriggerCount() const {
-    return std::count_if(impl->live.begin(), impl->live.end(), [](const LivePair& p) { return p.trigger; });
+    return impl->tracker.Count(true);
 }
 
 // ---- bodies ----
@@ -1077,7 +1311,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     b.rb = std::make_unique<btRigidBody>(info);
     b.rb->setUserIndex(static_cast<int>(ObjectKind::Body));
     b.rb->setUserIndex2(static_cast<int>(slot));
-    b.rb->setSleepingThresholds(0.15f, 0.15f);
+    b.rb->setSleepingThresholds(desc.sleepLinearThreshold, desc.sleepAngularThreshold);
+    impl->lastRig = std::max(impl->lastRig, desc.rig);
     btTransform t = ToBt(Pose{desc.pose.position, desc.pose.rotation.Normalized()});
     b.rb->setWorldTransform(t);
     b.rb->setInterpolationWorldTransform(t);
@@ -1225,6 +1460,18 @@ void PhysicsWorld::SetUseGravity(BodyId id, bool use) {
     if (b.inWorld)
         b.rb->activate(true);
 }
+float PhysicsWorld::GetDrag(BodyId id) const {
+    return impl->Body(id).desc.drag;
+}
+float PhysicsWorld::GetAngularDrag(BodyId id) const {
+    return impl->Body(id).desc.angularDrag;
+}
+void PhysicsWorld::SetSleepThresholds(BodyId id, float linear, float angular) {
+    BodyRec& b = impl->Body(id);
+    b.desc.sleepLinearThreshold = std::max(linear, 0.0f);
+    b.desc.sleepAngularThreshold = std::max(angular, 0.0f);
+    b.rb->setSleepingThresholds(b.desc.sleepLinearThreshold, b.desc.sleepAngularThreshold);
+}
 void PhysicsWorld::SetDrag(BodyId id, float drag) {
     BodyRec& b = impl->Body(id);
     b.desc.drag = drag;
@@ -1270,10 +1517,20 @@ void PhysicsWorld::SetBodyLayer(BodyId id, int layer) {
     if (b.desc.layer == layer)
         return;
     b.desc.layer = layer;
-    if (b.inWorld) {
-        impl->RemoveBodyFromWorld(b);
-        impl->AddBodyToWorld(b);
-    }
+    if (b.inWorld)
+        impl->Refilter();
+}
+std::uint32_t PhysicsWorld::GetBodyRig(BodyId id) const {
+    return impl->Body(id).desc.rig;
+}
+void PhysicsWorld::SetBodyRig(BodyId id, std::uint32_t rig) {
+    BodyRec& b = impl->Body(id);
+    if (b.desc.rig == rig)
+        return;
+    b.desc.rig = rig;
+    impl->lastRig = std::max(impl->lastRig, rig);
+    if (b.inWorld)
+        impl->Refilter();
 }
 
 void PhysicsWorld::AddForce(BodyId id, Vector3 force, ForceMode mode) {
@@ -1416,9 +1673,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, BodyId body, c
 void PhysicsWorld::DestroyCollider(ColliderId id) {
     ColliderRec& c = impl->Collider(id);
     impl->EndPairsOf({id.index});
-    if (c.inWorld)
-        impl->world.removeCollisionObject(c.object.get());
-    c.inWorld = false;
+    impl->RemoveColliderObject(c);
     std::uint32_t bodySlot = c.body;
     bool solid = !c.desc.isTrigger;
     if (bodySlot != None) {
@@ -1443,14 +1698,32 @@ bool PhysicsWorld::IsValid(ColliderId id) const {
 void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
     CheckLayer(desc.layer);
     ColliderRec& c = impl->Collider(id);
+    const ColliderDesc& was = c.desc;
+    const bool sameShape = was.shape == desc.shape && was.center == desc.center && was.size == desc.size &&
+                           was.radius == desc.radius && was.height == desc.height &&
+                           was.direction == desc.direction && was.points == desc.points;
+    if (sameShape && was.isTrigger == desc.isTrigger) {
+        // Materials, layer and owner change in place: pairs and manifolds stay, so a sleeping body keeps
+        // its contacts and nothing wakes.
+        const bool layerChanged = was.layer != desc.layer;
+        c.desc = desc;
+        if (c.body != None && !desc.isTrigger)
+            impl->ApplyMaterial(impl->bodies[c.body]);
+        if (c.object) {
+            c.object->setFriction(desc.friction);
+            c.object->setRestitution(desc.bounciness);
+        }
+        if (layerChanged && c.inWorld)
+            impl->Refilter();
+        return;
+    }
     auto shape = impl->MakeShape(desc);
     if (desc.isTrigger != c.desc.isTrigger)
         impl->EndPairsOf({id.index});
+    else
+        impl->WakePartners(id.index); // their manifolds with the old shape go; they must look again
     bool wasSolidOnBody = c.body != None && !c.desc.isTrigger;
-    if (c.inWorld) {
-        impl->world.removeCollisionObject(c.object.get());
-        c.inWorld = false;
-    }
+    impl->RemoveColliderObject(c);
     c.desc = desc;
     std::unique_ptr<btCollisionShape> old = std::move(c.shape);
     c.shape = std::move(shape);
@@ -1485,10 +1758,7 @@ void PhysicsWorld::AttachCollider(ColliderId id, BodyId body, const Pose& pose) 
         target = body.index;
     }
     impl->EndPairsOf({id.index});
-    if (c.inWorld) {
-        impl->world.removeCollisionObject(c.object.get());
-        c.inWorld = false;
-    }
+    impl->RemoveColliderObject(c);
     std::uint32_t old = c.body;
     if (old != None) {
         auto& list = impl->bodies[old].colliders;

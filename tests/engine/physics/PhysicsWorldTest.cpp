@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -664,7 +665,8 @@ TEST_F(World, HingeTurnsOnlyAboutItsAxisAndStopsAtItsLimit) {
         float degrees;
         Vector3 axis;
         p.rotation.ToAngleAxis(degrees, axis);
-        EXPECT_NEAR(axis.y, 1, 1e-2f);
+        if (degrees > 1)
+            EXPECT_NEAR(std::fabs(axis.y), 1, 1e-2f) << "turns about y only";
         widest = std::max(widest, degrees);
         Vector3 edge = p.position + p.rotation * Vector3(-0.5f, 0, 0);
         EXPECT_NEAR(Vector3::Distance(edge, {0, 3, 0}), 0, 0.03f) << "the hinged edge stays put";
