@@ -66,7 +66,13 @@ void RegisterPhysicsTypes() {
             [](Rigidbody& b, float v) { b.SetMaxAngularVelocity(v); })
         .Property<bool>(
             "continuousCollision", [](const Rigidbody& b) { return b.continuousCollision(); },
-            [](Rigidbody& b, bool v) { b.SetContinuousCollision(v); });
+            [](Rigidbody& b, bool v) { b.SetContinuousCollision(v); })
+        .Property<float>(
+            "sleepThreshold", [](const Rigidbody& b) { return b.sleepThreshold(); },
+            [](Rigidbody& b, float v) { b.SetSleepThresholds(v, b.angularSleepThreshold()); })
+        .Property<float>(
+            "angularSleepThreshold", [](const Rigidbody& b) { return b.angularSleepThreshold(); },
+            [](Rigidbody& b, float v) { b.SetSleepThresholds(b.sleepThreshold(), v); });
 
     auto box = r.Register<BoxCollider>("BoxCollider");
     ColliderFields(box).Property<Vector3>(

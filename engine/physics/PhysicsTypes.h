@@ -123,9 +123,8 @@ struct JointDesc {
     Vector3 linearLower, linearUpper;                    // six-dof, metres
     Vector3 angularLower, angularUpper;                  // six-dof, degrees
     bool enableCollision = false;                        // joined bodies do not touch unless this is set
-    // Cone-twist: how much of the relative turning inside the cone is damped each step (0..1), and how far
-    // into the limit the joint gives before it pushes back fully (0..1, 1 is a hard limit).
-    float damping = 0.0f;
+    // Hinge and cone-twist: the share of the limit span inside which the joint moves freely before its
+    // limit pushes back (0..1; 1 is a hard limit at the span).
     float limitSoftness = 1.0f;
     // The joint frame in the connected body's own frame (the world's without one). Unset, it is taken from
     // where the bodies are at creation; a rebuilt joint passes the frame it had, so it keeps its rest pose.

@@ -18,6 +18,12 @@ namespace {
 constexpr std::uint32_t None = 0xFFFFFFFFu;
 // Bullet's default 0.04 rounds box corners visibly at plank sizes.
 constexpr float ShapeMargin = 0.01f;
+// Measured with an 11-limb figure fired at 30 m/s into a wall: at 4 substeps, 20 passes keep its joints
+// within 5 cm at impact where 10 let them open to 9 cm.
+constexpr int DefaultSolverIterations = 20;
+// How much of a joint's positional error is corrected per substep. Bullet's 0.2 lets a fast figure's
+// joints open visibly; 0.8 pulls them together within a few substeps without jitter.
+constexpr float JointErrorCorrection = 0.8f;
 
 enum class ObjectKind : int { Body = 1, Static = 2, Trigger = 3 };
 
@@ -179,7 +185,7 @@ struct PhysicsWorld::Impl {
         matrix.fill(PhysicsLayers::All);
         world.setGravity(ToBt(gravity));
         world.setForceUpdateAllAabbs(false);
-        world.getSolverInfo().m_numIterations = 10;
+        world.getSolverInfo().m_numIterations = DefaultSolverIterations;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         gCalculateCombinedFrictionCallback = &CombineAverageFriction;
         gCalculateCombinedRestitutionCallback = &CombineAverageRestitution;
@@ -1832,13 +1838,18 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
         btTransform turn(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
         auto hinge = std::make_unique<btHingeConstraint>(rbFirst, rbSecond, frameB * turn, frameA * turn);
         if (desc.useLimits)
-            hinge->setLimit(desc.lowAngle * d2r, desc.highAngle * d2r);
+            hinge->setLimit(desc.lowAngle * d2r, desc.highAngle * d2r,
+                            Mathf::Clamp01(desc.limitSoftness) * 0.9f);
+        hinge->setParam(BT_CONSTRAINT_ERP, JointErrorCorrection);
         constraint = std::move(hinge);
         break;
     }
     case JointKind::ConeTwist: {
         auto cone = std::make_unique<btConeTwistConstraint>(rbFirst, rbSecond, frameB, frameA);
-        cone->setLimit(desc.swing1 * d2r, desc.swing2 * d2r, desc.twist * d2r);
+        cone->setLimit(desc.swing1 * d2r, desc.swing2 * d2r, desc.twist * d2r,
+                       Mathf::Clamp01(desc.limitSoftness));
+        for (int axis = 0; axis < 3; ++axis)
+            cone->setParam(BT_CONSTRAINT_ERP, JointErrorCorrection, axis);
         constraint = std::move(cone);
         break;
     }
