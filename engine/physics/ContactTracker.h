@@ -91,6 +91,15 @@ public:
         std::erase_if(live, touches);
     }
 
+    // Ends every live pair `match(pair)` accepts, calling `onEnd` for each.
+    template <class Match, class OnEnd>
+    void EndPairsWhere(Match&& match, OnEnd&& onEnd) {
+        for (const Pair& p : live)
+            if (match(p))
+                onEnd(p);
+        std::erase_if(live, match);
+    }
+
     bool IsLive(std::uint64_t key) const {
         auto it = std::lower_bound(live.begin(), live.end(), key,
                                    [](const Pair& p, std::uint64_t k) { return p.key < k; });

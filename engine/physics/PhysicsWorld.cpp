@@ -604,11 +604,14 @@ struct PhysicsWorld::Impl {
         return b == None ? Vector3() : bodies[b].preStepVelocity;
     }
 
+    // The world object a collider lives in: its body's for a solid child, else its own.
+    const btCollisionObject* ObjectOf(std::uint32_t slot) const {
+        const ColliderRec& c = colliders[slot];
+        return c.body != None && !c.desc.isTrigger ? bodies[c.body].rb.get() : c.object.get();
+    }
     // Whether the object behind a collider is simulated this step (not asleep, not static).
     bool SlotAwake(std::uint32_t slot) const {
-        const ColliderRec& c = colliders[slot];
-        const btCollisionObject* o =
-            c.body != None && !c.desc.isTrigger ? bodies[c.body].rb.get() : c.object.get();
+        const btCollisionObject* o = ObjectOf(slot);
         return o && o->isActive();
     }
 
@@ -923,14 +926,29 @@ struct PhysicsWorld::Impl {
         struct Drop : btOverlapCallback {
             Impl& impl;
             explicit Drop(Impl& impl) : impl(impl) {}
+            std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> dropped;
             bool processOverlap(btBroadphasePair& pair) override {
-                return !impl.ShouldPair(
-                    static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                    static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+                auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+                auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+                if (impl.ShouldPair(o0, o1))
+                    return false;
+                dropped.emplace_back(o0, o1);
+                return true;
             }
         } drop(*this);
         btOverlappingPairCache* cache = broadphase.getOverlappingPairCache();
         cache->processAllOverlappingPairs(&drop, &dispatcher);
+        if (!drop.dropped.empty()) {
+            // Their manifolds are gone; the pairs end rather than linger as asleep.
+            tracker.EndPairsWhere(
+                [&](const LivePair& p) {
+                    const btCollisionObject *a = ObjectOf(p.a), *b = ObjectOf(p.b);
+                    return std::any_of(drop.dropped.begin(), drop.dropped.end(), [&](const auto& d) {
+                        return (d.first == a && d.second == b) || (d.first == b && d.second == a);
+                    });
+                },
+                [&](const LivePair& p) { MakeEnd(p, pendingTriggerEnds, pendingContactEnds); });
+        }
 
         struct Add : btBroadphaseAabbCallback {
             Impl& impl;

@@ -51,6 +51,9 @@ struct Figure {
             d.mass = s.mass;
             d.continuous = true;
             d.rig = rig;
+            // A limp figure settles: strong turning drag, and it may sleep a little sooner than a plank.
+            d.angularDrag = 0.9f;
+            d.sleepLinearThreshold = d.sleepAngularThreshold = 0.3f;
             BodyId b = world.CreateBody(d);
             ColliderDesc c;
             c.shape = s.sphere ? ColliderShape::Sphere : ColliderShape::Capsule;
@@ -91,7 +94,7 @@ struct Figure {
         }
         return widest;
     }
-    // Still as a resting hero counts: every limb slower than 0.1 m/s (or asleep).
+    // Still as the game counts a resting hero: every limb slower than 0.1 m/s (or asleep).
     bool AtRest() const {
         return std::all_of(limbs.begin(), limbs.end(), [&](const Limb& l) {
             return world.IsSleeping(l.body) || world.GetVelocity(l.body).SqrMagnitude() < 0.01f;
