@@ -37,7 +37,12 @@ ComponentTypeBuilder<T>& JointFields(ComponentTypeBuilder<T>& b) {
             "swingAxis", [](const T& j) { return j.swingAxis(); }, [](T& j, Vector3 v) { j.SetSwingAxis(v); })
         .template Property<bool>(
             "enableCollision", [](const T& j) { return j.enableCollision(); },
-            [](T& j, bool v) { j.SetEnableCollision(v); });
+            [](T& j, bool v) { j.SetEnableCollision(v); })
+        .template Property<float>(
+            "damping", [](const T& j) { return j.damping(); }, [](T& j, float v) { j.SetDamping(v); })
+        .template Property<float>(
+            "limitSoftness", [](const T& j) { return j.limitSoftness(); },
+            [](T& j, float v) { j.SetLimitSoftness(v); });
 }
 
 } // namespace

@@ -126,6 +126,8 @@ struct JointDesc {
     // Hinge and cone-twist: the share of the limit span inside which the joint moves freely before its
     // limit pushes back (0..1; 1 is a hard limit at the span).
     float limitSoftness = 1.0f;
+    // Joint friction: the two bodies' relative turning decays at this rate (1/s; 0 leaves it free).
+    float damping = 0.0f;
     // The joint frame in the connected body's own frame (the world's without one). Unset, it is taken from
     // where the bodies are at creation; a rebuilt joint passes the frame it had, so it keeps its rest pose.
     bool hasConnectedFrame = false;

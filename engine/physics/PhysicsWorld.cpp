@@ -179,13 +179,18 @@ struct PhysicsWorld::Impl {
     std::vector<const btPersistentManifold*> observed; // an observation's tag names its manifold here
     // Normal impulse of the substeps before the last, for pairs not live yet (their begin reports it).
     std::vector<std::pair<std::uint64_t, float>> earlyImpulses;
-    std::vector<std::uint32_t> stepBodies; // bodies awake at the start of this step
+    std::vector<std::uint32_t> stepBodies;   // bodies awake at the start of this step
+    std::vector<std::uint32_t> dampedJoints; // joints with damping, by slot
 
     Impl() {
         matrix.fill(PhysicsLayers::All);
         world.setGravity(ToBt(gravity));
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_numIterations = DefaultSolverIterations;
+        // Penetration deeper than 1 cm is pushed out without adding velocity. Bullet's 4 cm leaves the
+        // correction of a landing box to velocity, and at short substeps that makes it hop off the floor
+        // and touch down again; below 1 cm the velocity correction keeps tall piles from creeping.
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.01f;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         gCalculateCombinedFrictionCallback = &CombineAverageFriction;
         gCalculateCombinedRestitutionCallback = &CombineAverageRestitution;
@@ -838,6 +843,33 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Joint damping: the two bodies' relative turning decays at the joint's rate, by equal and opposite
+    // angular impulses (momentum is kept).
+    void DampJoints(float h) {
+        for (std::uint32_t s : dampedJoints) {
+            JointRec& j = joints[s];
+            if (!j.inWorld)
+                continue;
+            btRigidBody* a = j.bodyB == None ? nullptr : bodies[j.bodyB].rb.get();
+            btRigidBody* b = bodies[j.bodyA].rb.get();
+            if (!b->isActive() && !(a && a->isActive()))
+                continue;
+            const btMatrix3x3 zero(0, 0, 0, 0, 0, 0, 0, 0, 0);
+            const btMatrix3x3 invA = a ? a->getInvInertiaTensorWorld() : zero;
+            const btMatrix3x3 invB = b->getInvInertiaTensorWorld();
+            const btMatrix3x3 sum = invA + invB;
+            if (std::fabs(sum.determinant()) < 1e-12f)
+                continue;
+            const btVector3 relative =
+                b->getAngularVelocity() - (a ? a->getAngularVelocity() : btVector3(0, 0, 0));
+            const float share = 1.0f - std::exp(-j.desc.damping * h);
+            const btVector3 impulse = sum.inverse() * (relative * share);
+            b->setAngularVelocity(b->getAngularVelocity() - invB * impulse);
+            if (a)
+                a->setAngularVelocity(a->getAngularVelocity() + invA * impulse);
+        }
+    }
+
     void AfterStep(BodyRec& b) {
         btRigidBody& rb = *b.rb;
         if (b.driven) {
@@ -874,6 +906,7 @@ struct PhysicsWorld::Impl {
             for (int i = 0; i < n; ++i) {
                 for (std::uint32_t s : stepBodies)
                     BeforeSubstep(bodies[s], i, n);
+                DampJoints(h);
                 world.stepSimulation(h, 0, h);
                 if (i + 1 < n) {
                     KeepEarlyImpulses();
@@ -1903,6 +1936,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     a.joints.push_back(slot);
     if (b)
         b->joints.push_back(slot);
+    if (desc.damping > 0)
+        impl->dampedJoints.push_back(slot);
     impl->RefreshJoint(j);
     a.rb->activate(true);
     if (b)
@@ -1917,6 +1952,7 @@ void PhysicsWorld::DestroyJoint(JointId id) {
     if (j.inWorld)
         impl->world.removeConstraint(j.constraint.get());
     j.inWorld = false;
+    std::erase(impl->dampedJoints, id.index);
     for (std::uint32_t s : {j.bodyA, j.bodyB}) {
         if (s == None)
             continue;

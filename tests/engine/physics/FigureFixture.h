@@ -72,6 +72,7 @@ struct Figure {
                 j.swingAxis = s.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
                 j.swing1 = j.swing2 = 40;
                 j.twist = 15;
+                j.damping = 10; // joint friction: a limp figure's limbs stop swinging
                 limb.joint = world.CreateJoint(j);
             }
             world.SetVelocity(b, velocity);

@@ -1029,3 +1029,37 @@ TEST_F(World, TheReportedImpulseIsTheMomentumChange) {
         EXPECT_GT(r.impulse.y, 0.5f * k.mass * k.speed);
     }
 }
+
+TEST_F(World, JointDampingStopsRelativeTurningAndKeepsMomentum) {
+    // Two equal wheels on one free axle: one spins, the other is still.
+    for (float damping : {0.0f, 5.0f}) {
+        SCOPED_TRACE(damping);
+        PhysicsWorld w;
+        BodyDesc d;
+        d.useGravity = false;
+        d.angularDrag = 0;
+        d.maxAngularVelocity = 100;
+        BodyId spinning = w.CreateBody(d);
+        w.CreateCollider(Sphere(0.3f), spinning);
+        d.pose.position = {1, 0, 0};
+        BodyId still = w.CreateBody(d);
+        w.CreateCollider(Sphere(0.3f), still);
+        JointDesc j;
+        j.kind = JointKind::Hinge;
+        j.body = spinning;
+        j.connectedBody = still;
+        j.anchor = {0.5f, 0, 0};
+        j.axis = {1, 0, 0};
+        j.damping = damping;
+        w.CreateJoint(j);
+        w.SetAngularVelocity(spinning, {4, 0, 0});
+        for (int i = 0; i < 50; ++i)
+            w.Step(Dt);
+        float a = w.GetAngularVelocity(spinning).x, b = w.GetAngularVelocity(still).x;
+        EXPECT_NEAR(a + b, 4, 0.05f) << "momentum kept";
+        if (damping > 0)
+            EXPECT_NEAR(a - b, 4 * std::exp(-5.0f), 0.05f) << "relative spin decays at the rate";
+        else
+            EXPECT_NEAR(a - b, 4, 0.05f);
+    }
+}

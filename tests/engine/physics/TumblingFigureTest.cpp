@@ -39,7 +39,7 @@ TEST_P(FiredFigure, HoldsTogetherNeverTunnelsAndComesToRest) {
         for (int layer = 0; layer < 10; ++layer) {
             BodyDesc d;
             d.pose.position = {wallX, 0.1f + layer * 0.2f, 0};
-            d.mass = 2;
+            d.mass = 10; // a light wooden plank of this size
             ColliderDesc plank;
             plank.size = {0.6f, 0.2f, 1.0f};
             world.CreateCollider(plank, world.CreateBody(d));
