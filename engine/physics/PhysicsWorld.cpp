@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/HandlePool.h"
 
 #include <LinearMath/btTransformUtil.h>
 #include <btBulletCollisionCommon.h>
@@ -160,10 +161,9 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     Filter filter{*this};
 
-    std::vector<BodyRec> bodies;
-    std::vector<ColliderRec> colliders;
-    std::vector<JointRec> joints;
-    std::vector<std::uint32_t> freeBodies, freeColliders, freeJoints;
+    HandlePool<BodyRec> bodies;
+    HandlePool<ColliderRec> colliders;
+    HandlePool<JointRec> joints;
 
     std::array<std::uint32_t, PhysicsLayers::Count> matrix{};
     bool queriesHitTriggers = true;
@@ -212,15 +212,13 @@ struct PhysicsWorld::Impl {
     // ---- lookup ----
 
     BodyRec& Body(BodyId id) {
-        if (id.index >= bodies.size() || !bodies[id.index].alive ||
-            bodies[id.index].generation != id.generation)
+        if (!bodies.IsValid(id))
             throw std::invalid_argument("invalid physics body");
         return bodies[id.index];
     }
     const BodyRec& Body(BodyId id) const { return const_cast<Impl*>(this)->Body(id); }
     ColliderRec& Collider(ColliderId id) {
-        if (id.index >= colliders.size() || !colliders[id.index].alive ||
-            colliders[id.index].generation != id.generation)
+        if (!colliders.IsValid(id))
             throw std::invalid_argument("invalid physics collider");
         return colliders[id.index];
     }
@@ -1349,19 +1347,8 @@ std::size_t PhysicsWorld::LiveTriggerCount() const {
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     CheckLayer(desc.layer);
-    std::uint32_t slot;
-    if (!impl->freeBodies.empty()) {
-        slot = impl->freeBodies.back();
-        impl->freeBodies.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(impl->bodies.size());
-        impl->bodies.emplace_back();
-    }
+    const std::uint32_t slot = impl->bodies.Acquire();
     BodyRec& b = impl->bodies[slot];
-    std::uint32_t generation = b.generation;
-    b = BodyRec{};
-    b.generation = generation;
-    b.alive = true;
     b.desc = desc;
     b.empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b.empty.get());
@@ -1394,16 +1381,13 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     b.rb.reset();
     b.compound.reset();
     b.empty.reset();
-    b.alive = false;
-    ++b.generation;
-    impl->freeBodies.push_back(id.index);
+    impl->bodies.Release(id.index);
     for (std::uint32_t s : orphans)
         impl->RefreshColliderObject(s);
 }
 
 bool PhysicsWorld::IsValid(BodyId id) const {
-    return id.index < impl->bodies.size() && impl->bodies[id.index].alive &&
-           impl->bodies[id.index].generation == id.generation;
+    return impl->bodies.IsValid(id);
 }
 
 void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
@@ -1701,19 +1685,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, BodyId body, c
         bodySlot = body.index;
     }
     auto shape = impl->MakeShape(desc);
-    std::uint32_t slot;
-    if (!impl->freeColliders.empty()) {
-        slot = impl->freeColliders.back();
-        impl->freeColliders.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(impl->colliders.size());
-        impl->colliders.emplace_back();
-    }
+    const std::uint32_t slot = impl->colliders.Acquire();
     ColliderRec& c = impl->colliders[slot];
-    std::uint32_t generation = c.generation;
-    c = ColliderRec{};
-    c.generation = generation;
-    c.alive = true;
     c.desc = desc;
     c.pose = Pose{pose.position, pose.rotation.Normalized()};
     c.shape = std::move(shape);
@@ -1737,19 +1710,16 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
         auto& list = impl->bodies[bodySlot].colliders;
         list.erase(std::remove(list.begin(), list.end(), id.index), list.end());
     }
-    c.alive = false;
-    ++c.generation;
     c.body = None;
     if (bodySlot != None && solid)
         impl->RebuildBody(bodySlot);
     c.object.reset();
     c.shape.reset();
-    impl->freeColliders.push_back(id.index);
+    impl->colliders.Release(id.index);
 }
 
 bool PhysicsWorld::IsValid(ColliderId id) const {
-    return id.index < impl->colliders.size() && impl->colliders[id.index].alive &&
-           impl->colliders[id.index].generation == id.generation;
+    return impl->colliders.IsValid(id);
 }
 
 void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
@@ -1915,19 +1885,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     }
     }
 
-    std::uint32_t slot;
-    if (!impl->freeJoints.empty()) {
-        slot = impl->freeJoints.back();
-        impl->freeJoints.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(impl->joints.size());
-        impl->joints.emplace_back();
-    }
+    const std::uint32_t slot = impl->joints.Acquire();
     JointRec& j = impl->joints[slot];
-    std::uint32_t generation = j.generation;
-    j = JointRec{};
-    j.generation = generation;
-    j.alive = true;
     j.desc = desc;
     j.bodyA = desc.body.index;
     j.bodyB = b ? desc.connectedBody.index : None;
@@ -1962,9 +1921,7 @@ void PhysicsWorld::DestroyJoint(JointId id) {
             b.rb->activate(true);
     }
     j.constraint.reset();
-    j.alive = false;
-    ++j.generation;
-    impl->freeJoints.push_back(id.index);
+    impl->joints.Release(id.index);
 }
 
 Pose PhysicsWorld::GetJointConnectedFrame(JointId id) const {
@@ -1974,8 +1931,7 @@ Pose PhysicsWorld::GetJointConnectedFrame(JointId id) const {
 }
 
 bool PhysicsWorld::IsValid(JointId id) const {
-    return id.index < impl->joints.size() && impl->joints[id.index].alive &&
-           impl->joints[id.index].generation == id.generation;
+    return impl->joints.IsValid(id);
 }
 
 // ---- queries ----
