@@ -151,15 +151,25 @@ void Collider::Sync() {
     if (!world)
         return;
     Rigidbody* rb = body.Get();
-    if (Rigidbody* wanted = FindBody(); wanted != rb) {
-        AttachTo(wanted);
-        rb = body.Get();
-    }
     const Transform& t = transform();
-    if (sceneObject().layer() != world->GetColliderDesc(id).layer || t.lossyScale() != syncedScale)
+    const std::uint64_t now = t.version();
+    // Its body changes only with a reparent (which moves the version on) or a Rigidbody coming or going.
+    const std::uint64_t epoch = PhysicsSystem::Current()->bodyLayoutEpoch();
+    if (now != bodyCheckedVersion || epoch != bodyCheckedEpoch) {
+        if (Rigidbody* wanted = FindBody(); wanted != rb) {
+            AttachTo(wanted);
+            rb = body.Get();
+        }
+        bodyCheckedVersion = now;
+        bodyCheckedEpoch = epoch;
+    }
+    // A scale change moves the transform's version on too: an unchanged transform needs no scale sum.
+    const bool rescaled = now != scaleCheckedVersion && t.lossyScale() != syncedScale;
+    scaleCheckedVersion = now;
+    if (sceneObject().layer() != world->GetColliderDesc(id).layer || rescaled)
         Changed();
     // Measured against the body's own transform, so the body's moves do not count.
-    std::uint64_t version = t.version() - (rb ? rb->transform().version() : 0);
+    std::uint64_t version = now - (rb ? rb->transform().version() : 0);
     if (version != syncedVersion && !(rb && &rb->transform() == &t)) {
         world->SetColliderPose(id, PoseFor(rb));
         syncedVersion = version;

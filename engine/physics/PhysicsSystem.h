@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Ref.h"
@@ -31,6 +32,9 @@ public:
 
     static PhysicsSystem* Current() { return current; }
     PhysicsWorld& world() { return physicsWorld; }
+    // Substeps and solver passes of every step from now on (values below 1 read as 1).
+    void ApplySettings(const PhysicsSettings& settings);
+    PhysicsSettings settings() const;
     // Distinguishes systems over a process's life, so a component never uses ids of a world that is gone.
     std::uint64_t serial() const { return serialNumber; }
 
@@ -47,6 +51,9 @@ public:
     void Add(Rigidbody& body);
     void Add(Collider& collider);
     void RequestJoint(Joint& joint);
+    // Moves on whenever a Rigidbody comes or goes, so colliders know when to look for their body again.
+    std::uint64_t bodyLayoutEpoch() const { return bodyEpoch; }
+    void BodyLayoutChanged() { ++bodyEpoch; }
 
 private:
     void SyncToWorld();
@@ -58,6 +65,7 @@ private:
     PhysicsSystem* previous = nullptr;
     Engine& engine;
     std::uint64_t serialNumber;
+    std::uint64_t bodyEpoch = 0;
     PhysicsWorld physicsWorld;
     std::vector<Ref<Rigidbody>> rigidbodies;
     std::vector<Ref<Collider>> colliders;

@@ -66,15 +66,21 @@ void Rigidbody::AdoptColliders() {
 }
 
 void Rigidbody::OnEnable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->BodyLayoutChanged();
     EnsureBody();
 }
 
 void Rigidbody::OnDisable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->BodyLayoutChanged();
     if (PhysicsWorld* world = World())
         world->SetBodyEnabled(body, false);
 }
 
 void Rigidbody::OnDestroy() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->BodyLayoutChanged();
     if (PhysicsWorld* world = World())
         world->DestroyBody(body);
     body = {};
@@ -114,6 +120,17 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
     desc.maxAngularVelocity = value;
     if (PhysicsWorld* world = World())
         world->SetMaxAngularVelocity(body, value);
+}
+void Rigidbody::SetRig(std::uint32_t value) {
+    desc.rig = value;
+    if (PhysicsWorld* world = World())
+        world->SetBodyRig(body, value);
+}
+void Rigidbody::SetSleepThresholds(float linear, float angular) {
+    desc.sleepLinearThreshold = linear;
+    desc.sleepAngularThreshold = angular;
+    if (PhysicsWorld* world = World())
+        world->SetSleepThresholds(body, linear, angular);
 }
 void Rigidbody::SetContinuousCollision(bool value) {
     desc.continuous = value;

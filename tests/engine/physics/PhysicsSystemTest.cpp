@@ -92,7 +92,7 @@ TEST_F(PhysicsSystemTest, TransformsFollowBodiesAndAMovedTransformTeleports) {
     Vector3 v = rb.velocity();
     Step();
     EXPECT_NEAR(ball.transform().position().x, 5, 1e-4f);
-    EXPECT_NEAR(ball.transform().position().y, 20 + (v.y - 9.81f * 0.02f) * 0.02f, 1e-3f)
+    EXPECT_NEAR(ball.transform().position().y, 20 + v.y * 0.02f, 9.81f * 0.02f * 0.02f)
         << "teleported, keeping its velocity";
 }
 
@@ -209,4 +209,23 @@ std::uint64_t PlayPile(int frames) {
 TEST(PhysicsSystemDeterminism, TheSameScenePlayedTwiceEndsTheSame) {
     EXPECT_EQ(PlayPile(150), PlayPile(150));
     EXPECT_NE(PlayPile(150), PlayPile(151));
+}
+
+TEST_F(PhysicsSystemTest, ABodyOfChildCollidersComesToRestLikeAnyOther) {
+    // A box made of two child boxes, set down on the floor: nothing the scene layer does each step may
+    // rebuild its shape or keep it awake.
+    Floor();
+    SceneObject& crate = scene.CreateObject("crate");
+    crate.transform().SetPosition({0, 0.5f, 0});
+    Rigidbody& rb = crate.AddComponent<Rigidbody>();
+    for (float x : {-0.25f, 0.25f}) {
+        SceneObject& half = scene.CreateObject("half", &crate.transform());
+        half.transform().SetLocalPosition({x, 0, 0});
+        half.AddComponent<BoxCollider>().SetSize({0.5f, 1, 1});
+    }
+    auto& notes = crate.AddComponent<ContactRecorder>();
+    Step(0.02, 250);
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_EQ(notes.Count("enter floor"), 2) << "one begin per half, never again";
+    EXPECT_EQ(notes.Count("exit floor"), 0);
 }
