@@ -4,9 +4,39 @@
 #include "engine/fx/TrailRenderer.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Orvo {
+
+// Sub-emitters as authored: [{"system": <reference>, "count": 10, "inheritColor": false}...].
+template <>
+struct FieldCodec<std::vector<ParticleSubEmitter>> {
+    static Json Write(const std::vector<ParticleSubEmitter>& value, FieldContext& context) {
+        Json list = Json::array();
+        for (const ParticleSubEmitter& e : value)
+            list.push_back({{"system", FieldCodec<Ref<ParticleSystem>>::Write(e.system, context)},
+                            {"count", e.count},
+                            {"inheritColor", e.inheritColor}});
+        return list;
+    }
+    static void Read(std::vector<ParticleSubEmitter>& value, const Json& json, FieldContext& context) {
+        if (!json.is_array())
+            throw JsonError("subEmitters must be an array");
+        std::vector<ParticleSubEmitter> result(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            const Json& e = json[i];
+            if (!e.is_object())
+                throw JsonError("a sub-emitter must be an object");
+            FieldCodec<Ref<ParticleSystem>>::Read(result[i].system, e.value("system", Json(nullptr)),
+                                                  context);
+            result[i].count = std::max(0, e.value("count", result[i].count));
+            result[i].inheritColor = e.value("inheritColor", result[i].inheritColor);
+        }
+        value = std::move(result);
+    }
+};
 
 void RegisterFxTypes() {
     TypeRegistry& r = TypeRegistry::Global();
@@ -23,6 +53,7 @@ void RegisterFxTypes() {
                 from_json(one, p.settings);
             });
     }
+    particles.Field("subEmitters", &ParticleSystem::subEmitters);
 
     r.Register<TrailRenderer>("TrailRenderer")
         .Field("time", &TrailRenderer::time)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace Orvo {
@@ -67,17 +68,31 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& s) {
-        if (s.playing_ && s.emitting_)
-            return;
-        if (!s.playing_) {
-            s.random_.Seed(s.settings.randomSeed);
+    std::vector<ParticleSystem*> systems = {this};
+    if (withChildren)
+        for (ParticleSystem* child : Children())
+            if (child && child != this)
+                systems.push_back(child);
+    // Sub-emitters wait for deaths; playing them would burst them at their own place.
+    std::set<const ParticleSystem*> subs;
+    for (ParticleSystem* s : systems)
+        for (const ParticleSubEmitter& sub : s->subEmitters)
+            if (const ParticleSystem* target = sub.system.Get())
+                subs.insert(target);
+    for (ParticleSystem* s : systems) {
+        if (s != this && subs.count(s))
+            continue;
+        if (s->playing_ && s->emitting_)
+            continue;
+        if (!s->playing_) {
+            s->random_.Seed(s->settings.randomSeed);
         }
-        s.time_ = 0.0f;
-        s.emitCarry_ = 0.0f;
-        s.playing_ = true;
-        s.emitting_ = true;
-    });
+        s->time_ = 0.0f;
+        s->delay_ = std::max(0.0f, s->settings.startDelay);
+        s->emitCarry_ = 0.0f;
+        s->playing_ = true;
+        s->emitting_ = true;
+    }
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
@@ -110,7 +125,30 @@ void ParticleSystem::Emit(int count) {
         EmitOne();
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitAt(Vector3 worldPosition, int count, std::optional<Color> tint) {
+    for (int i = 0; i < count; ++i)
+        EmitOne(&worldPosition, tint ? &*tint : nullptr);
+    if (count > 0 && !particles_.empty())
+        playing_ = true;
+}
+
+void ParticleSystem::Refresh(Particle& p) const {
+    float age = p.NormalizedAge();
+    p.color =
+        settings.colorOverLifetime ? p.startColor * settings.colorOverLifetime->Evaluate(age) : p.startColor;
+    p.size = settings.sizeOverLifetime ? p.startSize * settings.sizeOverLifetime->Evaluate(age) : p.startSize;
+    if (const auto& sheet = settings.textureSheet) {
+        int n = sheet->frameCount();
+        float phase = age * std::max(0.0f, sheet->cycles);
+        // The last instant of a cycle still shows its last frame.
+        phase = phase >= 1.0f && phase == std::floor(phase) ? 1.0f : phase - std::floor(phase);
+        float through = sheet->frameOverTime ? sheet->frameOverTime->Evaluate(phase) : phase;
+        int frame = std::clamp(static_cast<int>(std::floor(through * n)), 0, n - 1);
+        p.frame = (frame + p.startFrame) % n;
+    }
+}
+
+void ParticleSystem::EmitOne(const Vector3* worldOrigin, const Color* tint) {
     if (static_cast<int>(particles_.size()) >= settings.maxParticles)
         return;
     const float radius = std::max(0.0f, settings.shapeRadius);
@@ -149,17 +187,25 @@ void ParticleSystem::EmitOne() {
     p.remainingLifetime = p.startLifetime;
     p.startSize = random_.Range(settings.startSize.min, settings.startSize.max);
     p.startColor = ColorBetween(random_, settings.startColor, settings.startColorMax);
+    if (tint)
+        p.startColor = p.startColor * *tint;
+    // Draws only for what varies, so effects authored before these settings replay as they did.
+    const FloatRange& rotation = settings.startRotation;
+    p.rotation = rotation.min == rotation.max ? rotation.min : random_.Range(rotation.min, rotation.max);
+    if (const auto& sheet = settings.textureSheet) {
+        const FloatRange& f = sheet->startFrame;
+        float drawn = f.min == f.max ? f.min : random_.Range(f.min, f.max);
+        p.startFrame = std::max(0, static_cast<int>(std::floor(drawn))) % sheet->frameCount();
+    }
     if (settings.simulationSpace == ParticleSimulationSpace::World) {
-        p.position = position_ + rotation_ * offset;
+        p.position = (worldOrigin ? *worldOrigin : position_) + rotation_ * offset;
         p.velocity = rotation_ * direction * speed;
     } else {
-        p.position = offset;
+        p.position =
+            worldOrigin ? Quaternion::Inverse(rotation_) * (*worldOrigin - position_) + offset : offset;
         p.velocity = direction * speed;
     }
-    p.color =
-        settings.colorOverLifetime ? p.startColor * settings.colorOverLifetime->Evaluate(0.0f) : p.startColor;
-    p.size =
-        settings.sizeOverLifetime ? p.startSize * settings.sizeOverLifetime->Evaluate(0.0f) : p.startSize;
+    Refresh(p);
     particles_.push_back(p);
 }
 
@@ -189,22 +235,52 @@ void ParticleSystem::Simulate(float deltaTime) {
     Vector3 pull = gravity * settings.gravityModifier;
     if (settings.simulationSpace == ParticleSimulationSpace::Local)
         pull = Quaternion::Inverse(rotation_) * pull;
+    const std::optional<ParticleVelocityOverLifetime>& added = settings.velocityOverLifetime;
+    bool sameSpace = !added || added->space == settings.simulationSpace;
+    bool local = settings.simulationSpace == ParticleSimulationSpace::Local;
+    bool collectDeaths =
+        std::any_of(subEmitters.begin(), subEmitters.end(), [this](const ParticleSubEmitter& e) {
+            const ParticleSystem* target = e.system.Get();
+            return target && target != this && e.count > 0;
+        });
+    std::vector<std::pair<Vector3, Color>> deaths;
     std::erase_if(particles_, [&](Particle& p) {
         p.remainingLifetime -= deltaTime;
-        if (p.remainingLifetime <= 0.0f)
+        if (p.remainingLifetime <= 0.0f) {
+            if (collectDeaths)
+                deaths.emplace_back(WorldPosition(p), p.color);
             return true;
+        }
         p.velocity += pull * deltaTime;
-        p.position += p.velocity * deltaTime;
         float age = p.NormalizedAge();
-        p.color = settings.colorOverLifetime ? p.startColor * settings.colorOverLifetime->Evaluate(age)
-                                             : p.startColor;
-        p.size =
-            settings.sizeOverLifetime ? p.startSize * settings.sizeOverLifetime->Evaluate(age) : p.startSize;
+        Vector3 velocity = p.velocity;
+        if (added) {
+            if (added->speedModifier)
+                velocity = velocity * added->speedModifier->Evaluate(age);
+            Vector3 extra(added->x.Evaluate(age), added->y.Evaluate(age), added->z.Evaluate(age));
+            if (!sameSpace)
+                extra = local ? Quaternion::Inverse(rotation_) * extra : rotation_ * extra;
+            velocity += extra;
+        }
+        p.position += velocity * deltaTime;
+        if (settings.rotationOverLifetime)
+            p.rotation += settings.rotationOverLifetime->Evaluate(age) * deltaTime;
+        Refresh(p);
         return false;
     });
+    for (const ParticleSubEmitter& sub : subEmitters) {
+        ParticleSystem* target = sub.system.Get();
+        if (!target || target == this)
+            continue;
+        for (const auto& [where, color] : deaths)
+            target->EmitAt(where, sub.count, sub.inheritColor ? std::optional<Color>(color) : std::nullopt);
+    }
     if (emitting_) {
         const float duration = std::max(MinDuration, settings.duration);
         float left = deltaTime;
+        float waited = std::min(delay_, left);
+        delay_ -= waited;
+        left -= waited;
         for (int cycle = 0; left > 0.0f && emitting_ && cycle < MaxCyclesPerStep; ++cycle) {
             float end = std::min(time_ + left, duration);
             EmitUntil(time_, end);
@@ -274,6 +350,61 @@ E ReadEnum(const json& j, const char* const (&names)[N], const char* what) {
 const char* const SpaceNames[] = {"Local", "World"};
 const char* const ShapeNames[] = {"Cone", "Sphere", "Circle"};
 
+json WriteCurve(const std::optional<AnimationCurve>& c) {
+    return c ? json(*c) : json(nullptr);
+}
+
+std::optional<AnimationCurve> ReadCurve(const json& j) {
+    return Optional<AnimationCurve>(j, [](const json& v) { return v.get<AnimationCurve>(); });
+}
+
+json WriteVelocity(const ParticleVelocityOverLifetime& v) {
+    return {{"x", v.x},
+            {"y", v.y},
+            {"z", v.z},
+            {"speedModifier", WriteCurve(v.speedModifier)},
+            {"space", SpaceNames[static_cast<int>(v.space)]}};
+}
+
+ParticleVelocityOverLifetime ReadVelocity(const json& j) {
+    if (!j.is_object())
+        throw json::type_error::create(302, "velocityOverLifetime must be an object", &j);
+    ParticleVelocityOverLifetime v;
+    if (j.contains("x"))
+        v.x = j.at("x").get<AnimationCurve>();
+    if (j.contains("y"))
+        v.y = j.at("y").get<AnimationCurve>();
+    if (j.contains("z"))
+        v.z = j.at("z").get<AnimationCurve>();
+    if (j.contains("speedModifier"))
+        v.speedModifier = ReadCurve(j.at("speedModifier"));
+    if (j.contains("space"))
+        v.space = ReadEnum<ParticleSimulationSpace>(j.at("space"), SpaceNames, "simulation space");
+    return v;
+}
+
+json WriteSheet(const ParticleTextureSheet& t) {
+    return {{"tilesX", t.tilesX},
+            {"tilesY", t.tilesY},
+            {"frameOverTime", WriteCurve(t.frameOverTime)},
+            {"startFrame", WriteRange(t.startFrame)},
+            {"cycles", JsonDetail::WriteValue(t.cycles)}};
+}
+
+ParticleTextureSheet ReadSheet(const json& j) {
+    if (!j.is_object())
+        throw json::type_error::create(302, "textureSheet must be an object", &j);
+    ParticleTextureSheet t;
+    t.tilesX = std::max(1, j.value("tilesX", t.tilesX));
+    t.tilesY = std::max(1, j.value("tilesY", t.tilesY));
+    if (j.contains("frameOverTime"))
+        t.frameOverTime = ReadCurve(j.at("frameOverTime"));
+    if (j.contains("startFrame"))
+        t.startFrame = ReadRange(j.at("startFrame"));
+    t.cycles = j.value("cycles", t.cycles);
+    return t;
+}
+
 } // namespace
 
 void to_json(json& j, const ParticleSystemSettings& s) {
@@ -288,9 +419,11 @@ void to_json(json& j, const ParticleSystemSettings& s) {
     j["duration"] = WriteValue(s.duration);
     j["looping"] = s.looping;
     j["playOnAwake"] = s.playOnAwake;
+    j["startDelay"] = WriteValue(s.startDelay);
     j["startLifetime"] = WriteRange(s.startLifetime);
     j["startSpeed"] = WriteRange(s.startSpeed);
     j["startSize"] = WriteRange(s.startSize);
+    j["startRotation"] = WriteRange(s.startRotation);
     j["startColor"] = s.startColor;
     j["startColorMax"] = s.startColorMax ? json(*s.startColorMax) : json(nullptr);
     j["gravityModifier"] = WriteValue(s.gravityModifier);
@@ -305,6 +438,10 @@ void to_json(json& j, const ParticleSystemSettings& s) {
     j["shapeRadius"] = WriteValue(s.shapeRadius);
     j["colorOverLifetime"] = s.colorOverLifetime ? json(*s.colorOverLifetime) : json(nullptr);
     j["sizeOverLifetime"] = s.sizeOverLifetime ? json(*s.sizeOverLifetime) : json(nullptr);
+    j["velocityOverLifetime"] =
+        s.velocityOverLifetime ? WriteVelocity(*s.velocityOverLifetime) : json(nullptr);
+    j["rotationOverLifetime"] = WriteCurve(s.rotationOverLifetime);
+    j["textureSheet"] = s.textureSheet ? WriteSheet(*s.textureSheet) : json(nullptr);
     j["randomSeed"] = s.randomSeed;
 }
 
@@ -314,12 +451,15 @@ void from_json(const json& j, ParticleSystemSettings& s) {
     s.duration = j.value("duration", s.duration);
     s.looping = j.value("looping", s.looping);
     s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
+    s.startDelay = j.value("startDelay", s.startDelay);
     if (j.contains("startLifetime"))
         s.startLifetime = ReadRange(j.at("startLifetime"));
     if (j.contains("startSpeed"))
         s.startSpeed = ReadRange(j.at("startSpeed"));
     if (j.contains("startSize"))
         s.startSize = ReadRange(j.at("startSize"));
+    if (j.contains("startRotation"))
+        s.startRotation = ReadRange(j.at("startRotation"));
     if (j.contains("startColor"))
         s.startColor = ReadColor(j.at("startColor"));
     if (j.contains("startColorMax"))
@@ -353,6 +493,13 @@ void from_json(const json& j, ParticleSystemSettings& s) {
     if (j.contains("sizeOverLifetime"))
         s.sizeOverLifetime = Optional<AnimationCurve>(j.at("sizeOverLifetime"),
                                                       [](const json& v) { return v.get<AnimationCurve>(); });
+    if (j.contains("velocityOverLifetime"))
+        s.velocityOverLifetime =
+            Optional<ParticleVelocityOverLifetime>(j.at("velocityOverLifetime"), ReadVelocity);
+    if (j.contains("rotationOverLifetime"))
+        s.rotationOverLifetime = ReadCurve(j.at("rotationOverLifetime"));
+    if (j.contains("textureSheet"))
+        s.textureSheet = Optional<ParticleTextureSheet>(j.at("textureSheet"), ReadSheet);
     s.randomSeed = j.value("randomSeed", s.randomSeed);
 }
 

@@ -7,9 +7,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,13 +47,40 @@ struct ParticleBurst {
     float interval = 0.01f;
 };
 
+// Velocity a particle gains over its life, over its age 0..1: the three curves add units per second along
+// the axes of `space` (a curve without keys adds nothing); speedModifier scales the particle's own
+// velocity (from its start speed and gravity), so a burst can fly out fast and settle.
+struct ParticleVelocityOverLifetime {
+    AnimationCurve x;
+    AnimationCurve y;
+    AnimationCurve z;
+    std::optional<AnimationCurve> speedModifier;
+    ParticleSimulationSpace space = ParticleSimulationSpace::Local;
+};
+
+// The picture as a grid of frames, numbered from the top-left, row by row. A particle shows
+// frameOverTime(age) of the way through the frames (straight through when not set), `cycles` times over
+// its life, offset by a start frame drawn at its birth (a constant curve of 0 with a random start frame
+// gives each particle one frame of its own).
+struct ParticleTextureSheet {
+    int tilesX = 1;
+    int tilesY = 1;
+    std::optional<AnimationCurve> frameOverTime;
+    FloatRange startFrame = 0.0f;
+    float cycles = 1.0f;
+
+    int frameCount() const { return std::max(1, tilesX) * std::max(1, tilesY); }
+};
+
 struct ParticleSystemSettings {
     float duration = 5.0f; // seconds of one emission cycle
     bool looping = true;
     bool playOnAwake = true;
+    float startDelay = 0.0f; // seconds from Play to the first emission (once per Play, not per cycle)
     FloatRange startLifetime = 5.0f;
     FloatRange startSpeed = 5.0f;
     FloatRange startSize = 1.0f;
+    FloatRange startRotation = 0.0f; // degrees, counter-clockwise as the camera sees the particle
     Color startColor = Color::white();
     // When set, each particle's colour is drawn between startColor and this one.
     std::optional<Color> startColorMax;
@@ -68,11 +97,15 @@ struct ParticleSystemSettings {
     float shapeRadius = 1.0f;
     std::optional<Gradient> colorOverLifetime;      // multiplies the start colour
     std::optional<AnimationCurve> sizeOverLifetime; // multiplies the start size, over age 0..1
+    std::optional<ParticleVelocityOverLifetime> velocityOverLifetime;
+    std::optional<AnimationCurve> rotationOverLifetime; // degrees per second, over age 0..1
+    std::optional<ParticleTextureSheet> textureSheet;
     std::uint32_t randomSeed = 1;
 };
 
 // Authored form: members named as the fields above; ranges as a number or [min, max]; colours as
-// [r, g, b(, a)] or {"r", "g", "b", "a"}; enums by name; null for an optional one that is not set. Absent
+// [r, g, b(, a)] or {"r", "g", "b", "a"}; enums by name; null for an optional one that is not set; curves
+// and gradients in their own forms; the velocity and sheet records as objects of their fields. Absent
 // members keep their defaults. Written back with every member, ranges as a number when min equals max.
 void from_json(const nlohmann::json& j, ParticleSystemSettings& settings);
 void to_json(nlohmann::json& j, const ParticleSystemSettings& settings);
@@ -84,9 +117,12 @@ struct Particle {
     float startSize = 1.0f;
     float startLifetime = 1.0f;
     float remainingLifetime = 1.0f;
+    int startFrame = 0;
     // What a renderer draws, refreshed every step.
     Color color;
     float size = 1.0f;
+    float rotation = 0.0f; // degrees
+    int frame = 0;         // of the texture sheet
 
     float NormalizedAge() const {
         return startLifetime > 0.0f ? 1.0f - remainingLifetime / startLifetime : 1.0f;
@@ -96,6 +132,16 @@ struct Particle {
 enum class ParticleSystemStopBehavior : int {
     StopEmitting = 0,         // live particles play out
     StopEmittingAndClear = 1, // live particles go at once
+};
+
+class ParticleSystem;
+
+// Another system that bursts where a particle of this one dies (an explosion's sparks, a gem's shards):
+// `count` particles at the dying particle's place, tinted by its colour when inheritColor is set.
+struct ParticleSubEmitter {
+    Ref<ParticleSystem> system;
+    int count = 10;
+    bool inheritColor = false;
 };
 
 // A CPU particle emitter; the particle list is what a renderer draws. On a scene object it follows its
@@ -108,6 +154,8 @@ public:
     explicit ParticleSystem(ParticleSystemSettings settings);
 
     ParticleSystemSettings settings;
+    // Not started by Play with children: they emit only where particles of this system die.
+    std::vector<ParticleSubEmitter> subEmitters;
 
     // Gravity the modifier scales; the physics world's gravity by default.
     static inline Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
@@ -132,6 +180,9 @@ public:
     bool IsAlive(bool withChildren = true) const;
     // Emits `count` particles now, playing or not.
     void Emit(int count);
+    // Emits `count` particles around a world point (the shape placed there instead of at the emitter),
+    // their start colour multiplied by `tint` when given.
+    void EmitAt(Vector3 worldPosition, int count, std::optional<Color> tint = std::nullopt);
 
     // Advances by the frame's game or real time (as settings.useUnscaledTime says) x simulationSpeed.
     void Step(float deltaTime, float unscaledDeltaTime);
@@ -154,7 +205,8 @@ public:
 private:
     std::vector<ParticleSystem*> Children() const;
     void ForEach(bool withChildren, const std::function<void(ParticleSystem&)>& f);
-    void EmitOne();
+    void EmitOne(const Vector3* worldOrigin = nullptr, const Color* tint = nullptr);
+    void Refresh(Particle& p) const;
     void EmitUntil(float from, float to);
 
     std::vector<Particle> particles_;
@@ -163,6 +215,7 @@ private:
     Vector3 position_;
     Quaternion rotation_ = Quaternion::identity();
     float time_ = 0.0f;
+    float delay_ = 0.0f; // start delay still to wait
     float emitCarry_ = 0.0f;
     bool playing_ = false;
     bool emitting_ = false;

@@ -76,22 +76,71 @@ void BuildStripMesh(Mesh& mesh, std::span<const Vector3> points, std::span<const
     mesh.SetTriangles(std::move(indices));
 }
 
+namespace {
+
+// Fractions of the length where a curved style needs a vertex: every key, and even steps between for the
+// bends of a width curve.
+std::vector<float> StyleBreaks(const LineStyle& style) {
+    std::vector<float> breaks;
+    if (style.widthCurve) {
+        for (const Keyframe& k : style.widthCurve->keys())
+            breaks.push_back(k.time);
+        if (style.widthCurve->length() > 1)
+            for (int i = 1; i < 32; ++i)
+                breaks.push_back(i / 32.0f);
+    }
+    if (style.colorGradient) {
+        for (const GradientColorKey& k : style.colorGradient->colorKeys())
+            breaks.push_back(k.time);
+        for (const GradientAlphaKey& k : style.colorGradient->alphaKeys())
+            breaks.push_back(k.time);
+    }
+    std::erase_if(breaks, [](float t) { return !(t > 0.0f && t < 1.0f); });
+    std::sort(breaks.begin(), breaks.end());
+    return breaks;
+}
+
+} // namespace
+
 void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& style,
                    Vector3 viewDirection) {
-    std::vector<Vector3> points(input.begin(), input.end());
-    if (style.loop && points.size() >= 2)
-        points.push_back(points.front());
-    size_t n = points.size();
+    std::vector<Vector3> given(input.begin(), input.end());
+    if (style.loop && given.size() >= 2)
+        given.push_back(given.front());
+    size_t n = given.size();
     std::vector<float> along(n, 0.0f);
     for (size_t i = 1; i < n; ++i)
-        along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+        along[i] = along[i - 1] + Vector3::Distance(given[i - 1], given[i]);
     float total = n ? along.back() : 0.0f;
-    std::vector<float> widths(n);
-    std::vector<Color> colors(n);
+
+    std::vector<Vector3> points;
+    std::vector<float> ts;
+    std::vector<float> breaks = total > 0.0f ? StyleBreaks(style) : std::vector<float>{};
+    size_t next = 0;
+    const float near = 1e-4f;
     for (size_t i = 0; i < n; ++i) {
         float t = total > 0.0f ? along[i] / total : static_cast<float>(i) / std::max<size_t>(n - 1, 1);
-        widths[i] = Mathf::LerpUnclamped(style.startWidth, style.endWidth, t);
-        colors[i] = Color::LerpUnclamped(style.startColor, style.endColor, t);
+        // Breaks inside the segment that ends here.
+        while (i > 0 && next < breaks.size() && breaks[next] < t) {
+            float b = breaks[next++];
+            float t0 = along[i - 1] / total;
+            if (b - ts.back() > near && t - b > near) {
+                float k = (b - t0) / (t - t0);
+                points.push_back(Vector3::Lerp(given[i - 1], given[i], k));
+                ts.push_back(b);
+            }
+        }
+        points.push_back(given[i]);
+        ts.push_back(t);
+    }
+    std::vector<float> widths(points.size());
+    std::vector<Color> colors(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        float t = ts[i];
+        widths[i] = style.widthCurve ? style.widthCurve->Evaluate(t)
+                                     : Mathf::LerpUnclamped(style.startWidth, style.endWidth, t);
+        colors[i] = style.colorGradient ? style.colorGradient->Evaluate(t)
+                                        : Color::LerpUnclamped(style.startColor, style.endColor, t);
     }
     BuildStripMesh(mesh, points, widths, colors, viewDirection, style.loop);
 }

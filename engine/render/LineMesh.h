@@ -1,20 +1,27 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Gradient.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+#include <optional>
 #include <span>
 
 namespace Orvo {
 
 class Mesh;
 
-// How a polyline is drawn: width and colour run from the first point to the last by length along it.
+// How a polyline is drawn: width and colour run from the first point (0) to the last (1) by length along it.
 struct LineStyle {
     float startWidth = 0.1f;
     float endWidth = 0.1f;
     Color startColor = Color::white();
     Color endColor = Color::white();
+    // Replace the two widths and the two colours. A curve's keys and bends fall between the polyline's
+    // points too: the strip gains vertices where they need them.
+    std::optional<AnimationCurve> widthCurve;
+    std::optional<Gradient> colorGradient;
     // Joins the last point back to the first.
     bool loop = false;
 };

@@ -5,8 +5,9 @@
 
 namespace Orvo {
 
-// Draws the particles of the ParticleSystem on its object as squares of each particle's size and colour,
-// turned to face each camera ("Orvo/Sprite" unless another material is set; its "_MainTex" is the picture).
+// Draws the particles of the ParticleSystem on its object as squares of each particle's size, colour and
+// rotation, turned to face each camera ("Orvo/Sprite" unless another material is set; its "_MainTex" is the
+// picture, or the grid of frames of the system's texture sheet).
 class ParticleSystemRenderer final : public Renderer {
 public:
     ParticleSystemRenderer();

@@ -215,6 +215,22 @@ void RegisterRenderTypes() {
         .Property<Color>(
             "endColor", [](const LineRenderer& l) { return l.style.endColor; },
             [](LineRenderer& l, Color v) { l.style.endColor = v; })
+        .Property<Json>(
+            "widthCurve",
+            [](const LineRenderer& l) {
+                return l.style.widthCurve ? Json(*l.style.widthCurve) : Json(nullptr);
+            },
+            [](LineRenderer& l, const Json& v) {
+                l.style.widthCurve = v.is_null() ? std::nullopt : std::optional(v.get<AnimationCurve>());
+            })
+        .Property<Json>(
+            "colorGradient",
+            [](const LineRenderer& l) {
+                return l.style.colorGradient ? Json(*l.style.colorGradient) : Json(nullptr);
+            },
+            [](LineRenderer& l, const Json& v) {
+                l.style.colorGradient = v.is_null() ? std::nullopt : std::optional(v.get<Gradient>());
+            })
         .Property<bool>(
             "loop", [](const LineRenderer& l) { return l.style.loop; },
             [](LineRenderer& l, bool v) { l.style.loop = v; })

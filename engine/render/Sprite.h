@@ -12,6 +12,15 @@ namespace Orvo {
 class Mesh;
 class Texture;
 
+// Widths of a sprite's edges that a sliced image keeps unstretched, in texture pixels.
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    friend bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
+};
+
 // A rectangle of a texture shown as a quad: `rect` in texture pixels, `pivot` the point of the rectangle
 // (0..1 of its size) that sits at the renderer's origin, and `pixelsPerUnit` texture pixels per world unit.
 struct Sprite {
@@ -20,6 +29,7 @@ struct Sprite {
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    SpriteBorder border;
 
     // An empty rect means the whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect = {},

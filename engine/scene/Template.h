@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,53 +16,99 @@ namespace Orvo {
 
 class Scene;
 class SceneObject;
+class Template;
 class Transform;
+struct ComponentType;
+
+// One object of a template, read from its JSON and checked once; building a template and copying a live
+// object both work from these records. docs/templates.md has the format.
+struct TemplateNode {
+    struct ComponentEntry {
+        const ComponentType* type = nullptr;
+        std::optional<bool> enabled;
+        Json fields = Json::object(); // set in the order of their names
+    };
+    // Field values laid over a component of the template placed at this node.
+    struct Override {
+        std::string target; // child path by names below the placed root; empty: the root itself
+        const ComponentType* type = nullptr;
+        size_t index = 0; // among the target's components of that type
+        Json fields = Json::object();
+    };
+
+    std::optional<std::string> name; // absent only where a template is placed (it keeps its root's name)
+    std::optional<std::string> id;
+    std::optional<bool> active;
+    std::optional<int> layer;
+    std::optional<std::string> tag;
+    std::optional<Vector3> position, euler, scale;
+    std::optional<Quaternion> rotation;
+    std::shared_ptr<const Template> placed; // "template": the template built here
+    std::vector<ComponentEntry> components;
+    std::vector<Override> overrides;
+    std::vector<TemplateNode> children;
+
+    // Where the node sits, for messages. Records stay where they were made, so these stay valid; the text
+    // is only put together when an error is reported (deep documents would otherwise pay for every level).
+    const TemplateNode* parent = nullptr;
+    size_t index = 0;
+    bool sceneRoot = false;
+    std::string Location() const;
+};
 
 // An object template: a JSON document of one object with its components, fields and children, read from
-// content/ and checked whole before anything is built. A node is
-//   {"name": "Plank", "id": "plank", "active": true, "layer": 0, "tag": "Untagged",
-//    "position": {"x":0,"y":0,"z":0}, "euler": {...} (or "rotation": {x,y,z,w}), "scale": {...},
-//    "components": [{"type": "<registered name>", "enabled": true, "fields": {"<field>": <value>}}],
-//    "children": [<node>...]}
-// or {"template": "<path of another template>", ...} to place another template there, with any of the
-// members above applied over its root. Inside fields, {"ref": "<id>"} names an object of the same document
-// (a component field takes that object's first component of its type; "index" picks one by position).
-// A component's fields are set in the order of their names, all of them before any Awake.
+// content/ and checked whole before anything is built. Templates can place other templates as children
+// (with overrides) and name them in fields; a cycle of templates is refused. Limits, so hostile content gets
+// an error and never exhausts the stack: a document nests at most kMaxDepth levels of JSON arrays and
+// objects, built objects nest at most kMaxHeight deep counting placed templates, and templates placing or
+// naming templates go at most kMaxChain deep.
 class Template {
 public:
+    static constexpr size_t kMaxDepth = 256;
+    static constexpr size_t kMaxHeight = 256;
+    static constexpr size_t kMaxChain = 32;
+
+    Template() = default;
+    Template(const Template&) = delete; // records point at each other
+    Template& operator=(const Template&) = delete;
+
     // From content, cached per content root and path. Null, with one clear error logged, when missing or
     // broken.
     static std::shared_ptr<const Template> Load(std::string_view path);
-    // From text; null with `error` set when broken. `path` names it in messages and for nested loads.
+    // From text; null with `error` set when broken. `path` names it in messages.
     static std::shared_ptr<const Template> Parse(std::string_view text, std::string path, std::string& error);
     // A scene description: {"name": "...", "objects": [<node>...]} sharing one id scope.
     static std::shared_ptr<const Template> ParseScene(std::string_view text, std::string path,
                                                       std::string& error);
     static void ClearCache();
+    // How {"templateGuid": "<id>"} finds a template's resource path (empty: none). The framework sets it
+    // from its asset-id map at start-up; without one, asset ids name nothing.
+    static void SetGuidResolver(std::function<std::string(std::string_view guid)> resolver);
 
     const std::string& path() const { return sourcePath; }
     // The root object's name (for a scene description: the scene's name).
     const std::string& name() const { return documentName; }
-    const std::vector<Json>& roots() const { return rootNodes; }
-    const Template* Nested(const std::string& path) const;
-
-    // A document made in code (the copy of a live object): no checks, no nested templates.
-    void SetFromNode(Json node, std::string path) {
-        sourcePath = std::move(path);
-        documentName = node.value("name", "");
-        rootNodes = {std::move(node)};
-    }
+    const std::vector<TemplateNode>& roots() const { return rootNodes; }
+    // A template that a field of this document names by path, or by asset id (resolved at load).
+    std::shared_ptr<const Template> Referenced(std::string_view path) const;
+    std::shared_ptr<const Template> ReferencedByGuid(std::string_view guid) const;
 
 private:
-    friend class TemplateValidator;
-    // Load without logging: the caller reports `error`.
-    static std::shared_ptr<const Template> LoadQuietly(std::string_view path, std::string& error);
-    static std::shared_ptr<const Template> Read(std::string_view text, std::string path, std::string& error,
+    friend class TemplateReader;
+    friend class TemplateCopier;
+    struct Failure {
+        std::string message;
+        std::string chain; // set when the cause is the chain of templates (a cycle, too deep): said whole
+    };
+    static std::shared_ptr<const Template> LoadQuietly(std::string_view path, Failure& failure);
+    static std::shared_ptr<const Template> Read(std::string_view text, std::string path, Failure& failure,
                                                 bool scene);
     std::string sourcePath;
     std::string documentName;
-    std::vector<Json> rootNodes;
-    std::map<std::string, std::shared_ptr<const Template>, std::less<>> nested;
+    std::vector<TemplateNode> rootNodes;
+    size_t height = 0; // of the built objects, placed templates counted
+    std::vector<std::pair<std::string, std::shared_ptr<const Template>>> referenced; // by path
+    std::vector<std::pair<std::string, std::string>> guidPaths;                      // asset id -> path
 };
 
 // Builds the template as the last child of `parent` (or a root of the Engine's active scene), keeping the
@@ -69,8 +119,8 @@ SceneObject* Instantiate(const Template& source, Transform* parent = nullptr);
 SceneObject* Instantiate(const Template& source, Scene& scene);
 // A copy of a live object and its children, through the field tables (every component type must be
 // registered; otherwise std::logic_error). References inside the copied hierarchy point into the copy;
-// those to outside objects stay as they are. With no parent the copy is a root of the active scene at the
-// original's world position and rotation.
+// those to outside objects and template assets stay as they are. With no parent the copy is a root of the
+// active scene at the original's world position and rotation.
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
 
 namespace detail {

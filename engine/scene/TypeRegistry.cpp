@@ -2,6 +2,18 @@
 
 namespace Orvo {
 
+std::shared_ptr<const Template> FieldContext::ResolveTemplate(const Json& reference) {
+    if (reference.is_null())
+        return nullptr;
+    throw JsonError("template references are not read here");
+}
+
+Json FieldContext::ReferenceToTemplate(const std::shared_ptr<const Template>& asset) {
+    if (!asset)
+        return nullptr;
+    throw JsonError("template references are not written here");
+}
+
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;
     return registry;

@@ -15,6 +15,8 @@
 
 namespace Orvo {
 
+class Template;
+
 // How reference fields are written and read: a reference inside a template is {"ref": "<object id>"}
 // (optionally with "index": <position among the object's components>); outside objects, when cloning, are
 // named by the context in its own way.
@@ -26,6 +28,10 @@ public:
     virtual Object* Resolve(const Json& reference) = 0;
     // The JSON naming a target (null for none).
     virtual Json ReferenceTo(const Object* target) = 0;
+    // The same for template assets ({"template": "<path>"} in a template): by default a context knows
+    // none and throws JsonError.
+    virtual std::shared_ptr<const Template> ResolveTemplate(const Json& reference);
+    virtual Json ReferenceToTemplate(const std::shared_ptr<const Template>& asset);
 };
 
 // Reads and writes one field value. Plain values use their JSON forms; Ref<T> and lists of them go through
@@ -54,6 +60,17 @@ struct FieldCodec<Ref<U>> {
         if (!typed)
             throw JsonError("the reference " + json.dump() + " names nothing of the field's type");
         value = Ref<U>(typed);
+    }
+};
+
+// A field holding a template asset receives the asset itself (shared: every holder sees the same one).
+template <>
+struct FieldCodec<std::shared_ptr<const Template>> {
+    static Json Write(const std::shared_ptr<const Template>& value, FieldContext& context) {
+        return context.ReferenceToTemplate(value);
+    }
+    static void Read(std::shared_ptr<const Template>& value, const Json& json, FieldContext& context) {
+        value = context.ResolveTemplate(json);
     }
 };
 

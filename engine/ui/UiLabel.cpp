@@ -1,5 +1,6 @@
 #include "engine/ui/UiLabel.h"
 
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace Orvo {
@@ -19,8 +22,97 @@ struct Run {
     std::string text;
     UiFontStyle style;
     std::optional<Color> color;
-    float size; // canvas units
+    float size;      // canvas units
+    int sprite = -1; // an inline icon of the sheet instead of text
+    bool tint = false;
 };
+
+// An icon's height and how far it sinks below the baseline, for a run of `px` pixels. Icons leave a margin
+// round their picture, so the box is taller than the letters for the picture to stand about as tall as a
+// capital, centred on them.
+int IconHeight(int px) {
+    return std::max(1, Mathf::RoundToInt(px * 1.3f));
+}
+int IconBelow(int px) {
+    return Mathf::RoundToInt(px * 0.24f);
+}
+int IconWidth(const Sprite& sprite, int px) {
+    float aspect = sprite.rect.height > 0 ? sprite.rect.width / sprite.rect.height : 1.0f;
+    return std::max(1, Mathf::RoundToInt(IconHeight(px) * aspect));
+}
+
+// Attributes of a tag such as `sprite name="Gem" tint=1` or `sprite=3`: the value after the tag's own name
+// under "", the others by name. False when the tag is not well formed.
+bool ParseAttributes(const std::string& tag, size_t from, std::map<std::string, std::string>& out) {
+    size_t i = from;
+    std::string key;
+    while (i <= tag.size()) {
+        while (i < tag.size() && tag[i] == ' ')
+            ++i;
+        if (i >= tag.size())
+            return true;
+        if (tag[i] == '=') {
+            key = "";
+        } else {
+            size_t end = tag.find_first_of("= ", i);
+            key = tag.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            i = end == std::string::npos ? tag.size() : end;
+            if (i >= tag.size() || tag[i] != '=')
+                return false;
+        }
+        ++i; // past '='
+        std::string value;
+        if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+            size_t close = tag.find(tag[i], i + 1);
+            if (close == std::string::npos)
+                return false;
+            value = tag.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            size_t end = tag.find(' ', i);
+            value = tag.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            i = end == std::string::npos ? tag.size() : end;
+        }
+        if (value.empty() || out.count(key))
+            return false;
+        out[key] = value;
+    }
+    return true;
+}
+
+// The sheet index a sprite tag names, or -1 (the tag still goes: a missing icon draws nothing). Nothing when
+// the tag is not a sprite tag.
+std::optional<int> SpriteTag(const std::string& tag, const UiSpriteAsset* sheet, bool& tint) {
+    if (tag.rfind("sprite", 0) != 0 || (tag.size() > 6 && tag[6] != ' ' && tag[6] != '='))
+        return std::nullopt;
+    std::map<std::string, std::string> attributes;
+    if (!ParseAttributes(tag, 6, attributes))
+        return std::nullopt;
+    tint = attributes.count("tint") && attributes["tint"] == "1";
+    std::string index = attributes.count("index") ? attributes["index"] : attributes[""];
+    std::string name = attributes["name"];
+    if (index.empty() == name.empty())
+        return std::nullopt;
+    int found = -1;
+    if (!index.empty()) {
+        char* end = nullptr;
+        long i = std::strtol(index.c_str(), &end, 10);
+        if (!end || *end != '\0' || i < 0)
+            return std::nullopt;
+        if (sheet && i < static_cast<long>(sheet->sprites.size()))
+            found = static_cast<int>(i);
+    } else if (sheet) {
+        found = sheet->IndexOf(name);
+    }
+    if (found < 0) {
+        static std::set<std::string> reported;
+        std::string what = (sheet ? sheet->name : std::string("(no sheet)")) + " " + tag;
+        if (reported.insert(what).second)
+            Log::Warning("the inline icon <" + tag + "> is not in the label's sprite sheet" +
+                         (sheet ? " '" + sheet->name + "'" : std::string(" (it has none)")));
+    }
+    return found;
+}
 
 UiFontStyle Combine(bool bold, bool italic) {
     if (bold && italic)
@@ -55,7 +147,8 @@ std::optional<Color> ParseHexColor(const std::string& v) {
     return Color(parts[0] / 255.0f, parts[1] / 255.0f, parts[2] / 255.0f, parts[3] / 255.0f);
 }
 
-std::vector<Run> ParseRich(const std::string& text, bool rich, UiFontStyle baseStyle, float baseSize) {
+std::vector<Run> ParseRich(const std::string& text, bool rich, UiFontStyle baseStyle, float baseSize,
+                           const UiSpriteAsset* sheet) {
     bool baseBold = baseStyle == UiFontStyle::Bold || baseStyle == UiFontStyle::BoldItalic;
     bool baseItalic = baseStyle == UiFontStyle::Italic || baseStyle == UiFontStyle::BoldItalic;
     int bold = 0, italic = 0;
@@ -100,6 +193,11 @@ std::vector<Run> ParseRich(const std::string& text, bool rich, UiFontStyle baseS
                         colors.push_back(*c);
                     else
                         known = false;
+                } else if (bool tint = false; auto icon = SpriteTag(tag, sheet, tint)) {
+                    if (*icon >= 0)
+                        runs.push_back({"", Combine(baseBold || bold > 0, baseItalic || italic > 0),
+                                        colors.empty() ? std::nullopt : std::optional<Color>(colors.back()),
+                                        sizes.empty() ? baseSize : sizes.back(), *icon, tint});
                 } else if (tag.rfind("size=", 0) == 0) {
                     char* end = nullptr;
                     std::string value = tag.substr(5);
@@ -128,6 +226,7 @@ struct Piece {
     size_t run;
     int width;
     bool space;
+    bool joined = false; // follows the previous piece with no space between: they wrap together
 };
 
 struct Line {
@@ -148,7 +247,7 @@ int PixelSize(float units, float scale) {
 }
 
 Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spacing, int maxWidth,
-            float baseSize, UiFontStyle baseStyle) {
+            float baseSize, UiFontStyle baseStyle, const UiSpriteAsset* sheet) {
     Laid laid;
     laid.lines.emplace_back();
     auto newLine = [&] {
@@ -162,11 +261,29 @@ Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spaci
     auto add = [&](Piece piece) {
         Line* line = &laid.lines.back();
         if (!piece.space && maxWidth > 0 && line->width + piece.width > maxWidth) {
-            bool hasWord = std::any_of(line->pieces.begin(), line->pieces.end(),
+            // The pieces of one word go to the next line together.
+            size_t first = line->pieces.size();
+            if (piece.joined)
+                while (first > 0 && !line->pieces[first - 1].space) {
+                    --first;
+                    if (!line->pieces[first].joined)
+                        break;
+                }
+            bool hasWord = std::any_of(line->pieces.begin(), line->pieces.begin() + static_cast<long>(first),
                                        [](const Piece& p) { return !p.space; });
             if (hasWord) {
+                std::vector<Piece> carried(
+                    std::make_move_iterator(line->pieces.begin() + static_cast<long>(first)),
+                    std::make_move_iterator(line->pieces.end()));
+                for (const Piece& p : carried)
+                    line->width -= p.width;
+                line->pieces.resize(first);
                 newLine();
                 line = &laid.lines.back();
+                for (Piece& p : carried) {
+                    line->width += p.width;
+                    line->pieces.push_back(std::move(p));
+                }
             }
         }
         if (piece.space && line->pieces.empty() && laid.lines.size() > 1 && maxWidth > 0)
@@ -174,23 +291,32 @@ Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spaci
         line->width += piece.width;
         line->pieces.push_back(std::move(piece));
     };
+    bool afterWord = false; // the last piece laid was a word or an icon, with nothing between
     for (size_t r = 0; r < runs.size(); ++r) {
         const Run& run = runs[r];
         int px = PixelSize(run.size, scale);
+        if (run.sprite >= 0) {
+            add({"", r, IconWidth(*sheet->sprites[static_cast<size_t>(run.sprite)], px), false, afterWord});
+            afterWord = true;
+            continue;
+        }
         std::string word;
         auto flushWord = [&] {
             if (word.empty())
                 return;
-            add({word, r, font.Measure(word, run.style, px), false});
+            add({word, r, font.Measure(word, run.style, px), false, afterWord});
             word.clear();
+            afterWord = true;
         };
         for (char c : run.text) {
             if (c == '\n') {
                 flushWord();
                 newLine();
+                afterWord = false;
             } else if (c == ' ') {
                 flushWord();
                 add({" ", r, font.Measure(" ", run.style, px), true});
+                afterWord = false;
             } else {
                 word += c;
             }
@@ -206,16 +332,105 @@ Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spaci
             line.height = font.LineHeight(baseStyle, basePx);
             line.ascent = font.Ascent(baseStyle, basePx);
         }
+        int below = line.height - line.ascent;
         for (const Piece& p : line.pieces) {
-            int px = PixelSize(runs[p.run].size, scale);
-            line.height = std::max(line.height, font.LineHeight(runs[p.run].style, px));
-            line.ascent = std::max(line.ascent, font.Ascent(runs[p.run].style, px));
+            const Run& run = runs[p.run];
+            int px = PixelSize(run.size, scale);
+            if (run.sprite >= 0) {
+                line.ascent = std::max(line.ascent, IconHeight(px) - IconBelow(px));
+                below = std::max(below, IconBelow(px));
+                continue;
+            }
+            line.height = std::max(line.height, font.LineHeight(run.style, px));
+            line.ascent = std::max(line.ascent, font.Ascent(run.style, px));
+            below = std::max(below, font.LineHeight(run.style, px) - font.Ascent(run.style, px));
         }
+        line.height = std::max(line.height, line.ascent + below);
         laid.width = std::max(laid.width, line.width);
         int step = i + 1 < laid.lines.size() ? Mathf::RoundToInt(line.height * spacing) : line.height;
         laid.height += step;
     }
     return laid;
+}
+
+// Blends `over` onto `under`, both unpremultiplied.
+Color32 BlendOver(Color32 under, Color over) {
+    Color u = under;
+    float a = over.a + u.a * (1.0f - over.a);
+    if (a <= 0.0f)
+        return Color32(0, 0, 0, 0);
+    return Color32(Color((over.r * over.a + u.r * u.a * (1.0f - over.a)) / a,
+                         (over.g * over.a + u.g * u.a * (1.0f - over.a)) / a,
+                         (over.b * over.a + u.b * u.a * (1.0f - over.a)) / a, a));
+}
+
+// Draws the sprite scaled into the w x h box whose top-left is (x, y) counted from the image's top row.
+// Each pixel averages a grid of bilinear samples over its footprint, so a large icon shrinks cleanly.
+void DrawIcon(Image& image, int x, int y, int w, int h, const Sprite& sprite, std::optional<Color> tint) {
+    if (!sprite.texture || w <= 0 || h <= 0)
+        return;
+    const Image& source = sprite.texture->image();
+    if (source.width <= 0 || source.height <= 0 ||
+        source.pixels.size() != static_cast<size_t>(source.width) * source.height)
+        return; // a render target has no pixels here
+    auto texel = [&](int sx, int sy) {
+        sx = std::clamp(sx, static_cast<int>(sprite.rect.xMin()), static_cast<int>(sprite.rect.xMax()) - 1);
+        sy = std::clamp(sy, static_cast<int>(sprite.rect.yMin()), static_cast<int>(sprite.rect.yMax()) - 1);
+        return Color(
+            source.GetPixel(std::clamp(sx, 0, source.width - 1), std::clamp(sy, 0, source.height - 1)));
+    };
+    // Premultiplied bilinear sample at a point of the texture (pixel centres at .5).
+    auto sample = [&](float u, float v) {
+        float fx = u - 0.5f, fy = v - 0.5f;
+        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+        float tx = fx - x0, ty = fy - y0;
+        Color sum(0, 0, 0, 0);
+        const int dx[4] = {0, 1, 0, 1}, dy[4] = {0, 0, 1, 1};
+        const float wt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+        for (int k = 0; k < 4; ++k) {
+            Color c = texel(x0 + dx[k], y0 + dy[k]);
+            sum.r += c.r * c.a * wt[k];
+            sum.g += c.g * c.a * wt[k];
+            sum.b += c.b * c.a * wt[k];
+            sum.a += c.a * wt[k];
+        }
+        return sum;
+    };
+    float stepX = sprite.rect.width / w, stepY = sprite.rect.height / h;
+    int grid = std::clamp(static_cast<int>(std::ceil(std::max(stepX, stepY))), 1, 8);
+    for (int row = 0; row < h; ++row) {
+        int targetRow = y + row;
+        if (targetRow < 0 || targetRow >= image.height)
+            continue;
+        int imageY = image.height - 1 - targetRow; // images run bottom-up
+        for (int col = 0; col < w; ++col) {
+            int imageX = x + col;
+            if (imageX < 0 || imageX >= image.width)
+                continue;
+            Color sum(0, 0, 0, 0);
+            for (int gy = 0; gy < grid; ++gy)
+                for (int gx = 0; gx < grid; ++gx) {
+                    float u = sprite.rect.xMin() + (col + (gx + 0.5f) / grid) * stepX;
+                    float v = sprite.rect.yMax() - (row + (gy + 0.5f) / grid) * stepY;
+                    Color c = sample(u, v);
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                    sum.a += c.a;
+                }
+            float n = static_cast<float>(grid * grid);
+            if (sum.a <= 0.0f)
+                continue;
+            Color over(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / n);
+            if (tint) {
+                over.r *= tint->r;
+                over.g *= tint->g;
+                over.b *= tint->b;
+                over.a *= tint->a;
+            }
+            image.SetPixel(imageX, imageY, BlendOver(image.GetPixel(imageX, imageY), over));
+        }
+    }
 }
 
 } // namespace
@@ -230,6 +445,13 @@ void UiLabel::SetText(std::string value) {
     if (value == content)
         return;
     content = std::move(value);
+    Changed();
+}
+
+void UiLabel::SetSpriteAsset(std::shared_ptr<UiSpriteAsset> value) {
+    if (value == sprites)
+        return;
+    sprites = std::move(value);
     Changed();
 }
 
@@ -304,8 +526,8 @@ float UiLabel::Measure(int maxWidth, bool height) {
     Measured& cached = height ? heightCache : widthCache;
     if (cached.look == look && cached.scale == scale && cached.maxWidth == maxWidth)
         return cached.value;
-    Laid laid = Layout(*face, ParseRich(content, rich, style, static_cast<float>(size)), scale, spacing,
-                       maxWidth, static_cast<float>(size), style);
+    Laid laid = Layout(*face, ParseRich(content, rich, style, static_cast<float>(size), sprites.get()), scale,
+                       spacing, maxWidth, static_cast<float>(size), style, sprites.get());
     cached = {look, scale, maxWidth, (height ? laid.height : laid.width) / scale};
     return cached.value;
 }
@@ -365,8 +587,8 @@ void UiLabel::EnsureRendered(float scale) {
     int from = fit ? fitMax : size, to = fit ? fitMin : size;
     for (int s = from; s >= to; --s) {
         chosen = s;
-        runs = ParseRich(content, rich, style, static_cast<float>(s));
-        laid = Layout(*face, runs, scale, spacing, maxWidth, static_cast<float>(s), style);
+        runs = ParseRich(content, rich, style, static_cast<float>(s), sprites.get());
+        laid = Layout(*face, runs, scale, spacing, maxWidth, static_cast<float>(s), style, sprites.get());
         if (!fit || (laid.width <= area.width * scale + 0.5f && laid.height <= area.height * scale + 0.5f))
             break;
     }
@@ -384,7 +606,14 @@ void UiLabel::EnsureRendered(float scale) {
         for (const Piece& p : line.pieces) {
             const Run& run = runs[p.run];
             int px = PixelSize(run.size, scale);
-            if (!p.space) {
+            if (run.sprite >= 0) {
+                const Sprite& icon = *sprites->sprites[static_cast<size_t>(run.sprite)];
+                std::optional<Color> tintWith;
+                if (run.tint)
+                    tintWith = run.color ? *run.color : rgb;
+                DrawIcon(image, x, top + line.ascent - (IconHeight(px) - IconBelow(px)), p.width,
+                         IconHeight(px), icon, tintWith);
+            } else if (!p.space) {
                 Color c = run.color ? Color(run.color->r, run.color->g, run.color->b, run.color->a) : rgb;
                 face->Draw(image, x, top + line.ascent - face->Ascent(run.style, px), p.text, run.style, px,
                            c);

@@ -13,9 +13,12 @@ namespace Orvo {
 class Texture;
 
 // Text in the element's rectangle, drawn from a texture rendered whenever the text or its look changes.
-// Rich text (on by default) understands <b>, <i>, <color=#RRGGBB> (or #RRGGBBAA) and <size=n>; any other
-// tag is shown as written. Lines wrap at spaces to the rectangle's width unless wrapping is off; explicit
-// line breaks always break. Text may overflow the rectangle.
+// Rich text (on by default) understands <b>, <i>, <color=#RRGGBB> (or #RRGGBBAA), <size=n> and inline icons
+// from the label's sprite sheet: <sprite name="Gem">, <sprite=3> or <sprite index=3> (the sheet's order),
+// with tint=1 to colour the icon like the text around it; any other tag is shown as written. An icon is about
+// a capital letter's height and keeps its own colours; one the sheet lacks draws nothing (logged once). Lines
+// wrap at spaces to the rectangle's width unless wrapping is off; explicit line breaks always break. Text may
+// overflow the rectangle.
 class UiLabel final : public UiGraphic {
 public:
     const std::string& text() const { return content; }
@@ -26,7 +29,7 @@ public:
     void SetFont(std::shared_ptr<UiFont> value);
     // The sheet of the label's inline icons; may be null.
     const std::shared_ptr<UiSpriteAsset>& spriteAsset() const { return sprites; }
-    void SetSpriteAsset(std::shared_ptr<UiSpriteAsset> value) { sprites = std::move(value); }
+    void SetSpriteAsset(std::shared_ptr<UiSpriteAsset> value);
     int fontSize() const { return size; }
     void SetFontSize(int value);
     UiFontStyle fontStyle() const { return style; }

@@ -17,6 +17,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSlider.h"
+#include "engine/ui/UiSpriteAsset.h"
 #include "engine/ui/UiTextField.h"
 #include "engine/ui/UiTextureImage.h"
 #include "engine/ui/UiToggle.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace Orvo {
@@ -61,6 +63,8 @@ const EnumNames<UiContentType, 3> ContentTypes{{"Standard", "IntegerNumber", "De
 const EnumNames<UiMovementType, 3> MovementTypes{{"Unrestricted", "Elastic", "Clamped"}};
 const EnumNames<UiGridConstraint, 3> GridConstraints{{"Flexible", "FixedColumnCount", "FixedRowCount"}};
 const EnumNames<UiFitMode, 2> FitModes{{"Unconstrained", "PreferredSize"}};
+const EnumNames<UiImageType, 3> ImageTypes{{"Simple", "Sliced", "Filled"}};
+const EnumNames<UiFillMethod, 3> FillMethods{{"Horizontal", "Vertical", "Radial360"}};
 
 template <class T, class C, class E, size_t N>
 void EnumField(ComponentTypeBuilder<T>& b, std::string name, E C::*member, const EnumNames<E, N>& names) {
@@ -68,6 +72,14 @@ void EnumField(ComponentTypeBuilder<T>& b, std::string name, E C::*member, const
     b.template Property<std::string>(
         std::move(name), [member, &names](const T& t) { return names.Write(t.*member); },
         [member, &names](T& t, std::string v) { t.*member = names.Read(v); });
+}
+
+template <class T, class E, size_t N, class Get, class Set>
+void EnumProperty(ComponentTypeBuilder<T>& b, std::string name, Get get, Set set,
+                  const EnumNames<E, N>& names) {
+    b.template Property<std::string>(
+        std::move(name), [get, &names](const T& t) { return names.Write(get(t)); },
+        [set, &names](T& t, std::string v) { set(t, names.Read(v)); });
 }
 
 template <class T>
@@ -101,8 +113,18 @@ void LinearLayoutFields(ComponentTypeBuilder<T>& b) {
         .Field("childForceExpandHeight", &T::childForceExpandHeight);
 }
 
+// A sprite of a sheet is written as "<sheet path>#<frame>", so it reads back the same.
+std::map<const Sprite*, std::string>& SheetFramePaths() {
+    static std::map<const Sprite*, std::string> paths;
+    return paths;
+}
+
 std::string SpritePath(const std::shared_ptr<Sprite>& s) {
-    return s ? s->name : "";
+    if (!s)
+        return "";
+    auto& framed = SheetFramePaths();
+    auto it = framed.find(s.get());
+    return it != framed.end() ? it->second : s->name;
 }
 
 } // namespace
@@ -114,6 +136,18 @@ std::shared_ptr<Sprite> LoadUiSprite(const std::string& path) {
         return nullptr;
     if (auto it = cache.find(path); it != cache.end())
         return it->second;
+    if (size_t hash = path.find('#'); hash != std::string::npos) {
+        std::shared_ptr<UiSpriteAsset> sheet = UiSpriteAsset::Load(path.substr(0, hash));
+        std::shared_ptr<Sprite> frame = sheet ? sheet->Find(path.substr(hash + 1)) : nullptr;
+        if (!frame) {
+            if (sheet && reported.insert(path).second)
+                Log::Error("the sprite '" + path + "' is not a frame of its sheet");
+            return nullptr;
+        }
+        SheetFramePaths()[frame.get()] = path;
+        cache[path] = frame;
+        return frame;
+    }
     std::optional<std::filesystem::path> file = Resources::Resolve(path);
     std::string error = "not found in the content";
     std::shared_ptr<Texture> texture = file ? Texture::LoadPng(file->string(), error) : nullptr;
@@ -166,6 +200,27 @@ void RegisterUiTypes() {
              "sprite", [](const UiImage& t) { return SpritePath(t.sprite()); },
              [](UiImage& t, std::string path) { t.SetSprite(LoadUiSprite(path)); })
             .Field("preserveAspect", &UiImage::preserveAspect);
+        EnumProperty(
+            b, "type", [](const UiImage& t) { return t.type(); },
+            [](UiImage& t, UiImageType v) { t.SetType(v); }, ImageTypes);
+        b.Property<bool>(
+             "fillCenter", [](const UiImage& t) { return t.fillCenter(); },
+             [](UiImage& t, bool v) { t.SetFillCenter(v); })
+            .Property<float>(
+                "pixelsPerUnitMultiplier", [](const UiImage& t) { return t.pixelsPerUnitMultiplier(); },
+                [](UiImage& t, float v) { t.SetPixelsPerUnitMultiplier(v); });
+        EnumProperty(
+            b, "fillMethod", [](const UiImage& t) { return t.fillMethod(); },
+            [](UiImage& t, UiFillMethod v) { t.SetFillMethod(v); }, FillMethods);
+        b.Property<float>(
+             "fillAmount", [](const UiImage& t) { return t.fillAmount(); },
+             [](UiImage& t, float v) { t.SetFillAmount(v); })
+            .Property<int>(
+                "fillOrigin", [](const UiImage& t) { return t.fillOrigin(); },
+                [](UiImage& t, int v) { t.SetFillOrigin(v); })
+            .Property<bool>(
+                "fillClockwise", [](const UiImage& t) { return t.fillClockwise(); },
+                [](UiImage& t, bool v) { t.SetFillClockwise(v); });
     }
     {
         auto b = r.Register<UiTextureImage>("UiTextureImage");
@@ -217,7 +272,21 @@ void RegisterUiTypes() {
                 [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), v, std::max(v, t.bestFitMaxSize())); })
             .Property<int>(
                 "bestFitMaxSize", [](const UiLabel& t) { return t.bestFitMaxSize(); },
-                [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), std::min(v, t.bestFitMinSize()), v); });
+                [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), std::min(v, t.bestFitMinSize()), v); })
+            .Property<std::string>(
+                "spriteAsset",
+                [](const UiLabel& t) {
+                    const auto& sheet = t.spriteAsset();
+                    // A sheet made in code has no path to write; a copy through the field table cannot name
+                    // it.
+                    if (sheet && sheet->path.empty())
+                        throw std::logic_error("cannot copy '" + t.name() + "': its sprite sheet '" +
+                                               sheet->name + "' was not loaded from content");
+                    return sheet ? sheet->path : std::string();
+                },
+                [](UiLabel& t, std::string path) {
+                    t.SetSpriteAsset(path.empty() ? nullptr : UiSpriteAsset::Load(path));
+                });
     }
     {
         auto b = r.Register<UiButton>("UiButton");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "framework/core/AssetLinks/AssetLink.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
 
@@ -90,6 +91,9 @@ Reflection::Object OrvoResourceLoaders::Instantiate(const Object& original) {
 }
 
 void OrvoResourceLoaders::Install() {
+    // Template fields may name templates by asset id, as asset links do.
+    Orvo::Template::SetGuidResolver(
+        [](std::string_view guid) { return AssetLink::FromGuid(std::string(guid)).ResourcePath(); });
     ServiceLocator::OrvoResources::SetHooks(
         {[](const std::string& path, Type type) { return Load(path, type); },
          [](const Object& original) { return Instantiate(original); }, nullptr});

@@ -33,7 +33,7 @@ public:
     // A copy of a loaded asset: a template is built in the scene, anything copyable is copied.
     static Object Instantiate(const Object& original);
 
-    // Connects OrvoResources to these loaders (start-up).
+    // Connects OrvoResources to these loaders, and template asset ids to the GUID map (start-up).
     static void Install();
 };
 

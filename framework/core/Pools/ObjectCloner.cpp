@@ -37,6 +37,7 @@ void ObjectCloner::EnsureTypesRegistered() {
         .Field("poolReference", &PoolableObjectInfo::poolReference);
     registry.Register<ObjectPool>("ObjectPool")
         .Field("protoform", &ObjectPool::protoform)
+        .Field("protoformAsset", &ObjectPool::protoformAsset)
         .Field("preInstantiateCount", &ObjectPool::preInstantiateCount)
         .Field("autoExtend", &ObjectPool::autoExtend);
     registry.Register<PoolManager>("PoolManager");

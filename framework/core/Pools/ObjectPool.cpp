@@ -1,6 +1,8 @@
 #include "framework/core/Pools/ObjectPool.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/Pools/IPoolCallback.h"
 #include "framework/core/Pools/ObjectCloner.h"
@@ -23,16 +25,30 @@ std::vector<IPoolCallback*> CallbacksInHierarchy(const Orvo::SceneObject& go) {
 
 void ObjectPool::OnStarted() {
     Parent = Orvo::Ref<Orvo::Transform>(&transform());
-    for (int i = 0; i < preInstantiateCount; ++i)
-        Push(CreateNewObject());
+    try {
+        for (int i = 0; i < preInstantiateCount; ++i)
+            Push(CreateNewObject());
+    } catch (const std::runtime_error&) {
+        // A template asset that cannot be built: logged by the build, the pool starts with what it has.
+    }
 }
 
 Orvo::SceneObject& ObjectPool::CreateNewObject() {
     Orvo::SceneObject* source = protoform.Get();
-    if (!source)
+    if (!source && !protoformAsset)
         throw std::logic_error("Missing protoform in pool : " + name());
-    Orvo::SceneObject& copy = ObjectCloner::Clone(*source);
-    copy.SetName(source->name());
+    Orvo::SceneObject* made = nullptr;
+    if (source) {
+        made = &ObjectCloner::Clone(*source);
+        made->SetName(source->name());
+    } else {
+        // As a copy of a live template: a root of the active scene.
+        made = Orvo::Instantiate(*protoformAsset, sceneObject().engine().activeScene());
+        if (!made)
+            throw std::runtime_error("Template '" + protoformAsset->path() +
+                                     "' could not be built in pool : " + name());
+    }
+    Orvo::SceneObject& copy = *made;
     auto* info = copy.GetComponent<PoolableObjectInfo>();
     if (!info)
         info = &copy.AddComponent<PoolableObjectInfo>();
@@ -78,7 +94,11 @@ Orvo::SceneObject* ObjectPool::Pop(const PreAction& preAction) {
             currentCount = GetStackLength();
             return nullptr;
         }
-        go = &CreateNewObject();
+        try {
+            go = &CreateNewObject();
+        } catch (const std::runtime_error&) {
+            return nullptr; // the build logged why
+        }
     }
     go->SetActive(true);
     if (auto* info = go->GetComponent<PoolableObjectInfo>()) {

@@ -5,16 +5,19 @@
 #include "engine/scene/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Orvo {
 class SceneObject;
+class Template;
 class Transform;
 } // namespace Orvo
 
 namespace Modules::General::Obsolete {
 
-// Parked copies of one template, inactive at a far-away spot, last in first out. Main thread only.
+// Parked copies of one template, inactive at a far-away spot, last in first out. The template is a live scene
+// object (`protoform`) or a template asset (`protoformAsset`, built into the active scene). Main thread only.
 class ObjectPool : public Orvo::Behaviour {
 public:
     using PreAction = std::function<void(Orvo::SceneObject&)>;
@@ -22,6 +25,7 @@ public:
     static constexpr Orvo::Vector3 POOL_POSITION{0.0f, 0.0f, -1000.0f};
 
     Orvo::Ref<Orvo::SceneObject> protoform;
+    std::shared_ptr<const Orvo::Template> protoformAsset;
     Orvo::Ref<Orvo::Transform> Parent;
     int preInstantiateCount = 0;
     bool autoExtend = false;
@@ -29,14 +33,16 @@ public:
 
     // Parks a copy. A copy that is parked already stays parked once.
     virtual void Push(Orvo::SceneObject& go);
-    // A parked copy made active, or a new copy when empty and extending; null when empty and not extending.
-    // `preAction` sees the copy before the pool callbacks run.
+    // A parked copy made active, or a new copy when empty and extending; null when empty and not extending,
+    // or when a template asset cannot be built (its error is logged). `preAction` sees the copy before the
+    // pool callbacks run.
     virtual Orvo::SceneObject* Pop(const PreAction& preAction = nullptr);
     virtual int GetObjectsCount();
     int GetStackLength() const { return static_cast<int>(stack.size()); }
     // Takes a parked copy off the stack with no other step; null when empty.
     Orvo::SceneObject* PopObjectForUnload();
-    // Throws std::logic_error "Missing protoform in pool : <name>" without a template.
+    // Throws std::logic_error "Missing protoform in pool : <name>" without a template, std::runtime_error
+    // when a template asset cannot be built.
     virtual Orvo::SceneObject& CreateNewObject();
 
 protected:

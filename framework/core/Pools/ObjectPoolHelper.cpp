@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "framework/core/Pools/ObjectCloner.h"
 #include "framework/core/Pools/PoolManager.h"
 #include "framework/core/Pools/PoolableObjectInfo.h"
@@ -28,6 +29,24 @@ Orvo::SceneObject& ObjectPoolHelper::Clone(Orvo::SceneObject& t, bool autocreate
     Orvo::SceneObject& copy = ObjectCloner::Clone(t);
     copy.SetName(t.name());
     return copy;
+}
+
+Orvo::SceneObject* ObjectPoolHelper::Clone(const std::shared_ptr<const Orvo::Template>& t,
+                                           bool autocreatepool, const ObjectPool::PreAction& preAction) {
+    if (!t)
+        return nullptr;
+    Orvo::Engine* engine = Orvo::Engine::Current();
+    if (!engine)
+        return nullptr;
+    if (autocreatepool)
+        if (PoolManager* manager = PoolManager::Instance()) {
+            ObjectPool& pool = manager->PoolForObject(t);
+            if (Orvo::SceneObject* copy = pool.Pop(preAction))
+                return copy;
+            if (pool.autoExtend)
+                return nullptr; // the asset could not be built, and that is logged already
+        }
+    return Orvo::Instantiate(*t, engine->activeScene());
 }
 
 void ObjectPoolHelper::ReturnToPool(Orvo::SceneObject& t) {

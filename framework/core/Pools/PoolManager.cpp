@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/Pools/ObjectCloner.h"
 #include "framework/core/Pools/ObjectPool.h"
@@ -29,6 +30,12 @@ void PoolManager::OnCreated() {
     for (ObjectPool* pool : sceneObject().GetComponentsInChildren<ObjectPool>(true)) {
         pools.emplace_back(pool);
         Orvo::SceneObject* protoform = pool->protoform.Get();
+        if (!protoform && pool->protoformAsset) {
+            const Orvo::Template* asset = pool->protoformAsset.get();
+            if (!assetPoolMap.emplace(asset, Orvo::Ref<ObjectPool>(pool)).second)
+                CustomDebug::LogError("Duplicate : " + asset->name());
+            continue;
+        }
         if (!protoform) {
             CustomDebug::LogError("Missing protoform in pool : " + pool->name(), *pool);
             continue;
@@ -68,11 +75,32 @@ ObjectPool& PoolManager::PoolForObject(Orvo::SceneObject& protoform) {
     return pool;
 }
 
+ObjectPool* PoolManager::FindPool(const Orvo::Template& protoform) const {
+    auto it = assetPoolMap.find(&protoform);
+    return it == assetPoolMap.end() ? nullptr : it->second.Get();
+}
+
+ObjectPool& PoolManager::PoolForObject(const std::shared_ptr<const Orvo::Template>& protoform) {
+    if (!protoform)
+        throw std::invalid_argument("PoolForObject needs a template");
+    if (ObjectPool* pool = FindPool(*protoform))
+        return *pool;
+    Orvo::SceneObject& object = sceneObject().scene().CreateObject(protoform->name() + "Pool");
+    object.transform().SetParent(transform(), true);
+    auto& pool = object.AddComponent<ObjectPool>();
+    pool.protoformAsset = protoform;
+    pool.autoExtend = true;
+    pools.emplace_back(&pool);
+    assetPoolMap[protoform.get()] = Orvo::Ref<ObjectPool>(&pool);
+    return pool;
+}
+
 void PoolManager::RemoveObjectPool(ObjectPool* pool) {
     if (!pool)
         return;
     Orvo::Ref<ObjectPool> ref(pool);
     std::erase(pools, ref);
+    std::erase_if(assetPoolMap, [&](const auto& entry) { return entry.second == ref; });
     if (Orvo::SceneObject* protoform = pool->protoform.Get())
         poolMap.erase(protoform->GetInstanceID());
     else

@@ -44,6 +44,22 @@ TEST_F(FxRegistrationTest, EveryParticleSettingSurvivesACopy) {
                    {"shapeRadius", 0.3},
                    {"colorOverLifetime", kGradient},
                    {"sizeOverLifetime", kCurve},
+                   {"startDelay", 0.25},
+                   {"startRotation", Json::array({0, 90})},
+                   {"velocityOverLifetime",
+                    {{"x", kCurve},
+                     {"y", kCurve},
+                     {"z", {{"keys", Json::array()}, {"preWrapMode", "Clamp"}, {"postWrapMode", "Clamp"}}},
+                     {"speedModifier", kCurve},
+                     {"space", "World"}}},
+                   {"rotationOverLifetime", kCurve},
+                   {"textureSheet",
+                    {{"tilesX", 4},
+                     {"tilesY", 2},
+                     {"frameOverTime", nullptr},
+                     {"startFrame", Json::array({0, 8})},
+                     {"cycles", 2}}},
+                   {"subEmitters", Json::array()},
                    {"randomSeed", 77}};
     ParticleSystem* copy = BuildAndCopy<ParticleSystem>(scene, "ParticleSystem", fields);
     ASSERT_TRUE(copy);
@@ -62,6 +78,15 @@ TEST_F(FxRegistrationTest, EveryParticleSettingSurvivesACopy) {
     ASSERT_TRUE(s.colorOverLifetime);
     EXPECT_EQ(s.colorOverLifetime->mode, GradientMode::Fixed);
     EXPECT_EQ(s.randomSeed, 77u);
+    EXPECT_FLOAT_EQ(s.startDelay, 0.25f);
+    EXPECT_FLOAT_EQ(s.startRotation.max, 90.0f);
+    ASSERT_TRUE(s.velocityOverLifetime);
+    EXPECT_EQ(s.velocityOverLifetime->space, ParticleSimulationSpace::World);
+    EXPECT_TRUE(s.velocityOverLifetime->speedModifier);
+    EXPECT_FLOAT_EQ(s.velocityOverLifetime->z.Evaluate(0.5f), 0.0f) << "an axis without keys adds nothing";
+    ASSERT_TRUE(s.textureSheet);
+    EXPECT_EQ(s.textureSheet->frameCount(), 8);
+    EXPECT_FALSE(s.textureSheet->frameOverTime);
     EXPECT_FALSE(copy->isPlaying()) << "playOnAwake off: the copy waits to be played";
 }
 
@@ -88,12 +113,16 @@ TEST_F(FxRegistrationTest, CopiesOfAPlayingSystemEmitTheSameParticles) {
 }
 
 TEST_F(FxRegistrationTest, UnsetOptionalSettingsStayUnsetInACopy) {
-    ParticleSystem* copy =
-        BuildAndCopy<ParticleSystem>(scene, "ParticleSystem", Json(ParticleSystemSettings{}));
+    Json fields = Json(ParticleSystemSettings{});
+    fields["subEmitters"] = Json::array();
+    ParticleSystem* copy = BuildAndCopy<ParticleSystem>(scene, "ParticleSystem", fields);
     ASSERT_TRUE(copy);
     EXPECT_FALSE(copy->settings.startColorMax);
     EXPECT_FALSE(copy->settings.colorOverLifetime);
     EXPECT_FALSE(copy->settings.sizeOverLifetime);
+    EXPECT_FALSE(copy->settings.velocityOverLifetime);
+    EXPECT_FALSE(copy->settings.rotationOverLifetime);
+    EXPECT_FALSE(copy->settings.textureSheet);
 }
 
 TEST_F(FxRegistrationTest, EveryTrailFieldSurvivesACopy) {
@@ -137,6 +166,9 @@ TEST_F(FxRegistrationTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
         {"ParticleSystem", "shape", 3},
         {"ParticleSystem", "bursts", Json::array({"now"})},
         {"ParticleSystem", "sizeOverLifetime", Json::array({1, 2})},
+        {"ParticleSystem", "velocityOverLifetime", 3},
+        {"ParticleSystem", "textureSheet", Json::array({4, 4})},
+        {"ParticleSystem", "subEmitters", {{"system", nullptr}}},
         {"TrailRenderer", "time", "forever"},
         {"TrailRenderer", "emitting", "yes"},
         {"TrailRenderer", "widthCurve", 2},
@@ -144,4 +176,33 @@ TEST_F(FxRegistrationTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
     };
     for (const Case& c : cases)
         ExpectRejected(scene, c.type, c.field, c.value);
+}
+
+TEST_F(FxRegistrationTest, SubEmittersNameTheirSystemAndCopiesUseTheirOwn) {
+    const char* effect = R"({"name": "Blast", "components": [
+        {"type": "ParticleSystem", "fields": {"playOnAwake": false, "rateOverTime": 0, "startLifetime": 0.1,
+                                              "simulationSpace": "World",
+                                              "subEmitters": [{"system": {"ref": "sparks"}, "count": 4,
+                                                               "inheritColor": true}]}}],
+      "children": [{"name": "Sparks", "id": "sparks", "components": [
+        {"type": "ParticleSystem", "fields": {"playOnAwake": false, "rateOverTime": 0, "startLifetime": 1,
+                                              "simulationSpace": "World"}}]}]})";
+    std::string error;
+    auto t = Template::Parse(effect, "Templates/Blast", error);
+    ASSERT_TRUE(t) << error;
+    SceneObject* original = Instantiate(*t, scene);
+    ASSERT_TRUE(original);
+    SceneObject& copy = Instantiate(*original);
+    ParticleSystem& blast = *copy.GetComponent<ParticleSystem>();
+    ParticleSystem& sparks = *copy.transform().Find("Sparks")->GetComponent<ParticleSystem>();
+    ASSERT_EQ(blast.subEmitters.size(), 1u);
+    EXPECT_EQ(blast.subEmitters[0].system.Get(), &sparks) << "the copy's own child, not the original's";
+    EXPECT_EQ(blast.subEmitters[0].count, 4);
+    EXPECT_TRUE(blast.subEmitters[0].inheritColor);
+    blast.Play();
+    EXPECT_FALSE(sparks.isPlaying());
+    blast.Emit(1);
+    blast.Simulate(0.2f);
+    EXPECT_EQ(sparks.particleCount(), 4);
+    EXPECT_EQ(original->transform().Find("Sparks")->GetComponent<ParticleSystem>()->particleCount(), 0);
 }

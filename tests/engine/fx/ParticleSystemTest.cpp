@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 using namespace Orvo;
@@ -193,4 +194,137 @@ TEST(ParticleSystemTest, ReadsAuthoredSettings) {
     EXPECT_FLOAT_EQ(s.rateOverTime, 10.0f); // absent: default
     EXPECT_THROW(nlohmann::json::parse(R"({"shape": "Torus"})").get<ParticleSystemSettings>(),
                  nlohmann::json::exception);
+}
+
+TEST(ParticleSystemTest, StartDelayHoldsTheFirstEmissionOncePerPlay) {
+    ParticleSystemSettings s = Fountain();
+    s.rateOverTime = 0.0f;
+    s.duration = 0.5f;
+    s.startLifetime = 0.1f;
+    s.startDelay = 0.3f;
+    s.bursts = {{0.0f, 5}};
+    ParticleSystem system(s);
+    system.Play();
+    system.Simulate(0.2f);
+    EXPECT_EQ(system.particleCount(), 0) << "still waiting";
+    EXPECT_TRUE(system.isEmitting());
+    system.Simulate(0.15f);
+    EXPECT_EQ(system.particleCount(), 5) << "the burst at 0 s fires once the delay is over";
+    // The next cycle starts at once: the delay is not waited again.
+    system.Simulate(0.5f);
+    EXPECT_EQ(system.particleCount(), 5);
+}
+
+TEST(ParticleSystemTest, VelocityAndRotationOverLifetimeMoveAndTurnEachParticle) {
+    ParticleSystemSettings s = Fountain();
+    s.rateOverTime = 0.0f;
+    s.shapeRadius = 0.0f;
+    s.shapeAngle = 0.0f;
+    s.startSpeed = 2.0f; // straight up along the emitter's y
+    s.startLifetime = 1.0f;
+    s.startRotation = 30.0f;
+    ParticleVelocityOverLifetime added;
+    added.x = AnimationCurve::Constant(0, 1, 3.0f);
+    added.speedModifier = AnimationCurve::Constant(0, 1, 0.5f);
+    added.space = ParticleSimulationSpace::World;
+    s.velocityOverLifetime = added;
+    s.rotationOverLifetime = AnimationCurve::Constant(0, 1, 90.0f);
+    ParticleSystem system(s);
+    // Turned a quarter about z: local up is world -x, and the added world x must not turn with it.
+    system.SetPlacement({}, Quaternion::Euler(0, 0, 90));
+    system.Emit(1);
+    system.Simulate(0.5f);
+    const Particle& p = system.particles()[0];
+    Vector3 world = system.WorldPosition(p);
+    EXPECT_NEAR(world.x, -2.0f * 0.5f * 0.5f + 3.0f * 0.5f, 1e-4f);
+    EXPECT_NEAR(world.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.velocity.y, 2.0f, 1e-5f) << "the modifier scales the motion, not the stored velocity";
+    EXPECT_NEAR(p.rotation, 30.0f + 45.0f, 1e-3f);
+}
+
+TEST(ParticleSystemTest, TextureSheetFramesRunOverTheLifeFromTheStartFrame) {
+    ParticleSystemSettings s = Fountain();
+    s.rateOverTime = 0.0f;
+    s.startLifetime = 1.0f;
+    ParticleTextureSheet sheet;
+    sheet.tilesX = 2;
+    sheet.tilesY = 2;
+    s.textureSheet = sheet;
+    struct Case {
+        float cycles;
+        float startFrame;
+        std::vector<int> frames; // at ages 0, 0.3, 0.6, 0.9
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, {0, 1, 2, 3}},
+        {2.0f, 0.0f, {0, 2, 0, 3}},
+        {1.0f, 3.0f, {3, 0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        s.textureSheet->cycles = c.cycles;
+        s.textureSheet->startFrame = c.startFrame;
+        ParticleSystem system(s);
+        system.Emit(1);
+        std::vector<int> seen = {system.particles()[0].frame};
+        for (int i = 0; i < 3; ++i) {
+            system.Simulate(0.3f);
+            seen.push_back(system.particles()[0].frame);
+        }
+        EXPECT_EQ(seen, c.frames) << "cycles " << c.cycles << ", start frame " << c.startFrame;
+    }
+    // A constant curve holds each particle on the frame it was born with, drawn per particle.
+    s.textureSheet->cycles = 1.0f;
+    s.textureSheet->frameOverTime = AnimationCurve::Constant(0, 1, 0.0f);
+    s.textureSheet->startFrame = FloatRange(0.0f, 4.0f);
+    ParticleSystem held(s);
+    held.Emit(40);
+    std::vector<int> born;
+    for (const Particle& p : held.particles())
+        born.push_back(p.frame);
+    held.Simulate(0.7f);
+    std::set<int> kinds;
+    for (size_t i = 0; i < born.size(); ++i) {
+        EXPECT_EQ(held.particles()[i].frame, born[i]);
+        kinds.insert(born[i]);
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+}
+
+TEST(ParticleSystemTest, SubEmittersBurstWhereParticlesDieAndAreNotPlayedWithTheParent) {
+    ParticleSystemSettings s = Fountain();
+    s.rateOverTime = 0.0f;
+    s.startSpeed = 0.0f;
+    s.shapeRadius = 0.0f;
+    s.startLifetime = 0.2f;
+    s.simulationSpace = ParticleSimulationSpace::World;
+    s.startColor = Color(1, 0.5f, 0, 1);
+    ParticleSystemSettings sparks = s;
+    sparks.startLifetime = 1.0f;
+    sparks.startColor = Color(0.5f, 1, 1, 1);
+    sparks.bursts = {{0.0f, 7}};
+    ParticleSystem parent(s), child(sparks);
+    parent.SetChildrenSource([&] { return std::vector<ParticleSystem*>{&child}; });
+    parent.subEmitters = {{Ref<ParticleSystem>(child), 3, true}};
+    parent.SetPlacement({4, 2, 0}, Quaternion::identity());
+    child.SetPlacement({-9, -9, 0}, Quaternion::identity());
+
+    parent.Play();
+    EXPECT_FALSE(child.isPlaying()) << "a sub-emitter waits for deaths";
+    parent.Emit(2);
+    parent.Simulate(0.1f);
+    EXPECT_EQ(child.particleCount(), 0);
+    parent.Simulate(0.15f);
+    EXPECT_EQ(parent.particleCount(), 0);
+    ASSERT_EQ(child.particleCount(), 6) << "three for each of the two deaths";
+    EXPECT_TRUE(child.IsAlive(false));
+    for (const Particle& p : child.particles()) {
+        EXPECT_EQ(child.WorldPosition(p), Vector3(4, 2, 0)) << "born where the parent's particle died";
+        EXPECT_EQ(p.startColor, Color(0.5f, 0.5f, 0, 1)) << "tinted by the dying particle";
+    }
+    // Cleared particles did not die: no burst.
+    child.Clear(false);
+    parent.Emit(1);
+    parent.Clear(false);
+    parent.Simulate(0.5f);
+    EXPECT_EQ(child.particleCount(), 0);
 }

@@ -51,3 +51,31 @@ TEST(LineMesh, CornersKeepTheStripWidthAndShortInputsDrawNothing) {
     EXPECT_EQ(mesh.vertices().size(), 10u); // the first point again closes the loop
     EXPECT_EQ(mesh.vertices()[0], mesh.vertices()[8]);
 }
+
+TEST(LineMesh, WidthCurveAndGradientReplaceTheEndsAndGainVerticesBetweenPoints) {
+    // Two points only: a width that swells to 1 at the middle and a colour turning red there must still
+    // show, so the strip gains vertices where the curve and the gradient need them.
+    const Vector3 points[] = {{0, 0, 0}, {10, 0, 0}};
+    LineStyle style;
+    style.startWidth = style.endWidth = 5.0f; // ignored beside a curve
+    style.widthCurve = AnimationCurve({{0, 0.2f}, {0.5f, 1.0f}, {1, 0.2f}});
+    style.widthCurve->SetLinearTangents();
+    style.colorGradient = Gradient({{Color::white(), 0}, {Color::red(), 0.5f}, {Color::white(), 1}}, {});
+    Mesh mesh;
+    BuildLineMesh(mesh, points, style);
+    const auto& v = mesh.vertices();
+    ASSERT_GT(v.size(), 6u);
+    bool sawMiddle = false;
+    for (size_t i = 0; i + 1 < v.size(); i += 2) {
+        float x = v[i].x, width = std::fabs(v[i + 1].y - v[i].y);
+        float t = x / 10.0f;
+        EXPECT_NEAR(width, 0.2f + 0.8f * (1.0f - std::fabs(t - 0.5f) * 2.0f), 1e-4f) << "at x " << x;
+        EXPECT_EQ(mesh.colors()[i], style.colorGradient->Evaluate(t));
+        if (std::fabs(x - 5.0f) < 1e-4f) {
+            sawMiddle = true;
+            EXPECT_EQ(mesh.colors()[i], Color::red());
+        }
+    }
+    EXPECT_TRUE(sawMiddle) << "a vertex sits on the middle key";
+    EXPECT_EQ(mesh.indexCount(), (v.size() / 2 - 1) * 6);
+}

@@ -45,3 +45,35 @@ TEST_F(ParticleSystemRendererTest, EachParticleIsASquareOfItsSizeAndColourFacing
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(renderer.mesh().vertices()[k].x, 2.0f, 1e-4f);
 }
+
+TEST_F(ParticleSystemRendererTest, RotationTurnsTheSquareAndSheetFramesPickTheirTile) {
+    AddCamera("Main Camera", 0);
+    SceneObject& o = engine.CreateObject("shards");
+    ParticleSystemSettings settings;
+    settings.playOnAwake = false;
+    settings.rateOverTime = 0.0f;
+    settings.startSpeed = 0.0f;
+    settings.startSize = 2.0f;
+    settings.startLifetime = 10.0f;
+    settings.shapeRadius = 0.0f;
+    settings.startRotation = 90.0f;
+    ParticleTextureSheet sheet;
+    sheet.tilesX = 4;
+    sheet.tilesY = 2;
+    sheet.frameOverTime = AnimationCurve::Constant(0, 1, 0.0f);
+    sheet.startFrame = 6.0f; // second row, third column
+    settings.textureSheet = sheet;
+    ParticleSystem& system = o.AddComponent<ParticleSystem>();
+    system.settings = settings;
+    ParticleSystemRenderer& renderer = o.AddComponent<ParticleSystemRenderer>();
+    system.Emit(1);
+    Step();
+    const Mesh& mesh = renderer.mesh();
+    ASSERT_EQ(mesh.vertices().size(), 4u);
+    // A quarter turn: the first corner moves from the lower left to the lower right.
+    EXPECT_NEAR(mesh.vertices()[0].x, 1.0f, 1e-4f);
+    EXPECT_NEAR(mesh.vertices()[0].y, -1.0f, 1e-4f);
+    // Frames count from the top-left; the bottom row of tiles is v 0..0.5.
+    EXPECT_EQ(mesh.uv()[0], Vector2(0.5f, 0.0f));
+    EXPECT_EQ(mesh.uv()[2], Vector2(0.75f, 0.5f));
+}

@@ -201,24 +201,32 @@ TEST_F(RenderTypesTest, EverySpriteFieldSurvivesACopy) {
 }
 
 TEST_F(RenderTypesTest, EveryLineFieldSurvivesACopy) {
-    Json fields = {{"positions", Json::array({{{"x", 0}, {"y", 0}, {"z", 0}},
-                                              {{"x", 1}, {"y", 2}, {"z", 0}},
-                                              {{"x", 3}, {"y", 0}, {"z", 1}}})},
-                   {"startWidth", 0.2},
-                   {"endWidth", 0.05},
-                   {"startColor", kRed},
-                   {"endColor", kGlow},
-                   {"loop", true},
-                   {"useWorldSpace", false},
-                   {"material", {{"shader", "Orvo/Line"}, {"color", kGlow}, {"texture", ""}}},
-                   {"sortingLayer", 0},
-                   {"sortingOrder", 1}};
+    Json fields = {
+        {"positions", Json::array({{{"x", 0}, {"y", 0}, {"z", 0}},
+                                   {{"x", 1}, {"y", 2}, {"z", 0}},
+                                   {{"x", 3}, {"y", 0}, {"z", 1}}})},
+        {"startWidth", 0.2},
+        {"endWidth", 0.05},
+        {"startColor", kRed},
+        {"endColor", kGlow},
+        {"loop", true},
+        {"widthCurve", Json::parse(R"({"keys": [{"time": 0, "value": 0.3, "inTangent": 0, "outTangent": 0},
+                                                           {"time": 1, "value": 0.1, "inTangent": 0, "outTangent": 0}],
+                                                  "preWrapMode": "Clamp", "postWrapMode": "Clamp"})")},
+        {"colorGradient", nullptr},
+        {"useWorldSpace", false},
+        {"material", {{"shader", "Orvo/Line"}, {"color", kGlow}, {"texture", ""}}},
+        {"sortingLayer", 0},
+        {"sortingOrder", 1}};
     LineRenderer* copy = Orvo::Testing::BuildAndCopy<LineRenderer>(scene, "LineRenderer", fields);
     ASSERT_TRUE(copy);
     ASSERT_EQ(copy->positionCount(), 3);
     EXPECT_TRUE(copy->GetPosition(1) == Vector3(1, 2, 0));
     EXPECT_TRUE(copy->style.loop);
     EXPECT_FLOAT_EQ(copy->style.endWidth, 0.05f);
+    ASSERT_TRUE(copy->style.widthCurve);
+    EXPECT_FLOAT_EQ(copy->style.widthCurve->Evaluate(1.0f), 0.1f);
+    EXPECT_FALSE(copy->style.colorGradient);
     EXPECT_FALSE(copy->useWorldSpace);
 }
 

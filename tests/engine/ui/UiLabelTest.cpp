@@ -1,6 +1,7 @@
 #include "engine/ui/UiLabel.h"
 
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSpriteAsset.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace Orvo;
@@ -86,3 +87,98 @@ TEST_F(UiLabelTest, AlphaChangesKeepTheTextureAndColourChangesRenderAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// A sheet of two flat 64-pixel icons: "Gem" green, "Star" red.
+std::shared_ptr<UiSpriteAsset> TwoIconSheet() {
+    Image image;
+    image.width = 128;
+    image.height = 64;
+    image.pixels.resize(128 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x)
+            image.SetPixel(x, y, x < 64 ? Color32(0, 255, 0, 255) : Color32(255, 0, 0, 255));
+    auto texture = std::make_shared<Texture>(std::move(image));
+    auto sheet = std::make_shared<UiSpriteAsset>();
+    sheet->name = "Icons";
+    for (auto [name, x] : {std::pair{"Gem", 0.0f}, std::pair{"Star", 64.0f}}) {
+        auto s = Sprite::Create(texture, Rect(x, 0, 64, 64));
+        s->name = name;
+        sheet->sprites.push_back(s);
+    }
+    return sheet;
+}
+
+int CountPixels(const Texture& t, bool (*match)(Color32)) {
+    int n = 0;
+    for (const Color32& p : t.image().pixels)
+        n += match(p);
+    return n;
+}
+
+bool IsGreen(Color32 p) {
+    return p.a > 200 && p.g > 200 && p.r < 60 && p.b < 60;
+}
+bool IsRed(Color32 p) {
+    return p.a > 200 && p.r > 200 && p.g < 60 && p.b < 60;
+}
+
+} // namespace
+
+TEST_F(UiLabelTest, InlineIconsComeFromTheSheetByNameOrIndex) {
+    auto sheet = TwoIconSheet();
+    UiLabel& plain = MakeLabel("x y");
+    UiLabel& named = MakeLabel("x <sprite name=\"Gem\"> y");
+    UiLabel& indexed = MakeLabel("x <sprite=1> y");
+    UiLabel& missing = MakeLabel("x <sprite name=\"Coin\"> y");
+    for (UiLabel* l : {&plain, &named, &indexed, &missing})
+        l->SetSpriteAsset(sheet);
+
+    // An icon's box is a little over the font's size, square like its sprite, and takes room in the line.
+    float iconRoom = named.preferredWidth() - plain.preferredWidth();
+    EXPECT_NEAR(iconRoom, std::round(24 * 1.3f) + plain.preferredWidth() - MakeLabel("xy").preferredWidth(),
+                2.0f);
+    EXPECT_LE(named.preferredHeight(), plain.preferredHeight() * 1.25f)
+        << "a line with an icon is barely taller";
+
+    const Texture& gem = *named.RenderedTexture();
+    int icon = static_cast<int>(std::round(24 * 1.3f));
+    EXPECT_GT(CountPixels(gem, IsGreen), icon * icon * 3 / 4) << "the icon is drawn in its own colours";
+    EXPECT_EQ(CountPixels(gem, IsRed), 0);
+    EXPECT_GT(CountPixels(*indexed.RenderedTexture(), IsRed), icon * icon * 3 / 4);
+
+    // A name the sheet lacks draws nothing and is not shown as text either.
+    EXPECT_NEAR(missing.preferredWidth(), MakeLabel("x  y").preferredWidth(), 0.5f);
+    EXPECT_EQ(CountPixels(*missing.RenderedTexture(), IsGreen), 0);
+    // Without a sheet the tag goes the same way; a malformed one stays text.
+    UiLabel& noSheet = MakeLabel("x <sprite name=\"Gem\"> y");
+    EXPECT_NEAR(noSheet.preferredWidth(), MakeLabel("x  y").preferredWidth(), 0.5f);
+    UiLabel& malformed = MakeLabel("x <sprite name=> y");
+    EXPECT_GT(malformed.preferredWidth(), noSheet.preferredWidth() + 20.0f);
+
+    // Given the sheet later, the label lays out again.
+    float before = noSheet.preferredWidth();
+    noSheet.SetSpriteAsset(sheet);
+    EXPECT_GT(noSheet.preferredWidth(), before + 15.0f);
+}
+
+TEST_F(UiLabelTest, TintedIconsTakeTheTextColourAndIconsWrapWithTheirWord) {
+    auto sheet = TwoIconSheet();
+    UiLabel& tinted = MakeLabel("<color=#0000FF>a<sprite name=\"Gem\" tint=1></color>");
+    tinted.SetSpriteAsset(sheet);
+    const Texture& t = *tinted.RenderedTexture();
+    EXPECT_EQ(CountPixels(t, IsGreen), 0);
+    // Green times blue is black: the icon keeps its shape but takes the text's colour channels.
+    int dark = 0;
+    for (const Color32& p : t.image().pixels)
+        dark += p.a > 200 && p.r < 30 && p.g < 30 && p.b < 30;
+    EXPECT_GT(dark, 300);
+
+    // "12" glued to its icon moves to the next line with it rather than leaving the icon alone.
+    UiLabel& price = MakeLabel("Buy for 12<sprite name=\"Gem\">", {10, 100});
+    price.SetSpriteAsset(sheet);
+    UiLabel& reference = MakeLabel("Buy for 12", {10, 100});
+    EXPECT_NEAR(price.preferredHeight(), reference.preferredHeight(), 6.0f)
+        << "no line of its own for the icon";
+}

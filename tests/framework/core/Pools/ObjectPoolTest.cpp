@@ -6,12 +6,18 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Clock.h"
+#include "framework/core/AssetLinks/GUIDMapper.h"
+#include "framework/core/AssetLinks/OrvoResourceLoaders.h"
+#include "framework/core/AssetLinks/PathUtils.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Pools/IPoolCallback.h"
+#include "framework/core/Pools/ObjectCloner.h"
 #include "framework/core/Pools/ObjectPoolHelper.h"
 #include "framework/core/Pools/PoolManager.h"
 #include "framework/core/Pools/PoolableObjectInfo.h"
 #include "framework/core/Pools/PoolableReference.h"
+#include "framework/core/ServiceLocator/OrvoResources.h"
+#include "tests/engine/resources/ContentFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +42,11 @@ public:
     void OnPush() override { Journal() += "push:" + tag + " "; }
 };
 
+// Holds the template of what it fires, as a cannon does.
+struct Launcher : Orvo::Behaviour {
+    std::shared_ptr<const Orvo::Template> projectile;
+};
+
 struct ObjectPoolTest : ::testing::Test {
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
@@ -47,6 +58,9 @@ struct ObjectPoolTest : ::testing::Test {
         Orvo::TypeRegistry::Global()
             .Register<CallbackProbe>("PoolTestCallbackProbe")
             .Field("tag", &CallbackProbe::tag);
+        Orvo::TypeRegistry::Global()
+            .Register<Launcher>("PoolTestLauncher")
+            .Field("projectile", &Launcher::projectile);
         Journal().clear();
     }
     ~ObjectPoolTest() override {
@@ -287,6 +301,107 @@ TEST_F(ObjectPoolTest, PoolableReferenceForgetsAComponentOnceItsObjectIsRecycled
     EXPECT_EQ(lenient.Get(), &plain);
     lenient.Set(nullptr);
     EXPECT_EQ(lenient.Get(), nullptr);
+}
+
+struct TemplateAssetPoolTest : ObjectPoolTest {
+    Orvo::Testing::TempContent content;
+    TemplateAssetPoolTest() {
+        content.Write("Figures/Ball.json", R"({"name": "Ball", "position": {"x": 0, "y": 4, "z": 0},
+            "components": [{"type": "PoolTestCallbackProbe", "fields": {"tag": "ball"}}]})");
+        content.Write("Objects/Cannon.json", R"({"name": "Cannon", "components": [{"type": "PoolTestLauncher",
+            "fields": {"projectile": {"template": "Figures/Ball"}}}]})");
+        // Another object kind that places a cannon of its own.
+        content.Write("Objects/Fort.json",
+                      R"({"name": "Fort", "children": [{"template": "Objects/Cannon"}]})");
+    }
+    Launcher& Place(const char* path) {
+        auto t = Orvo::Template::Load(path);
+        Orvo::SceneObject* o = t ? Orvo::Instantiate(*t, engine.activeScene()) : nullptr;
+        if (!o)
+            throw std::runtime_error(std::string("cannot place ") + path);
+        return *o->GetComponentInChildren<Launcher>();
+    }
+};
+
+TEST_F(TemplateAssetPoolTest, EveryHolderOfATemplateAssetSharesOnePool) {
+    Launcher& first = Place("Objects/Cannon");
+    Launcher& second = Place("Objects/Cannon");
+    Launcher& fortCannon = Place("Objects/Fort");
+    PoolManager* manager = PoolManager::Instance();
+    ObjectPool& pool = manager->PoolForObject(first.projectile);
+    EXPECT_EQ(&manager->PoolForObject(second.projectile), &pool);
+    EXPECT_EQ(&manager->PoolForObject(fortCannon.projectile), &pool);
+    EXPECT_EQ(manager->pools.size(), 1u);
+    EXPECT_EQ(pool.name(), "BallPool");
+    Frame();
+
+    Orvo::SceneObject* ball = pool.Pop();
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->name(), "Ball");
+    EXPECT_EQ(ball->transform().position(), Orvo::Vector3(0, 4, 0)) << "built where the template puts it";
+    EXPECT_EQ(Journal(), "create:ball pop:ball ");
+    ObjectPoolHelper::ReturnToPool(*ball);
+    EXPECT_EQ(manager->PoolForObject(fortCannon.projectile).Pop(), ball) << "the fort's cannon reuses it";
+    ObjectPoolHelper::ReturnToPool(*ball);
+    EXPECT_EQ(ObjectPoolHelper::Clone(second.projectile), ball) << "the one-call form takes the same pool";
+    EXPECT_EQ(ObjectPoolHelper::Clone(second.projectile)->name(), "Ball");
+    EXPECT_EQ(manager->pools.size(), 1u);
+    EXPECT_THROW(manager->PoolForObject(std::shared_ptr<const Orvo::Template>()), std::invalid_argument);
+}
+
+TEST_F(TemplateAssetPoolTest, ATemplateNamedByAssetIdIsTheOneItsPathNames) {
+    content.Write("StreamingAssets/guids", R"({"ball": "Assets/Game/Resources/Figures/Ball.prefab"})");
+    content.Write("Objects/Mortar.json", R"({"name": "Mortar", "components": [{"type": "PoolTestLauncher",
+        "fields": {"projectile": {"templateGuid": "ball"}}}]})");
+    PathUtils::SetDataRoot("");
+    GUIDMapper::ResetForTests();
+    OrvoResourceLoaders::Install();
+    struct Uninstall {
+        ~Uninstall() {
+            ServiceLocator::OrvoResources::SetHooks({});
+            Orvo::Template::SetGuidResolver(nullptr);
+            GUIDMapper::ResetForTests();
+        }
+    } uninstall;
+    Launcher& mortar = Place("Objects/Mortar");
+    Launcher& cannon = Place("Objects/Cannon");
+    EXPECT_EQ(mortar.projectile, cannon.projectile);
+    PoolManager* manager = PoolManager::Instance();
+    EXPECT_EQ(&manager->PoolForObject(mortar.projectile), &manager->PoolForObject(cannon.projectile));
+}
+
+TEST_F(TemplateAssetPoolTest, AnAssetThatCannotBeBuiltYieldsNothingAndIsReportedOnce) {
+    content.Write(
+        "Figures/Broken.json",
+        R"({"name": "Broken", "components": [{"type": "PoolTestCallbackProbe", "fields": {"tag": 5}}]})");
+    auto broken = Orvo::Template::Load("Figures/Broken");
+    ASSERT_TRUE(broken) << "a field's value kind is only known when set";
+    log.Clear();
+    EXPECT_EQ(PoolManager::Instance()->PoolForObject(broken).Pop(), nullptr);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(Logged("Template 'Figures/Broken' could not be built"));
+    log.Clear();
+    EXPECT_EQ(ObjectPoolHelper::Clone(broken), nullptr);
+    EXPECT_EQ(log.Entries().size(), 1u) << "not again through a plain copy";
+}
+
+TEST_F(TemplateAssetPoolTest, APlacedPoolServesTheAssetItNames) {
+    ObjectCloner::EnsureTypesRegistered();
+    content.Write("Scenes/Level.json",
+                  R"({"objects": [{"name": "PoolManager", "components": [{"type": "PoolManager"}],
+        "children": [{"name": "Balls", "components": [{"type": "ObjectPool", "fields": {
+            "protoformAsset": {"template": "Figures/Ball"}, "preInstantiateCount": 2}}]}]}]})");
+    Orvo::Scene* level = engine.LoadScene("Scenes/Level");
+    ASSERT_TRUE(level);
+    engine.SetActiveScene(*level);
+    PoolManager* manager = PoolManager::Instance();
+    ASSERT_EQ(&manager->sceneObject().scene(), level);
+    ObjectPool* placed = manager->FindPool(*Orvo::Template::Load("Figures/Ball"));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->name(), "Balls");
+    Frame();
+    EXPECT_EQ(placed->GetStackLength(), 2);
+    EXPECT_EQ(&manager->PoolForObject(Place("Objects/Cannon").projectile), placed);
 }
 
 } // namespace
