@@ -68,6 +68,10 @@ public:
 
     bool IsInitialized() const { return isInitialized; }
     std::shared_ptr<AdRevenueTracker> RevenueTracker() const { return adRevenueTracker; }
+    // A tracker on other A/B data than the service's (tests).
+    void SetRevenueTrackerForTests(std::shared_ptr<AdRevenueTracker> tracker) {
+        adRevenueTracker = std::move(tracker);
+    }
 
 private:
     void FirebaseManager_OnInitialize();

@@ -66,6 +66,9 @@ struct BackEndsFixture : AnalyticsFixture {
 
     // Steps frames until the worker has sent everything posted so far and `done` holds.
     bool Settle(const std::function<bool()>& done = [] { return true; }) {
+        AnalyticsWorker::Instance().WaitUntilIdle();
+        Step(); // main-thread steps scheduled by what has been sent
+        Step();
         return StepUntil([&] {
             AnalyticsWorker::Instance().WaitUntilIdle();
             return done();
