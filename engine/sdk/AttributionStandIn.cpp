@@ -139,6 +139,12 @@ int AttributionStandIn::ResumeCount() const {
     return state->resumes;
 }
 
+void AttributionStandIn::ClearRecords() {
+    std::lock_guard lock(state->mutex);
+    state->events.clear();
+    state->revenues.clear();
+}
+
 void AttributionStandIn::Reset() {
     std::lock_guard lock(state->mutex);
     state->config.reset();

@@ -82,6 +82,8 @@ public:
     std::vector<AdRevenue> AdRevenues() const;
     int PauseCount() const;
     int ResumeCount() const;
+    // Forgets what was recorded and keeps everything else.
+    void ClearRecords();
     // Not started, nothing recorded, defaults back.
     void Reset();
 

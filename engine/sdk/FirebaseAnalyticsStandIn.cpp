@@ -144,6 +144,12 @@ std::string FirebaseAnalyticsStandIn::UserId() const {
     return state->userId;
 }
 
+void FirebaseAnalyticsStandIn::ClearRecords() {
+    std::lock_guard lock(state->mutex);
+    state->events.clear();
+    state->properties.clear();
+}
+
 void FirebaseAnalyticsStandIn::Reset() {
     std::lock_guard lock(state->mutex);
     state->available = true;

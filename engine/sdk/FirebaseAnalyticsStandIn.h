@@ -58,6 +58,8 @@ public:
     // The last value of the property, or none.
     std::optional<std::string> UserProperty(const std::string& name) const;
     std::string UserId() const;
+    // Forgets what was recorded and keeps everything else.
+    void ClearRecords();
     // Forgets what was recorded (not the log file) and puts back the defaults: available, collection off.
     void Reset();
 
