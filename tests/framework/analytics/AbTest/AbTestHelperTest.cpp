@@ -50,12 +50,16 @@ struct AbTestHelperTest : Modules::Analytics::Testing::AnalyticsFixture {
     Orvo::NxToolsetDesktop library{java};
     int loads = 0;
     Orvo::Delegate<void()> onLoad{[this] { ++loads; }};
+    std::vector<Orvo::SceneObject*> made;
 
     AbTestHelperTest() {
         ReachabilityHandler::ResetForTests();
         ColourTest::OnDataLoad() += onLoad;
     }
     ~AbTestHelperTest() override {
+        // While the native library and the reachability holder still live: the helpers unsubscribe.
+        for (Orvo::SceneObject* object : made)
+            Orvo::DestroyImmediate(*object);
         ColourTest::OnDataLoad() -= onLoad;
         ReachabilityHandler::ResetForTests();
     }
@@ -63,6 +67,7 @@ struct AbTestHelperTest : Modules::Analytics::Testing::AnalyticsFixture {
     ColourTest& Make(const std::function<void(ColourTest&)>& author = nullptr) {
         ReachabilityHandler::Instance().SetNetworkStatus(NetworkStatus::NotReachable);
         Orvo::SceneObject& object = engine.CreateObject("ColourTest");
+        made.push_back(&object);
         object.SetActive(false);
         ColourTest& test = object.AddComponent<ColourTest>();
         if (author)
@@ -115,7 +120,8 @@ TEST_F(AbTestHelperTest, TheBuiltInDescriptionDrawsAGroupOnceAndTheStoredGroupSu
 
 TEST_F(AbTestHelperTest, ADownloadedDescriptionIsKeptAndAFailedOneFallsBackToTheSavedOne) {
     TestSupport::TestHttpServer server;
-    server.Script("/ab/colour.json", {TestSupport::TestHttpServer::Reply{200, Description("[0, 100]")}});
+    server.Script("/ab/colour.json",
+                  {TestSupport::TestHttpServer::Reply{200, Description("[0, 100]"), "application/json", {}}});
     ColourTest& test = Make([&](ColourTest& t) {
         t.abTestName = "colour";
         t.abTestLink = server.Url("/ab/colour.json");
@@ -127,7 +133,7 @@ TEST_F(AbTestHelperTest, ADownloadedDescriptionIsKeptAndAFailedOneFallsBackToThe
     EXPECT_EQ(test.SavedData(), Description("[0, 100]"));
     EXPECT_EQ(test.CurrentPlayerConfigs(), "blue");
 
-    server.Script("/ab/colour.json", {TestSupport::TestHttpServer::Reply{500, "down", "text/plain"}});
+    server.Script("/ab/colour.json", {TestSupport::TestHttpServer::Reply{500, "down", "text/plain", {}}});
     loads = 0;
     test.Initialize(false);
     ASSERT_TRUE(StepUntil([&] { return loads > 0; }));

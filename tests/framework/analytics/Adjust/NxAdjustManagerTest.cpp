@@ -99,8 +99,9 @@ TEST_F(NxAdjustManagerTest, NamedEventsGoOutUnderTheirFirstTokenWithTheirParamet
             EXPECT_EQ(added[i].token, c.expected[i].token);
             EXPECT_EQ(added[i].callbackParameters, c.expected[i].callbackParameters);
         }
-        if (c.warning)
+        if (c.warning) {
             EXPECT_TRUE(log.Contains(c.warning));
+        }
     }
 }
 

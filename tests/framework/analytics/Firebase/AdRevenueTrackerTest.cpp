@@ -58,8 +58,9 @@ TEST_F(AdRevenueTrackerTest, EachThresholdIsReportedOnceAsTheTotalPassesIt) {
         for (float revenue : c.revenues)
             Add(*tracker, {revenue});
         EXPECT_EQ(reached, c.expected);
-        if (!c.expected.empty())
+        if (!c.expected.empty()) {
             EXPECT_EQ(CustomPrefstore::GetString(AdRevenueTracker::CountryGroupKey), "tier1");
+        }
     }
 }
 
