@@ -11,6 +11,7 @@
 #include "framework/analytics/Firebase/FirebaseInstallationsImplementation.h"
 #include "framework/analytics/Firebase/FirebaseManager.h"
 #include "framework/analytics/Firebase/NxFirebaseSettings.h"
+#include "framework/core/Platform/RequiredAbDataStorage.h"
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/ServiceLocator/Services.h"
 
@@ -27,6 +28,9 @@ void AnalyticsBackEnds::Register() {
     FirebaseManager::SetModule<IFirebaseMessaging>(std::make_shared<FirebaseMessagingDummy>());
     FirebaseManager::SetAnalyticsAttribution(std::make_shared<FirebaseAnalyticsAttribution>());
     AbTest::AbTestDataFactory::Register<AdRevenueAbTestData>();
+    // Asked for by the Firebase back end at its start, so the A/B settings must hold one.
+    General::RequiredAbDataStorage::Instance().AddTestData(
+        General::Reflection::Type::Of<AdRevenueAbTestData>());
     // The processor and the sampling data name back ends by their class's full name.
     General::Reflection::TypeRegistry::Register<FirebaseAnalyticsServiceImplementor>();
     General::Reflection::TypeRegistry::Register<Adjust::AdjustAnalyticsServiceImplementor>();

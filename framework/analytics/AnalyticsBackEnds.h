@@ -18,7 +18,8 @@ namespace Modules::Analytics {
 class AnalyticsBackEnds {
 public:
     // Puts the Firebase analytics, crash-reporting, installations and dummy modules into the facade's
-    // registry, and makes the ad-revenue record known to the A/B test service. Again is harmless.
+    // registry, and makes the ad-revenue record known to the A/B test service (call before its settings
+    // are made, so they hold one). Again is harmless.
     static void Register();
 
     // The Firebase back end on `firebaseSettings`, then the attribution back end on `adjustSettings`; a

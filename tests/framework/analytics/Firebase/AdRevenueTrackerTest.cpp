@@ -1,5 +1,7 @@
 #include "framework/analytics/Firebase/AdRevenueTracker.h"
 
+#include "framework/analytics/AbTest/AbTestRecords.h"
+#include "framework/analytics/AbTest/AbTestServiceSettings.h"
 #include "framework/analytics/Firebase/FirebaseAnalyticsServiceImplementor.h"
 #include "framework/analytics/Firebase/NxFirebaseSettings.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -122,4 +124,20 @@ TEST_F(AdRevenueTrackerTest, TheFirebaseBackEndTurnsAReachedThresholdIntoAnEvent
         }
     EXPECT_EQ(milestones, (std::vector<std::string>{"tier1_revenue_0_1", "tier1_revenue_0_5"}));
     EXPECT_TRUE(log.Contains("Ad Revenue Tracker: send event tier1_revenue_0_1"));
+}
+
+TEST_F(AdRevenueTrackerTest, TheAbSettingsHoldTheRevenueRecordAndTheManifestFillsItsGroups) {
+    Modules::AbTest::AbTestServiceSettings settings;
+    const Modules::AbTest::AbTestRecord* record =
+        settings.TestsData().Find(Modules::General::Reflection::Type::Of<AdRevenueAbTestData>());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record
+                    ->populate(Orvo::ParseJson(
+                        R"({"countriesgroups": {"tier1": {"CountryCode": ["US"], "RevenueValue": [0.1]}}})"))
+                    .empty());
+    auto data = std::dynamic_pointer_cast<AdRevenueAbTestData>(record->data);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->CountriesGroups.count("tier1"), 1u);
+    EXPECT_EQ(data->CountriesGroups["tier1"].CountryCode, std::vector<std::string>{"US"});
+    EXPECT_FLOAT_EQ(data->CountriesGroups["tier1"].RevenueValue.at(0), 0.1f);
 }
