@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/core/Exceptions.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Modules::Vrex {
+
+using General::InvalidCastException;
+using General::InvalidOperationException;
+using General::NotImplementedException;
+using General::NotSupportedException;
+
+// Several faults thrown as one, in the order they were collected.
+class AggregateException : public std::runtime_error {
+public:
+    explicit AggregateException(std::vector<std::exception_ptr> innerExceptions,
+                                const std::string& message = "One or more errors occurred.")
+        : std::runtime_error(message), innerExceptions(std::move(innerExceptions)) {}
+    const std::vector<std::exception_ptr>& InnerExceptions() const { return innerExceptions; }
+
+private:
+    std::vector<std::exception_ptr> innerExceptions;
+};
+
+} // namespace Modules::Vrex
