@@ -14,6 +14,16 @@ using General::InvalidOperationException;
 using General::NotImplementedException;
 using General::NotSupportedException;
 
+class EndOfStreamException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Several faults thrown as one, in the order they were collected.
 class AggregateException : public std::runtime_error {
 public:
