@@ -14,6 +14,12 @@ using General::InvalidOperationException;
 using General::NotImplementedException;
 using General::NotSupportedException;
 
+class ArgumentNullException : public General::ArgumentException {
+public:
+    explicit ArgumentNullException(const std::string& paramName)
+        : General::ArgumentException("Value cannot be null. (Parameter '" + paramName + "')", paramName) {}
+};
+
 class EndOfStreamException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
