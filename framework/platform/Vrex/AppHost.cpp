@@ -208,11 +208,6 @@ CommonAppHost::CommonAppHost(std::shared_ptr<IServiceContainer> container,
     : appLifecycleDispatcher(std::move(dispatcher)), plugins(std::move(plugins)),
       serviceContainer(std::move(container)), eventAggregator(std::move(aggregator)) {}
 
-CommonAppHost::~CommonAppHost() {
-    if (AppHost::Instance() == this)
-        AppHost::SetInstance(nullptr);
-}
-
 void CommonAppHost::RegisterInContainer() {
     // The container refers to the host without owning it: the host owns the container, and whoever built
     // the host owns the host.
@@ -228,7 +223,7 @@ Storage::IStorageService& CommonAppHost::StorageService() {
 }
 
 Task CommonAppHost::RunAsync() {
-    AppHost::AttachAppHost(this);
+    AppHost::AttachAppHost(shared_from_this());
 
     Orvo::Engine* engine = Orvo::Engine::Current();
     if (!engine)
@@ -287,6 +282,8 @@ void CommonAppHost::ProcessAppPause() {
 void CommonAppHost::ProcessAppQuit() {
     if (!isLaunched)
         return;
+    // Detaching may drop the last owner of this host.
+    auto self = weak_from_this().lock();
     ProcessAppPause();
     std::vector<std::exception_ptr> exceptions;
     try {
@@ -376,33 +373,33 @@ std::shared_ptr<IAppHost> CommonAppHostBuilder::Build() {
 // ---- attachment
 
 namespace {
-IAppHost*& Attached() {
-    static IAppHost* instance = nullptr;
+std::shared_ptr<IAppHost>& Attached() {
+    static std::shared_ptr<IAppHost> instance;
     return instance;
 }
 } // namespace
 
 IAppHost* AppHost::Instance() {
-    return Attached();
+    return Attached().get();
 }
-void AppHost::SetInstance(IAppHost* host) {
-    Attached() = host;
+void AppHost::SetInstance(std::shared_ptr<IAppHost> host) {
+    Attached() = std::move(host);
 }
 
-void AppHost::AttachAppHost(IAppHost* host) {
+void AppHost::AttachAppHost(std::shared_ptr<IAppHost> host) {
     if (Attached() == host)
         return;
     if (Attached() && host)
         throw InvalidOperationException("Another application host is already active.");
-    Attached() = host;
+    Attached() = std::move(host);
 }
 
-void AppHost::DetachAppHost(IAppHost* host) {
-    if (Attached() != host) {
+void AppHost::DetachAppHost(const IAppHost* host) {
+    if (Attached().get() != host) {
         CustomDebug::LogWarning(std::string("Failed to detach application host because it is not attached."));
         return;
     }
-    Attached() = nullptr;
+    Attached().reset();
 }
 
 std::unique_ptr<CommonAppHostBuilder> AppHost::CreateDefault() {

@@ -160,8 +160,6 @@ public:
     AppHostEvent AppPause;
     AppHostEvent AppQuit;
 
-    ~CommonAppHost() override;
-
     IServiceContainer& ServiceContainer() override { return *serviceContainer; }
     IEventAggregator& EventAggregator() override { return *eventAggregator; }
     Vrex::AppLifecycleDispatcher& AppLifecycleDispatcher() override { return *appLifecycleDispatcher; }
@@ -274,10 +272,11 @@ private:
 class AppHost {
 public:
     static IAppHost* Instance();
-    static void SetInstance(IAppHost* host);
+    // The attached host is kept alive until it is detached.
+    static void SetInstance(std::shared_ptr<IAppHost> host);
     // Null detaches. Another attached host: InvalidOperationException.
-    static void AttachAppHost(IAppHost* host);
-    static void DetachAppHost(IAppHost* host);
+    static void AttachAppHost(std::shared_ptr<IAppHost> host);
+    static void DetachAppHost(const IAppHost* host);
     // A builder with the storage service added.
     static std::unique_ptr<CommonAppHostBuilder> CreateDefault();
 };

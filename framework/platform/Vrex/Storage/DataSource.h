@@ -248,6 +248,9 @@ public:
         : FileSystemDataSource(std::string(), std::move(path), std::move(storage), std::move(serializer),
                                scope, backupMode) {}
 
+    using DataSource<T>::Load;
+    using DataSource<T>::Save;
+
     const std::string& Path() const { return path; }
     StorageScope Scope() const { return scope; }
     DataSourceBackupMode BackupMode() const { return backupMode; }
@@ -428,6 +431,8 @@ public:
         if (!this->serializer)
             throw ArgumentNullException("serializer");
     }
+
+    using DataSource<T>::Load;
 
     const std::string& Key() const { return key; }
     IKeyValueStorage& Storage() const { return *storage; }
