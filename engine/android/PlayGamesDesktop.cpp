@@ -37,6 +37,8 @@ struct PlayGamesDesktop::State {
     std::set<int> granted;
     std::vector<std::string> achievements;
     std::vector<std::string> scores;
+    std::string achievementsJson;
+    std::map<int, std::string> scoresJson;
     JavaProxyRef saveAnswer;
     JavaProxyRef loadAnswer;
 
@@ -137,6 +139,26 @@ PlayGamesDesktop::PlayGamesDesktop(JavaRuntime& runtime, std::string dataFolder)
                         s.Answer(call.args.at(2).AsProxy(), {true});
                         return JavaValue();
                     }))
+            .Static("NxSocialGPGSLoadAchievements", {Callback()}, Void,
+                    with([](State& s, JavaInvocation& call) {
+                        std::string json;
+                        {
+                            std::lock_guard lock(s.mutex);
+                            json = s.achievementsJson;
+                        }
+                        s.Answer(call.args.at(0).AsProxy(), {json});
+                        return JavaValue();
+                    }))
+            .Static("NxSocialGPGSLoadScores", {String, Int, Int, Int, Callback()}, Void,
+                    with([](State& s, JavaInvocation& call) {
+                        std::string json;
+                        {
+                            std::lock_guard lock(s.mutex);
+                            json = s.scoresJson[call.args.at(1).AsInt()];
+                        }
+                        s.Answer(call.args.at(4).AsProxy(), {json});
+                        return JavaValue();
+                    }))
             .Static("NxSocialGPGSShowAchievementsUI", {}, Void,
                     with([](State&, JavaInvocation&) { return JavaValue(); }))
             .Static("NxSocialGPGSShowLeaderboardUI", {}, Void,
@@ -223,6 +245,14 @@ std::string PlayGamesDesktop::CloudSave() const {
 std::vector<std::string> PlayGamesDesktop::UnlockedAchievements() const {
     std::lock_guard lock(state->mutex);
     return state->achievements;
+}
+void PlayGamesDesktop::SetAchievementsJson(std::string json) {
+    std::lock_guard lock(state->mutex);
+    state->achievementsJson = std::move(json);
+}
+void PlayGamesDesktop::SetScoresJson(int leaderboardType, std::string json) {
+    std::lock_guard lock(state->mutex);
+    state->scoresJson[leaderboardType] = std::move(json);
 }
 std::vector<std::string> PlayGamesDesktop::SubmittedScores() const {
     std::lock_guard lock(state->mutex);

@@ -36,6 +36,10 @@ public:
     // The cloud copy of this folder; empty when nothing was saved.
     std::string CloudSave() const;
     std::vector<std::string> UnlockedAchievements() const;
+    // What the achievement list and the score loads answer (JSON text; empty by default). Scores are
+    // answered by leaderboard type (0 the player's own score, 1 centred, 2 top).
+    void SetAchievementsJson(std::string json);
+    void SetScoresJson(int leaderboardType, std::string json);
     std::vector<std::string> SubmittedScores() const;
 
 private:

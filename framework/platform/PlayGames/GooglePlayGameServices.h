@@ -13,10 +13,53 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Modules::General::Abstraction::GooglePlayGameServices {
 
 enum class GooglePermission { Profile = 0, DriveAppFolder = 1, GamesLite = 2 };
+enum class AchievementState { Unlocked = 0, Revealed = 1, Hidden = 2 };
+enum class AchievementType { Standart = 0, Incremental = 1 };
+enum class LeaderboardType { CurrentPlayer = 0, Centered = 1, Top = 2 };
+enum class LeaderboardTimeSpan { Daily = 0, Weekly = 1, AllTime = 2 };
+
+struct LeaderboardConfiguration {
+    LeaderboardType leaderboardType = LeaderboardType::CurrentPlayer;
+    // 0 today, 1 this week, 2 all time.
+    int timeScope = 0;
+    int rowCount = 0;
+};
+
+struct NativeAchievement {
+    std::string id;
+    std::string name;
+    std::string description;
+    int64_t xpValue = 0;
+    AchievementState state = AchievementState::Unlocked;
+    AchievementType type = AchievementType::Standart;
+    int64_t lastUpdatedTimestamp = 0;
+    int32_t currentSteps = 0;
+    int32_t totalSteps = 0;
+    std::string revealedImageUri;
+    std::string unlockedImageUri;
+    ORVO_JSON_FIELDS(NativeAchievement, id, name, description, xpValue, state, type, lastUpdatedTimestamp,
+                     currentSteps, totalSteps, revealedImageUri, unlockedImageUri)
+
+    Orvo::DateTime LastReportedDate() const {
+        return Orvo::DateTime::FromUnixTimeMilliseconds(lastUpdatedTimestamp);
+    }
+};
+
+struct NativeScore {
+    int64_t score = 0;
+    int64_t timestampMillis = 0;
+    std::string displayScore;
+    std::string playerId;
+    int64_t rank = 0;
+    ORVO_JSON_FIELDS(NativeScore, score, timestampMillis, displayScore, playerId, rank)
+
+    Orvo::DateTime Date() const { return Orvo::DateTime::FromUnixTimeMilliseconds(timestampMillis); }
+};
 
 struct NativeUserProfile {
     std::string id;
@@ -32,7 +75,13 @@ struct NativeUserProfile {
 
 namespace Modules::General::GooglePlayGameServices {
 
+using Abstraction::GooglePlayGameServices::AchievementState;
+using Abstraction::GooglePlayGameServices::AchievementType;
 using Abstraction::GooglePlayGameServices::GooglePermission;
+using Abstraction::GooglePlayGameServices::LeaderboardConfiguration;
+using Abstraction::GooglePlayGameServices::LeaderboardType;
+using Abstraction::GooglePlayGameServices::NativeAchievement;
+using Abstraction::GooglePlayGameServices::NativeScore;
 using Abstraction::GooglePlayGameServices::NativeUserProfile;
 
 class IGpgsSettings {
@@ -114,9 +163,26 @@ public:
     UserState state() const { return UserState::Offline; }
 };
 
+class AchievementGpgs;
+class LeaderboardGpgs;
+class ScoreGpgs;
+using AchievementList = std::optional<std::vector<std::shared_ptr<AchievementGpgs>>>;
+using ScoreList = std::optional<std::vector<std::shared_ptr<ScoreGpgs>>>;
+
 class ISocialGpgs {
 public:
     virtual ~ISocialGpgs() = default;
+    // Each answer arrives on the Java thread; none means the native side gave nothing.
+    virtual void LoadAchievements(std::function<void(const AchievementList&)> callback) {
+        if (callback)
+            callback(std::nullopt);
+    }
+    virtual void LoadScores(const std::string& leaderboardID, LeaderboardType leaderboardType, int timeScope,
+                            int rowCount, std::function<void(const ScoreList&)> callback) {
+        (void)leaderboardID, (void)leaderboardType, (void)timeScope, (void)rowCount;
+        if (callback)
+            callback(std::nullopt);
+    }
     virtual ILocalUserGpgs& localUser() = 0;
     virtual bool IsRequestedAuthCode() const = 0;
     virtual void Activate() = 0;
@@ -133,7 +199,7 @@ public:
 
 // Sign-out, the server auth code, permissions, achievement unlocks, scores and the native screens. Answers
 // come on the Java thread, where the callbacks run.
-class SocialGpgs final : public ISocialGpgs {
+class SocialGpgs final : public ISocialGpgs, public std::enable_shared_from_this<SocialGpgs> {
 public:
     static constexpr const char* InitMethodName = "NxSocialGPGSInit";
     static constexpr const char* UnlockAchievementMethodName = "NxSocialGPGSUnlockAchievement";
@@ -162,7 +228,27 @@ public:
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI() override;
 
+    static constexpr const char* LoadScoresMethodName = "NxSocialGPGSLoadScores";
+    static constexpr const char* LoadAchievementsMethodName = "NxSocialGPGSLoadAchievements";
+
+    LeaderboardConfiguration& GetLeaderboardConfiguration() { return leaderboardConfiguration; }
+    void SetLeaderboardConfiguration(LeaderboardConfiguration value) { leaderboardConfiguration = value; }
+    std::shared_ptr<AchievementGpgs> CreateAchievement();
+    std::shared_ptr<LeaderboardGpgs> CreateLeaderboard();
+    void LoadAchievements(std::function<void(const AchievementList&)> callback) override;
+    void LoadAchievementDescriptions(std::function<void(const AchievementList&)> callback) {
+        LoadAchievements(std::move(callback));
+    }
+    // A time scope other than 0 or 1 is sent as 2 (all time).
+    void LoadScores(const std::string& leaderboardID, LeaderboardType leaderboardType, int timeScope,
+                    int rowCount, std::function<void(const ScoreList&)> callback) override;
+    void LoadScores(const std::string& leaderboardID, std::function<void(const ScoreList&)> callback);
+    // Sign-in goes through the local user; these never answer.
+    void Authenticate(ILocalUserGpgs&, std::function<void(bool)>) {}
+    void LoadFriends(ILocalUserGpgs&, std::function<void(bool)>) {}
+
 private:
+    LeaderboardConfiguration leaderboardConfiguration;
     std::optional<std::string> webClientId;
     std::shared_ptr<ILocalUserGpgs> user;
 };
@@ -192,6 +278,70 @@ public:
 
 private:
     LocalUserGpgsDummy user;
+};
+
+class AchievementGpgs {
+public:
+    AchievementGpgs() = default;
+    AchievementGpgs(const NativeAchievement& record, std::weak_ptr<ISocialGpgs> platform);
+
+    AchievementState state = AchievementState::Unlocked;
+    AchievementType type = AchievementType::Standart;
+    int currentSteps = 0;
+    int totalSteps = 0;
+    std::weak_ptr<ISocialGpgs> socialGpgs;
+    std::string id;
+    std::string title;
+    double percentCompleted = 0; // 0-100
+    Orvo::DateTime lastReportedDate;
+    std::string achievedDescription;
+    std::string unachievedDescription;
+    int points = 0;
+
+    bool IsIncremental() const { return type == AchievementType::Incremental; }
+    bool hidden() const { return state == AchievementState::Hidden; }
+    bool completed() const { return state == AchievementState::Unlocked; }
+    // NotImplementedException for an incremental achievement.
+    void ReportProgress(std::function<void(bool)> callback);
+};
+
+class ScoreGpgs {
+public:
+    std::weak_ptr<ISocialGpgs> socialGpgs;
+    std::string leaderboardID;
+    int64_t value = 0;
+    Orvo::DateTime date;
+    std::string formattedValue;
+    std::string userID;
+    int rank = 0;
+
+    void ReportScore(std::function<void(bool)> callback);
+};
+
+class LeaderboardGpgs : public std::enable_shared_from_this<LeaderboardGpgs> {
+public:
+    static constexpr const char* DefaultTitle = "Default";
+    static constexpr int DefaultMaxRange = 25;
+    static constexpr LeaderboardType DefaultLeaderboardType = LeaderboardType::CurrentPlayer;
+    static constexpr int DefaultTimeScope = 2;
+
+    std::weak_ptr<ISocialGpgs> socialGpgs;
+    std::string id;
+    std::string title = DefaultTitle;
+    int maxRange = DefaultMaxRange;
+    int timeScope = DefaultTimeScope;
+    Abstraction::GooglePlayGameServices::LeaderboardType leaderboardType = DefaultLeaderboardType;
+    std::vector<std::shared_ptr<ScoreGpgs>> scores;
+    std::shared_ptr<ScoreGpgs> localUserScore;
+
+    bool loading() const { return isLoading; }
+    // Stores the scores; a board of other players then loads the local player's own score too. One answer.
+    void LoadScores(std::function<void(bool)> callback);
+    void LoadLocalUserScore(std::function<void(bool)> callback);
+    void SetUserFilter() { throw NotImplementedException("The method or operation is not implemented."); }
+
+private:
+    std::atomic<bool> isLoading{false};
 };
 
 class ISavedGamesGpgs {
