@@ -81,7 +81,7 @@ void InAppUpdateChecker::CheckForUpdates(std::function<void(bool)> onChecked) {
     if (!inAppUpdateAbTestData)
         inAppUpdateAbTestData = std::make_shared<InAppUpdateAbTestData>();
     if (Orvo::InternetReachability::Current() == Orvo::NetworkReachability::NotReachable) {
-        callback(true);
+        Finish();
         return;
     }
     auto client = std::make_shared<Http::OrvoHttpClient>(AppInfoUrl());
@@ -117,7 +117,7 @@ void InAppUpdateChecker::OnStoreVersion(const std::optional<std::string>& page) 
     if (!appVersion) {
         CustomDebug::LogWarning("[InAppUpdateChecker] the application version '" +
                                 TargetSettings::VersionName() + "' is not a version number");
-        callback(true);
+        Finish();
         return;
     }
     if (IsForcedUpdateEnabled()) {
@@ -127,7 +127,7 @@ void InAppUpdateChecker::OnStoreVersion(const std::optional<std::string>& page) 
         isForcedUpdate = false;
         ShowUpdatePopup();
     } else {
-        callback(true);
+        Finish();
     }
 }
 
@@ -170,7 +170,15 @@ void InAppUpdateChecker::ShowUpdatePopup() {
 }
 
 void InAppUpdateChecker::OnSkipButtonClick() {
-    callback(true);
+    Finish();
+}
+
+void InAppUpdateChecker::Finish() {
+    // Let go of the caller's callback once it has its answer: it may hold this checker.
+    auto done = std::move(callback);
+    callback = nullptr;
+    if (done)
+        done(true);
 }
 
 void InAppUpdateChecker::OnUpdateButtonClick() {

@@ -75,6 +75,8 @@ private:
     void OnStoreVersion(const std::optional<std::string>& storeText);
     void ShowUpdatePopup();
     void OnSkipButtonClick();
+    // Start-up may go on.
+    void Finish();
     void OnUpdateButtonClick();
 
     std::function<void(bool)> callback;
