@@ -81,8 +81,18 @@ std::string ConstructorInfo::Signature(Type declaringType) const {
     return signature + ")";
 }
 
+namespace {
+
+std::size_t NextTypeIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
 TypeInfo::TypeInfo(Description description)
-    : description(std::move(description)), name(SimpleTypeName(this->description.fullName)) {}
+    : description(std::move(description)), name(SimpleTypeName(this->description.fullName)),
+      index(NextTypeIndex()) {}
 
 void TypeInfo::EnsureDeclared() const {
     if (isDeclared.load(std::memory_order_acquire))

@@ -96,6 +96,8 @@ public:
 
     const std::string& FullName() const { return description.fullName; }
     const std::string& Name() const { return name; }
+    // A small number of its own, dense from 0 in the order types became known: an index for per-type slots.
+    std::size_t Index() const { return index; }
     const std::type_info& CppType() const { return *description.cppType; }
     bool IsPolymorphic() const { return description.polymorphic; }
     Type ElementType() const { return description.elementType; }
@@ -127,6 +129,7 @@ private:
 
     Description description;
     std::string name;
+    std::size_t index;
     mutable std::once_flag declared;
     mutable std::atomic<bool> isDeclared{false};
     mutable std::vector<ConstructorInfo> constructors; // written only inside `declared`

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace Modules::General::ServiceLocator {
 
@@ -46,7 +47,6 @@ public:
 private:
     void ThrowIfDisposed() const;
     const ServiceEntityCollection& CollectionOf(Type abstractionType); // registry lock held
-    void PublishLastEntities();                                        // registry lock held
 
     CallSiteFactory callSiteFactory;
     CallSiteResolver callSiteResolver;
@@ -54,14 +54,21 @@ private:
     std::unordered_map<Type, std::shared_ptr<ServiceEntity>> implementations;
     std::unordered_map<Type, ServiceEntityCollection> bindings;
     std::vector<std::shared_ptr<ServiceEntity>> retired;
-    // What a single request finds under each abstraction, republished on every change of `bindings` so
-    // requests read it without the registry lock. Superseded tables go with the engine: a reader may still
-    // hold one, and changes are rare (registration at start-up, the first request of a type).
-    struct LastEntities {
-        std::unordered_map<Type, ServiceEntity*> entities;
+    // What a single request finds under each abstraction, one slot per type (by Type::Index), kept in step
+    // with `bindings` so requests read it without the registry lock. A slot holds null while unknown (the
+    // locked path fills it), NoEntity() when the abstraction has none, else the entity bound last. Blocks are
+    // made on first use and live as long as the engine, so their number is bounded by the types, not by how
+    // often registrations change.
+    static constexpr std::size_t SlotBlockSize = 256;
+    static constexpr std::size_t SlotBlockCount = 256;
+    struct SlotBlock {
+        std::atomic<ServiceEntity*> slots[SlotBlockSize] = {};
     };
-    std::atomic<const LastEntities*> lastEntities{nullptr};
-    std::vector<std::unique_ptr<const LastEntities>> publishedLastEntities;
+    static ServiceEntity* NoEntity();
+    std::atomic<ServiceEntity*>* SlotOf(Type abstractionType) const; // null past the table's reach
+    void PublishSlot(Type abstractionType);                          // registry lock held
+    std::unique_ptr<std::atomic<SlotBlock*>[]> slotBlocks;
+    std::vector<std::unique_ptr<SlotBlock>> ownedSlotBlocks;
     std::atomic<bool> isDisposed{false};
     ServiceContainerOptions options;
     std::unique_ptr<ServiceProviderEngineScope> rootScope;
