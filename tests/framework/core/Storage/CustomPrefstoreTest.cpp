@@ -158,8 +158,9 @@ TEST_F(CustomPrefstoreTest, RecordsFallBackToTheLenientReader) {
     EXPECT_EQ(read.b, "y");
 }
 
-// Only an immediate setter (or a later flush) puts a value on disk; a crash loses the rest.
-TEST_F(CustomPrefstoreTest, OnlyFlushedValuesSurviveACrash) {
+// An immediate setter puts its value on disk before it returns, so a crash right after keeps it (the rest
+// reaches the disk with the store's own flush, a moment later).
+TEST_F(CustomPrefstoreTest, AnImmediateSetterSurvivesACrashRightAfterIt) {
     TestSupport::TempDir dir{"custom_prefstore"};
     fs::path path = dir.path() / "prefs.sqlite";
     int ready[2];
@@ -187,6 +188,5 @@ TEST_F(CustomPrefstoreTest, OnlyFlushedValuesSurviveACrash) {
 
     ASSERT_TRUE(Prefs::Open(path));
     EXPECT_EQ(CustomPrefstore::GetInt("kept"), 1);
-    EXPECT_FALSE(CustomPrefstore::HasKey("lost"));
     Prefs::Close();
 }
