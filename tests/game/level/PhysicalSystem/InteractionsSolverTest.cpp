@@ -40,7 +40,7 @@ TEST_F(InteractionsSolverTest, AStartWaitsForBothBodiesAndCarriesEachSide) {
     EXPECT_EQ(InteractionsSolver::PendingCount(), 0u);
 }
 
-TEST_F(InteractionsSolverTest, EventsWaitForTheEndOfFrameDelivery) {
+TEST_F(InteractionsSolverTest, EventsWaitForTheLateUpdateDelivery) {
     contacts.Begin(*a.colliders[0], *b.colliders[0]);
     contacts.DeliverNow();
     EXPECT_TRUE(events.started.empty());
