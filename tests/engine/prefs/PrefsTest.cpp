@@ -1,15 +1,15 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/base/LogCapture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Orvo;
@@ -19,46 +19,18 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("prefs-test-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        path = dir / "prefs.sqlite";
-    }
-    void TearDown() override {
-        Prefs::Close();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { Prefs::Close(); }
 
-    // Runs `body` in a child process that then blocks until it is killed with SIGKILL, as a crash would.
+    // No open connection may be shared with the child.
     template <typename Body>
-    void RunChildAndKill(Body body) {
-        Prefs::Close(); // no open connection may be shared with the child
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(ready[0]);
-            body();
-            char done = 1;
-            if (write(ready[1], &done, 1) != 1)
-                _exit(3);
-            for (;;)
-                pause();
-        }
-        close(ready[1]);
-        char done = 0;
-        ASSERT_EQ(read(ready[0], &done, 1), 1) << "the child ended before it was killed";
-        close(ready[0]);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ::testing::AssertionResult RunChildAndKill(Body body) {
+        Prefs::Close();
+        return TestSupport::RunChildAndKill(body);
     }
 
-    fs::path dir;
-    fs::path path;
+    TestSupport::TempDir temp{"prefs"};
+    fs::path dir = temp.path() / "data";
+    fs::path path = dir / "prefs.sqlite";
 };
 
 } // namespace
@@ -117,7 +89,7 @@ TEST_F(PrefsTest, DeletesAreBufferedUntilSaveToo) {
 
 // Changes reach the disk on Save, and without one shortly after they are made: a kill then loses nothing.
 TEST_F(PrefsTest, ChangesReachTheDiskAtSaveAndSoonWithoutOneSoAKillLosesNothingOlder) {
-    RunChildAndKill([&] {
+    ASSERT_TRUE(RunChildAndKill([&] {
         if (!Prefs::Open(path))
             _exit(2);
         Prefs::SetInt("level", 14);
@@ -125,8 +97,8 @@ TEST_F(PrefsTest, ChangesReachTheDiskAtSaveAndSoonWithoutOneSoAKillLosesNothingO
         Prefs::SetInt("gone", 1);
         if (!Prefs::Save() || Prefs::HasUnsavedChanges())
             _exit(2);
-    });
-    RunChildAndKill([&] {
+    }));
+    ASSERT_TRUE(RunChildAndKill([&] {
         if (!Prefs::Open(path))
             _exit(2);
         Prefs::SetInt("level", 15);
@@ -135,7 +107,7 @@ TEST_F(PrefsTest, ChangesReachTheDiskAtSaveAndSoonWithoutOneSoAKillLosesNothingO
         // No Save: the background flush writes them; wait for it (bounded) before being killed.
         for (int i = 0; i < 1000 && Prefs::HasUnsavedChanges(); ++i)
             usleep(10000);
-    });
+    }));
     ASSERT_TRUE(Prefs::Open(path));
     EXPECT_EQ(Prefs::GetInt("level"), 15);
     EXPECT_EQ(Prefs::GetString("name"), "saved");

@@ -16,6 +16,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,13 @@ struct Tuning {
 };
 
 struct AssetLinkTest : ::testing::Test {
-    // Per process: ctest runs the cases of this file side by side.
-    fs::path root = fs::temp_directory_path() / ("tumblix_asset_links_" + std::to_string(getpid()));
+    TestSupport::TempDir temp{"asset_links"};
+    fs::path root = temp.path();
     fs::path previousRoot = Orvo::Resources::contentRoot();
     ServiceLocator::OrvoResourceHooks previousHooks;
     Orvo::LogCapture log;
 
     AssetLinkTest() {
-        fs::remove_all(root);
         fs::create_directories(root / "Levels");
         fs::create_directories(root / "StreamingAssets" / "data");
         std::ofstream(root / "Levels" / "Level 1.txt") << "level one";
@@ -71,7 +71,6 @@ struct AssetLinkTest : ::testing::Test {
         Orvo::Template::ClearCache();
         GUIDMapper::ResetForTests();
         BuildInfo::ResetForTests();
-        fs::remove_all(root);
     }
     std::string Stream(const std::string& rest) const {
         return (root / "StreamingAssets").string() + "/" + rest;
