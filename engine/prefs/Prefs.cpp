@@ -43,6 +43,7 @@ struct Store {
     std::set<std::string, std::less<>> dirty;   // set since the last save
     std::set<std::string, std::less<>> deleted; // deleted since the last save
     bool clearAll = false;                      // DeleteAll since the last save
+    bool writing = false;                       // changes taken out and not yet on disk
 
     // The background flush: wakes on the first unsaved change and saves FlushDelay later.
     std::condition_variable changed;
@@ -315,14 +316,16 @@ bool SaveUnlocked(Store& store) {
             return true;
         pending = TakePending(store);
         path = store.path;
+        if (pending.Empty())
+            return true;
+        store.writing = true;
     }
-    if (pending.Empty())
-        return true;
-    if (Write(db, path, pending))
-        return true;
+    const bool written = Write(db, path, pending);
     std::lock_guard lock(store.mutex);
-    PutBack(store, pending);
-    return false;
+    store.writing = false;
+    if (!written)
+        PutBack(store, pending);
+    return written;
 }
 
 void RunFlusher(Store& store) {
@@ -554,7 +557,7 @@ bool Prefs::Save() {
 bool Prefs::HasUnsavedChanges() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    return store.db && (store.clearAll || !store.dirty.empty() || !store.deleted.empty());
+    return store.db && (store.writing || store.clearAll || !store.dirty.empty() || !store.deleted.empty());
 }
 
 } // namespace Orvo
