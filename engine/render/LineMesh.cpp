@@ -78,9 +78,11 @@ void BuildStripMesh(Mesh& mesh, std::span<const Vector3> points, std::span<const
 
 void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& style,
                    Vector3 viewDirection) {
-    std::vector<Vector3> points(input.begin(), input.end());
+    std::vector<Vector3> points;
+    points.reserve(input.size() + 1);
+    points.assign(input.begin(), input.end());
     if (style.loop && points.size() >= 2)
-        points.push_back(points.front());
+        points.push_back(input.front());
     size_t n = points.size();
     std::vector<float> along(n, 0.0f);
     for (size_t i = 1; i < n; ++i)
