@@ -127,9 +127,7 @@ void TypeInfo::AddBase(const TypeInfo* base, Caster cast) const {
     } while (!bases.compare_exchange_weak(head, link, std::memory_order_release, std::memory_order_acquire));
 }
 
-void* TypeInfo::CastTo(void* object, const TypeInfo* target) const {
-    if (target == this)
-        return object;
+void* TypeInfo::CastToBase(void* object, const TypeInfo* target) const {
     EnsureDeclared();
     const BaseLink* head = bases.load(std::memory_order_acquire);
     for (const BaseLink* link = head; link; link = link->next)

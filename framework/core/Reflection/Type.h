@@ -105,7 +105,15 @@ public:
 
     const std::vector<ConstructorInfo>& Constructors() const;
     // The same object seen as `target`, or null when it is none.
-    void* CastTo(void* object, const TypeInfo* target) const;
+    void* CastTo(void* object, const TypeInfo* target) const {
+        if (target == this)
+            return object;
+        // The common view, the first declared base, inline; the rest walks the bases.
+        if (isDeclared.load(std::memory_order_acquire))
+            if (const BaseLink* head = bases.load(std::memory_order_acquire); head && head->base == target)
+                return head->cast(object);
+        return CastToBase(object, target);
+    }
     bool IsAssignableTo(const TypeInfo* target) const;
     std::vector<Type> Bases() const;
     // Records that this type may be viewed as `base`; repeated additions are ignored.
@@ -126,6 +134,7 @@ private:
     };
 
     void EnsureDeclared() const;
+    void* CastToBase(void* object, const TypeInfo* target) const;
 
     Description description;
     std::string name;

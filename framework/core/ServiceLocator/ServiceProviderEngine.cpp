@@ -145,22 +145,6 @@ const ServiceEntityCollection& ServiceProviderEngine::CollectionOf(Type abstract
     return stored;
 }
 
-ServiceEntity* ServiceProviderEngine::NoEntity() {
-    // Any distinct address serves; it is only compared, never followed.
-    static char none;
-    return reinterpret_cast<ServiceEntity*>(&none);
-}
-
-std::atomic<ServiceEntity*>* ServiceProviderEngine::SlotOf(Type abstractionType) const {
-    if (!abstractionType)
-        return nullptr;
-    const std::size_t index = abstractionType.Info()->Index();
-    if (index >= SlotBlockSize * SlotBlockCount)
-        return nullptr;
-    SlotBlock* block = slotBlocks[index / SlotBlockSize].load(std::memory_order_acquire);
-    return block ? &block->slots[index % SlotBlockSize] : nullptr;
-}
-
 void ServiceProviderEngine::PublishSlot(Type abstractionType) {
     if (!abstractionType)
         return;

@@ -4,6 +4,7 @@
 #include "framework/core/ServiceLocator/CallSiteResolver.h"
 #include "framework/core/ServiceLocator/IServiceContainer.h"
 #include "framework/core/ServiceLocator/ServiceContainerOptions.h"
+#include "framework/core/ServiceLocator/ServiceEntity.h"
 #include "framework/core/ServiceLocator/ServiceEntityCollection.h"
 #include "framework/core/ServiceLocator/ServiceProviderEngineScope.h"
 
@@ -41,6 +42,16 @@ public:
     // live as long as the engine, also once removed, so the pointer stays valid outside the lock.
     ServiceEntity* GetLastServiceEntity(Type abstractionType);
 
+    // The object a single request for the type answers when that is a singleton already made, else null
+    // (then ask GetService). Lock-free and inline: the common request of a running game.
+    const Object* FindKnownSingleton(Type serviceType) const {
+        if (isDisposed.load(std::memory_order_acquire))
+            return nullptr;
+        const std::atomic<ServiceEntity*>* slot = SlotOf(serviceType);
+        ServiceEntity* entity = slot ? slot->load(std::memory_order_acquire) : nullptr;
+        return entity && entity != NoEntity() ? entity->KnownSingleton() : nullptr;
+    }
+
     const ServiceContainerOptions& Options() const { return options; }
     ServiceProviderEngineScope& RootScope() { return *rootScope; }
 
@@ -64,9 +75,19 @@ private:
     struct SlotBlock {
         std::atomic<ServiceEntity*> slots[SlotBlockSize] = {};
     };
-    static ServiceEntity* NoEntity();
-    std::atomic<ServiceEntity*>* SlotOf(Type abstractionType) const; // null past the table's reach
-    void PublishSlot(Type abstractionType);                          // registry lock held
+    static ServiceEntity* NoEntity() { return reinterpret_cast<ServiceEntity*>(&noEntity); }
+    std::atomic<ServiceEntity*>* SlotOf(Type abstractionType) const { // null past the table's reach
+        if (!abstractionType)
+            return nullptr;
+        const std::size_t index = abstractionType.Info()->Index();
+        if (index >= SlotBlockSize * SlotBlockCount)
+            return nullptr;
+        SlotBlock* block = slotBlocks[index / SlotBlockSize].load(std::memory_order_acquire);
+        return block ? &block->slots[index % SlotBlockSize] : nullptr;
+    }
+    // Any distinct address serves; it is only compared, never followed.
+    static inline char noEntity = 0;
+    void PublishSlot(Type abstractionType); // registry lock held
     std::unique_ptr<std::atomic<SlotBlock*>[]> slotBlocks;
     std::vector<std::unique_ptr<SlotBlock>> ownedSlotBlocks;
     std::atomic<bool> isDisposed{false};
