@@ -94,6 +94,7 @@ TEST_F(InteractionsSolverTest, AHeldStartGoesWhenItsContactEndsOrABodyGoesAway) 
     // The body going away takes its held start along.
     Orvo::DestroyImmediate(*b.root);
     EXPECT_EQ(InteractionsSolver::PendingCount(), 0u);
+    contacts.duringStep = nullptr; // it set b's velocity
     Step();
     EXPECT_TRUE(events.started.empty());
     EXPECT_EQ(events.finished.size(), 52u);
