@@ -1,41 +1,47 @@
 # The two everyday commands: `make play` and `make test`. Each installs what is missing first.
+# CMAKE_ARGS go to every configure step (CI passes -DTUMBLIX_WERROR=ON there).
 JOBS ?= $(shell nproc)
 ARGS ?=
+CMAKE_ARGS ?=
 
-.PHONY: all deps play test bench asan-test screenshot format clean
+.PHONY: all deps play test shuffle-test bench bench-build asan-test tsan-test screenshot format clean
 
 all: test
 
 deps:
 	@bash scripts/install-deps
 
-build/dev/build.ninja: CMakeLists.txt CMakePresets.json | deps
-	cmake --preset dev
-
-build/release/build.ninja: CMakeLists.txt CMakePresets.json | deps
-	cmake --preset release
-
-build/asan/build.ninja: CMakeLists.txt CMakePresets.json | deps
-	cmake --preset asan
-
 play: deps
-	cmake --preset release
+	cmake --preset release $(CMAKE_ARGS)
 	cmake --build --preset release -j $(JOBS) --target tumblix
 	./build/release/app/tumblix $(ARGS)
 
 test: deps
-	cmake --preset dev
+	cmake --preset dev $(CMAKE_ARGS)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
 
+# Every test program of the dev build once, whole, in shuffled order (after `make test`; builds nothing).
+shuffle-test:
+	bash scripts/run-shuffled build/dev
+
 asan-test: deps
-	cmake --preset asan
+	cmake --preset asan $(CMAKE_ARGS)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-bench: deps
-	cmake --preset release
+# The test programs that use threads, under ThreadSanitizer.
+tsan-test: deps
+	cmake --preset tsan $(CMAKE_ARGS)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
+
+# The optimised game and every benchmark, compiled and not run.
+bench-build: deps
+	cmake --preset release $(CMAKE_ARGS)
 	cmake --build --preset release -j $(JOBS)
+
+bench: bench-build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 format:

@@ -1,6 +1,6 @@
 #include "app/GameApp.h"
 
-#include "app/TestScene.h"
+#include "app/BlurredCameraPanel.h"
 #include "engine/EngineRegistration.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
@@ -100,6 +100,7 @@ void StartRuntime() {
     Core::RegisterRuntimeTypes();
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::RegisterShellTypes();
+    RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
     Modules::General::OrvoResourceLoaders::Install();
@@ -167,8 +168,6 @@ int RunGame(const AppOptions& options) {
             std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
                          Orvo::Resources::contentRoot().c_str());
             status = 1;
-        } else {
-            BuildRenderTargetPanel(engine, renderer);
         }
 
         while (status == 0 && (!options.frames || frames < *options.frames)) {

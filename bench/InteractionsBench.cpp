@@ -1,6 +1,6 @@
 // Contact processing per physics step with 1,000 live contacts: scripted reports (as the physics layer
 // delivers them) through CollisionNotifier, PhysicalBody and InteractionsSolver, with the four contact events
-// delivered at the end of the frame, beside the same reports counted per pair by a bare behaviour.
+// delivered at late update, beside the same reports counted per pair by a bare behaviour.
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"

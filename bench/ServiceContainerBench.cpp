@@ -68,25 +68,13 @@ static void SingletonResolve_Container(benchmark::State& state) {
 }
 BENCHMARK(SingletonResolve_Container);
 
-static void SingletonResolve_UnorderedMap(benchmark::State& state) {
-    std::unordered_map<std::type_index, std::shared_ptr<IA>> services;
-    services.emplace(typeid(IA), std::make_shared<A>());
-    // A few neighbours, as the container holds its own contracts too.
-    services.emplace(typeid(IB), nullptr);
-    services.emplace(typeid(IC), nullptr);
-    services.emplace(typeid(Consumer), nullptr);
-    for (auto _ : state) {
-        auto found = services.find(typeid(IA));
-        benchmark::DoNotOptimize(found == services.end() ? nullptr : found->second);
-    }
-}
-BENCHMARK(SingletonResolve_UnorderedMap);
-
-// A stricter baseline: keyed by an address, so no name is hashed.
-static void SingletonResolve_UnorderedMapByAddress(benchmark::State& state) {
+// The honest baseline: a map keyed by the type's address, as the container keys its registrations (by the
+// address of the type's run-time record), holding the object as the container holds it.
+static void SingletonResolve_MapByTypeAddress(benchmark::State& state) {
     static const char ia = 0, ib = 0, ic = 0, consumer = 0;
     std::unordered_map<const void*, std::shared_ptr<IA>> services;
     services.emplace(&ia, std::make_shared<A>());
+    // A few neighbours, as the container holds its own contracts too.
     services.emplace(&ib, nullptr);
     services.emplace(&ic, nullptr);
     services.emplace(&consumer, nullptr);
@@ -95,7 +83,21 @@ static void SingletonResolve_UnorderedMapByAddress(benchmark::State& state) {
         benchmark::DoNotOptimize(found == services.end() ? nullptr : found->second);
     }
 }
-BENCHMARK(SingletonResolve_UnorderedMapByAddress);
+BENCHMARK(SingletonResolve_MapByTypeAddress);
+
+// For reference only: keyed by std::type_index, which hashes the type's name on every lookup.
+static void SingletonResolve_MapByTypeIndex(benchmark::State& state) {
+    std::unordered_map<std::type_index, std::shared_ptr<IA>> services;
+    services.emplace(typeid(IA), std::make_shared<A>());
+    services.emplace(typeid(IB), nullptr);
+    services.emplace(typeid(IC), nullptr);
+    services.emplace(typeid(Consumer), nullptr);
+    for (auto _ : state) {
+        auto found = services.find(typeid(IA));
+        benchmark::DoNotOptimize(found == services.end() ? nullptr : found->second);
+    }
+}
+BENCHMARK(SingletonResolve_MapByTypeIndex);
 
 static void TransientWithThreeDependencies_Container(benchmark::State& state) {
     ServiceContainer container;
@@ -141,8 +143,6 @@ static void ScopeCreateResolveDispose_ByHand(benchmark::State& state) {
 }
 BENCHMARK(ScopeCreateResolveDispose_ByHand);
 
-namespace {} // namespace
-
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -151,9 +151,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.PrintRatio("singleton resolve (aim: within 2x)", "SingletonResolve_Container",
-                        "SingletonResolve_UnorderedMap");
-    reporter.PrintRatio("singleton resolve, address-keyed map", "SingletonResolve_Container",
-                        "SingletonResolve_UnorderedMapByAddress");
+                        "SingletonResolve_MapByTypeAddress");
     reporter.PrintRatio("transient with three dependencies", "TransientWithThreeDependencies_Container",
                         "TransientWithThreeDependencies_ByHand");
     reporter.PrintRatio("scope create, resolve two, dispose", "ScopeCreateResolveDispose_Container",

@@ -42,11 +42,16 @@ Version Version::Parse(std::string_view text) {
 }
 
 std::string Version::ToString() const {
-    std::string text = std::to_string(major) + "." + std::to_string(minor);
-    if (build >= 0)
-        text += "." + std::to_string(build);
-    if (revision >= 0)
-        text += "." + std::to_string(revision);
+    // Appended piece by piece: concatenating temporaries trips a false overlap warning in optimised builds.
+    std::string text = std::to_string(major);
+    text += '.';
+    text += std::to_string(minor);
+    for (int part : {build, revision}) {
+        if (part >= 0) {
+            text += '.';
+            text += std::to_string(part);
+        }
+    }
     return text;
 }
 

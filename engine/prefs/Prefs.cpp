@@ -5,13 +5,22 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <pwd.h>
 #include <set>
 #include <system_error>
+#include <thread>
+#include <unistd.h>
 #include <variant>
+#include <vector>
 
 namespace Orvo {
 namespace {
@@ -21,7 +30,12 @@ using Value = std::variant<int, float, std::string>;
 // Keys are compared as bytes; std::less<> lets string_view look them up.
 using ValueMap = std::map<std::string, Value, std::less<>>;
 
+// How long after the first unsaved change the background flush writes it (a kill loses at most this much).
+constexpr std::chrono::milliseconds FlushDelay{500};
+
 struct Store {
+    // Order: saveMutex (the connection and its writes) before mutex (the values and what is unsaved).
+    std::mutex saveMutex;
     std::mutex mutex;
     sqlite3* db = nullptr;
     std::filesystem::path path;
@@ -29,7 +43,38 @@ struct Store {
     std::set<std::string, std::less<>> dirty;   // set since the last save
     std::set<std::string, std::less<>> deleted; // deleted since the last save
     bool clearAll = false;                      // DeleteAll since the last save
+    bool writing = false;                       // changes taken out and not yet on disk
+
+    // The background flush: wakes on the first unsaved change and saves FlushDelay later.
+    std::condition_variable changed;
+    std::optional<std::chrono::steady_clock::time_point> firstUnsaved;
+    bool stopFlusher = false;
+    std::unique_ptr<std::thread> flusher;
+    pid_t flusherProcess = 0;
+
+    ~Store();
 };
+
+void RunFlusher(Store& store);
+
+// Called with `mutex` held whenever something becomes unsaved.
+void MarkUnsaved(Store& store) {
+    if (!store.db)
+        return;
+    if (!store.firstUnsaved) {
+        store.firstUnsaved = std::chrono::steady_clock::now();
+        store.changed.notify_all();
+    }
+    // A forked child has the parent's store but none of its threads; it gets a flusher of its own. The
+    // parent's thread object cannot be joined here, so it is let go.
+    if (store.flusher && store.flusherProcess != ::getpid())
+        (void)store.flusher.release();
+    if (!store.flusher) {
+        store.stopFlusher = false;
+        store.flusherProcess = ::getpid();
+        store.flusher = std::make_unique<std::thread>(RunFlusher, std::ref(store));
+    }
+}
 
 Store& TheStore() {
     static Store store;
@@ -101,12 +146,25 @@ sqlite3* OpenChecked(const std::filesystem::path& path, ValueMap& values, std::s
             const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
             std::string key(keyText ? keyText : "", sqlite3_column_bytes(select.Get(), 0));
             switch (sqlite3_column_type(select.Get(), 1)) {
-            case SQLITE_INTEGER:
-                values[key] = static_cast<int>(sqlite3_column_int64(select.Get(), 1));
+            // A number no int or float can hold reads as the caller's default; the row itself is kept.
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(select.Get(), 1);
+                if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                    Log::Warning("Prefs: the stored integer of '" + key + "' (" + std::to_string(number) +
+                                 ") is out of range; it reads as the default");
+                else
+                    values[key] = static_cast<int>(number);
                 break;
-            case SQLITE_FLOAT:
-                values[key] = static_cast<float>(sqlite3_column_double(select.Get(), 1));
+            }
+            case SQLITE_FLOAT: {
+                const double number = sqlite3_column_double(select.Get(), 1);
+                if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max())
+                    Log::Warning("Prefs: the stored number of '" + key + "' (" + std::to_string(number) +
+                                 ") is out of range; it reads as the default");
+                else
+                    values[key] = static_cast<float>(number);
                 break;
+            }
             case SQLITE_TEXT: {
                 const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 1));
                 values[key] = std::string(text ? text : "", sqlite3_column_bytes(select.Get(), 1));
@@ -164,65 +222,159 @@ bool MoveAside(const std::filesystem::path& path, std::filesystem::path& aside) 
     return true;
 }
 
-bool SaveLocked(Store& store) {
-    if (!store.db)
-        return true;
-    if (!store.clearAll && store.deleted.empty() && store.dirty.empty())
-        return true;
+// What a save writes, taken out of the store so the disk is written without holding the values' lock.
+struct Pending {
+    bool clearAll = false;
+    std::set<std::string, std::less<>> deleted;
+    std::vector<std::pair<std::string, Value>> upserts;
+    bool Empty() const { return !clearAll && deleted.empty() && upserts.empty(); }
+};
+
+Pending TakePending(Store& store) { // `mutex` held
+    Pending pending;
+    pending.clearAll = store.clearAll;
+    pending.deleted = std::move(store.deleted);
+    for (const std::string& key : store.dirty)
+        if (auto found = store.values.find(key); found != store.values.end())
+            pending.upserts.emplace_back(key, found->second);
+    store.clearAll = false;
+    store.deleted.clear();
+    store.dirty.clear();
+    store.firstUnsaved.reset();
+    return pending;
+}
+
+// A failed save's changes become unsaved again, unless a later change replaced them.
+void PutBack(Store& store, Pending& pending) { // `mutex` held
+    if (pending.clearAll)
+        store.clearAll = true;
+    for (const std::string& key : pending.deleted)
+        if (!store.values.contains(key))
+            store.deleted.insert(key);
+    for (auto& [key, value] : pending.upserts)
+        if (store.values.contains(key))
+            store.dirty.insert(key);
+    if (!store.firstUnsaved)
+        store.firstUnsaved = std::chrono::steady_clock::now();
+}
+
+bool Write(sqlite3* db, const std::filesystem::path& path, const Pending& pending) { // `saveMutex` held
     std::string error;
-    bool ok = Exec(store.db, "BEGIN IMMEDIATE", error);
-    if (ok && store.clearAll)
-        ok = Exec(store.db, "DELETE FROM prefs", error);
-    if (ok && !store.deleted.empty()) {
-        Statement remove(store.db, "DELETE FROM prefs WHERE key = ?1");
+    bool ok = Exec(db, "BEGIN IMMEDIATE", error);
+    if (ok && pending.clearAll)
+        ok = Exec(db, "DELETE FROM prefs", error);
+    if (ok && !pending.deleted.empty()) {
+        Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
         ok = remove.Ok();
-        for (auto it = store.deleted.begin(); ok && it != store.deleted.end(); ++it) {
+        for (auto it = pending.deleted.begin(); ok && it != pending.deleted.end(); ++it) {
             sqlite3_bind_text(remove.Get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
             ok = remove.Step() == SQLITE_DONE;
             sqlite3_reset(remove.Get());
         }
     }
-    if (ok && !store.dirty.empty()) {
-        Statement upsert(store.db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+    if (ok && !pending.upserts.empty()) {
+        Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
         ok = upsert.Ok();
-        for (auto it = store.dirty.begin(); ok && it != store.dirty.end(); ++it) {
-            auto found = store.values.find(*it);
-            if (found == store.values.end())
-                continue;
+        for (auto it = pending.upserts.begin(); ok && it != pending.upserts.end(); ++it) {
             sqlite3_stmt* stmt = upsert.Get();
-            sqlite3_bind_text(stmt, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
-            const Value& value = found->second;
+            const std::string& key = it->first;
+            sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            const Value& value = it->second;
             if (auto* i = std::get_if<int>(&value))
                 sqlite3_bind_int64(stmt, 2, *i);
             else if (auto* f = std::get_if<float>(&value))
                 sqlite3_bind_double(stmt, 2, *f);
             else {
-                const std::string& s = std::get<std::string>(value);
-                sqlite3_bind_text(stmt, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+                const std::string& text = std::get<std::string>(value);
+                sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
             }
             ok = upsert.Step() == SQLITE_DONE;
             sqlite3_reset(stmt);
         }
     }
     if (ok)
-        ok = Exec(store.db, "COMMIT", error);
+        ok = Exec(db, "COMMIT", error);
     if (!ok) {
         if (error.empty())
-            error = sqlite3_errmsg(store.db);
+            error = sqlite3_errmsg(db);
         std::string ignored;
-        Exec(store.db, "ROLLBACK", ignored);
-        Log::Error("Prefs: saving " + store.path.string() + " failed (" + error +
-                   "); the changes stay unsaved");
-        return false;
+        Exec(db, "ROLLBACK", ignored);
+        Log::Error("Prefs: saving " + path.string() + " failed (" + error + "); the changes stay unsaved");
     }
-    store.clearAll = false;
-    store.deleted.clear();
-    store.dirty.clear();
-    return true;
+    return ok;
 }
 
-void CloseLocked(Store& store) {
-    SaveLocked(store);
+// Writes every unsaved change. `saveMutex` held, `mutex` not.
+bool SaveUnlocked(Store& store) {
+    Pending pending;
+    sqlite3* db = nullptr;
+    std::filesystem::path path;
+    {
+        std::lock_guard lock(store.mutex);
+        db = store.db;
+        if (!db)
+            return true;
+        pending = TakePending(store);
+        path = store.path;
+        if (pending.Empty())
+            return true;
+        store.writing = true;
+    }
+    const bool written = Write(db, path, pending);
+    std::lock_guard lock(store.mutex);
+    store.writing = false;
+    if (!written)
+        PutBack(store, pending);
+    return written;
+}
+
+void RunFlusher(Store& store) {
+    std::unique_lock lock(store.mutex);
+    for (;;) {
+        store.changed.wait(lock, [&] { return store.stopFlusher || store.firstUnsaved.has_value(); });
+        if (store.stopFlusher)
+            return;
+        const auto due = *store.firstUnsaved + FlushDelay;
+        if (store.changed.wait_until(lock, due, [&] { return store.stopFlusher; }))
+            return;
+        if (!store.firstUnsaved || std::chrono::steady_clock::now() < due)
+            continue; // saved meanwhile
+        lock.unlock();
+        {
+            std::lock_guard saving(store.saveMutex);
+            SaveUnlocked(store);
+        }
+        lock.lock();
+    }
+}
+
+void StopFlusher(Store& store) { // neither lock held
+    std::unique_ptr<std::thread> thread;
+    {
+        std::lock_guard lock(store.mutex);
+        if (store.flusher && store.flusherProcess != ::getpid())
+            (void)store.flusher.release();
+        thread = std::move(store.flusher);
+        store.stopFlusher = true;
+        store.changed.notify_all();
+    }
+    if (thread && thread->joinable())
+        thread->join();
+}
+
+Store::~Store() {
+    StopFlusher(*this);
+    std::lock_guard saving(saveMutex);
+    SaveUnlocked(*this);
+    if (db)
+        sqlite3_close(db);
+    db = nullptr;
+}
+
+// Saves and closes. `saveMutex` held, `mutex` not; the flusher is stopped.
+void CloseUnlocked(Store& store) {
+    SaveUnlocked(store);
+    std::lock_guard lock(store.mutex);
     if (store.db)
         sqlite3_close(store.db);
     store.db = nullptr;
@@ -231,6 +383,7 @@ void CloseLocked(Store& store) {
     store.dirty.clear();
     store.deleted.clear();
     store.clearAll = false;
+    store.firstUnsaved.reset();
 }
 
 template <typename T>
@@ -252,14 +405,20 @@ void Set(std::string_view key, Value value) {
     store.values.insert_or_assign(name, std::move(value));
     store.deleted.erase(name);
     store.dirty.insert(std::move(name));
+    MarkUnsaved(store);
 }
 
 } // namespace
 
 bool Prefs::Open(const std::filesystem::path& path) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    CloseLocked(store);
+    StopFlusher(store);
+    std::lock_guard saving(store.saveMutex);
+    CloseUnlocked(store);
+    if (path.empty()) {
+        Log::Error("Prefs: no file to keep the settings in; settings are kept in memory only");
+        return false;
+    }
     std::error_code ec;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -284,6 +443,7 @@ bool Prefs::Open(const std::filesystem::path& path) {
                    "); settings are kept in memory only");
         return false;
     }
+    std::lock_guard lock(store.mutex);
     store.db = db;
     store.path = path;
     store.values = std::move(values);
@@ -292,8 +452,9 @@ bool Prefs::Open(const std::filesystem::path& path) {
 
 void Prefs::Close() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    CloseLocked(store);
+    StopFlusher(store);
+    std::lock_guard saving(store.saveMutex);
+    CloseUnlocked(store);
 }
 
 bool Prefs::IsOpen() {
@@ -313,12 +474,29 @@ std::filesystem::path Prefs::DataDirectory(std::string_view overrideDir) {
         return std::filesystem::path(overrideDir);
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return std::filesystem::path(xdg) / "tumblix";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && home[0] ? home : ".") / ".local" / "share" / "tumblix";
+    std::string home;
+    if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && fromEnvironment[0] == '/') {
+        home = fromEnvironment;
+    } else {
+        // Never the working directory: the account's own home folder, else nothing.
+        std::vector<char> buffer(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->pw_dir && found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+    if (home.empty()) {
+        Log::Error("Prefs: neither XDG_DATA_HOME nor HOME is set and the account has no home folder; give a "
+                   "data folder with --data DIR");
+        return {};
+    }
+    return std::filesystem::path(home) / ".local" / "share" / "tumblix";
 }
 
 std::filesystem::path Prefs::DefaultPath(std::string_view overrideDir) {
-    return DataDirectory(overrideDir) / "prefs.sqlite";
+    std::filesystem::path directory = DataDirectory(overrideDir);
+    return directory.empty() ? directory : directory / "prefs.sqlite";
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
@@ -357,6 +535,7 @@ void Prefs::DeleteKey(std::string_view key) {
     store.values.erase(it);
     store.dirty.erase(name);
     store.deleted.insert(std::move(name));
+    MarkUnsaved(store);
 }
 
 void Prefs::DeleteAll() {
@@ -366,12 +545,19 @@ void Prefs::DeleteAll() {
     store.dirty.clear();
     store.deleted.clear();
     store.clearAll = true;
+    MarkUnsaved(store);
 }
 
 bool Prefs::Save() {
     Store& store = TheStore();
+    std::lock_guard saving(store.saveMutex);
+    return SaveUnlocked(store);
+}
+
+bool Prefs::HasUnsavedChanges() {
+    Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    return SaveLocked(store);
+    return store.db && (store.writing || store.clearAll || !store.dirty.empty() || !store.deleted.empty());
 }
 
 } // namespace Orvo

@@ -35,6 +35,10 @@ void UiToggle::SetGroup(UiToggleGroup* value) {
     }
 }
 
+UiToggleGroup* UiToggle::group() const {
+    return inGroup.Get();
+}
+
 void UiToggle::SetIsOn(bool value) {
     Set(value, true);
 }

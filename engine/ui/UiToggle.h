@@ -22,7 +22,7 @@ public:
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
 
-    UiToggleGroup* group() const { return inGroup.Get(); }
+    UiToggleGroup* group() const; // out of line: UiToggleGroup is only declared here
     void SetGroup(UiToggleGroup* value);
 
     void OnPointerClick(const UiPointerEvent& e) override;

@@ -90,17 +90,27 @@ void AssetLink::Load() {
 }
 
 void AssetLink::LoadAsync(LoadCallback callback) {
-    if (IsLoaded() || (!IsResource() && !IsStreamingAsset())) {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot*, AssetDetail::StreamingSlot*) {
         if (callback)
             callback();
+    });
+}
+
+void AssetLink::LoadThen(std::function<void(AssetDetail::ResourceSlot*, AssetDetail::StreamingSlot*)> then) {
+    if (IsLoaded() || (!IsResource() && !IsStreamingAsset())) {
+        then(IsResource() ? &resource : nullptr, IsStreamingAsset() ? &streaming : nullptr);
         return;
     }
     if (IsResource()) {
         streaming.loadedWWW = nullptr;
-        resource.LoadAsync(ResourcePath(), std::move(callback));
+        resource.LoadAsync(ResourcePath(), [then = std::move(then)](AssetDetail::ResourceSlot& slot) {
+            then(&slot, nullptr);
+        });
     } else {
         resource.loadedAsset = nullptr;
-        streaming.LoadAsync(CachedWWWStreamingAssetPath(), std::move(callback));
+        streaming.LoadAsync(
+            CachedWWWStreamingAssetPath(),
+            [then = std::move(then)](AssetDetail::StreamingSlot& slot) { then(nullptr, &slot); });
     }
 }
 
@@ -126,23 +136,23 @@ std::shared_ptr<WebFileRequest> AssetLink::GetWWW() {
 }
 
 void AssetLink::GetAssetAsync(ObjectCallback callback) {
-    LoadAsync([this, callback = std::move(callback)] {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot* slot, AssetDetail::StreamingSlot*) {
         if (callback)
-            callback(resource.IsLoaded() ? resource.loadedAsset : Object());
+            callback(slot && slot->IsLoaded() ? slot->loadedAsset : Object());
     });
 }
 
 void AssetLink::GetInstanceAsync(ObjectCallback callback) {
-    LoadAsync([this, callback = std::move(callback)] {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot* slot, AssetDetail::StreamingSlot*) {
         if (callback)
-            callback(resource.GetInstance());
+            callback(slot ? slot->GetInstance() : Object());
     });
 }
 
 void AssetLink::GetWWWAsync(RequestCallback callback) {
-    LoadAsync([this, callback = std::move(callback)] {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot*, AssetDetail::StreamingSlot* slot) {
         if (callback)
-            callback(streaming.loadedWWW);
+            callback(slot ? slot->loadedWWW : nullptr);
     });
 }
 

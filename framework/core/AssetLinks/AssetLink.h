@@ -59,6 +59,10 @@ public:
     void GetWWWAsync(RequestCallback callback);
 
 private:
+    // Loads when needed, then runs `then` with the slot of the kind that loaded (this link's, wherever it
+    // moved); null for the other kind, both null for a link of neither kind.
+    void LoadThen(std::function<void(AssetDetail::ResourceSlot*, AssetDetail::StreamingSlot*)> then);
+
     std::string assetGUID;
     std::optional<std::string> fullPath;
     std::optional<std::string> resourcePath, name, streamingAssetPath, cachedWWWStreamingAssetPath;

@@ -38,12 +38,18 @@ void AssetResource::Load() {
 }
 
 void AssetResource::LoadAsync(LoadCallback callback) {
-    if (IsLoaded() || ResourcePath().empty()) {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot&) {
         if (callback)
             callback();
+    });
+}
+
+void AssetResource::LoadThen(std::function<void(AssetDetail::ResourceSlot&)> then) {
+    if (IsLoaded() || ResourcePath().empty()) {
+        then(resource);
         return;
     }
-    resource.LoadAsync(ResourcePath(), std::move(callback));
+    resource.LoadAsync(ResourcePath(), std::move(then));
 }
 
 Reflection::Object AssetResource::GetAsset() {
@@ -57,16 +63,16 @@ Reflection::Object AssetResource::GetInstance() {
 }
 
 void AssetResource::GetAssetAsync(ObjectCallback callback) {
-    LoadAsync([this, callback = std::move(callback)] {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot& slot) {
         if (callback)
-            callback(IsLoaded() ? resource.loadedAsset : Object());
+            callback(slot.IsLoaded() ? slot.loadedAsset : Object());
     });
 }
 
 void AssetResource::GetInstanceAsync(ObjectCallback callback) {
-    LoadAsync([this, callback = std::move(callback)] {
+    LoadThen([callback = std::move(callback)](AssetDetail::ResourceSlot& slot) {
         if (callback)
-            callback(resource.GetInstance());
+            callback(slot.GetInstance());
     });
 }
 
@@ -101,12 +107,18 @@ void AssetStreaming::Load() {
 }
 
 void AssetStreaming::LoadAsync(LoadCallback callback) {
-    if (IsLoaded() || CachedWWWStreamingAssetPath().empty()) {
+    LoadThen([callback = std::move(callback)](AssetDetail::StreamingSlot&) {
         if (callback)
             callback();
+    });
+}
+
+void AssetStreaming::LoadThen(std::function<void(AssetDetail::StreamingSlot&)> then) {
+    if (IsLoaded() || CachedWWWStreamingAssetPath().empty()) {
+        then(streaming);
         return;
     }
-    streaming.LoadAsync(CachedWWWStreamingAssetPath(), std::move(callback));
+    streaming.LoadAsync(CachedWWWStreamingAssetPath(), std::move(then));
 }
 
 std::shared_ptr<WebFileRequest> AssetStreaming::GetWWW() {
@@ -115,9 +127,9 @@ std::shared_ptr<WebFileRequest> AssetStreaming::GetWWW() {
 }
 
 void AssetStreaming::GetWWWAsync(RequestCallback callback) {
-    LoadAsync([this, callback = std::move(callback)] {
+    LoadThen([callback = std::move(callback)](AssetDetail::StreamingSlot& slot) {
         if (callback)
-            callback(streaming.loadedWWW);
+            callback(slot.loadedWWW);
     });
 }
 

@@ -43,6 +43,9 @@ private:
     std::string name;
     std::string fullPath;
     std::optional<std::string> resourcePath;
+    // Loads when needed, then runs `then` with the slot the load landed in (this link's, wherever it moved).
+    void LoadThen(std::function<void(AssetDetail::ResourceSlot&)> then);
+
     AssetDetail::ResourceSlot resource;
 };
 

@@ -24,16 +24,17 @@ void ResourceSlot::Load(const std::string& resourcePath) {
     loadedAsset = ServiceLocator::OrvoResources::Load(resourcePath, assetType);
 }
 
-void ResourceSlot::LoadAsync(const std::string& resourcePath, std::function<void()> callback) {
+void ResourceSlot::LoadAsync(const std::string& resourcePath, std::function<void(ResourceSlot&)> callback) {
     auto request = Orvo::Resources::LoadTextAsync(resourcePath);
-    std::weak_ptr<int> token = alive;
     WhenDone([request] { return request->isDone(); }, [] {},
-             [this, token, resourcePath, callback = std::move(callback)] {
-                 if (token.expired())
+             [home = home.Watch(), resourcePath, callback = std::move(callback)] {
+                 std::shared_ptr<ResourceSlot*> at = home.lock();
+                 if (!at)
                      return;
-                 loadedAsset = ServiceLocator::OrvoResources::Load(resourcePath, assetType);
+                 ResourceSlot& slot = **at;
+                 slot.loadedAsset = ServiceLocator::OrvoResources::Load(resourcePath, slot.assetType);
                  if (callback)
-                     callback();
+                     callback(slot);
              });
 }
 
@@ -60,21 +61,22 @@ void StreamingSlot::Load(const std::string& url) {
     }
 }
 
-void StreamingSlot::LoadAsync(const std::string& url, std::function<void()> callback) {
+void StreamingSlot::LoadAsync(const std::string& url, std::function<void(StreamingSlot&)> callback) {
     auto request = std::make_shared<WebFileRequest>(url);
     loadedWWW = request;
-    std::weak_ptr<int> token = alive;
     WhenDone([request] { return request->isDone(); }, [request] { request->Wait(); },
-             [this, token, request, callback = std::move(callback)] {
-                 if (token.expired())
+             [home = home.Watch(), request, callback = std::move(callback)] {
+                 std::shared_ptr<StreamingSlot*> at = home.lock();
+                 if (!at)
                      return;
+                 StreamingSlot& slot = **at;
                  if (!request->error().empty()) {
                      CustomDebug::LogError("AssetLink Error WWW :: " + request->error());
-                     if (loadedWWW == request)
-                         loadedWWW = nullptr;
+                     if (slot.loadedWWW == request)
+                         slot.loadedWWW = nullptr;
                  }
                  if (callback)
-                     callback();
+                     callback(slot);
              });
 }
 

@@ -37,6 +37,9 @@ private:
     std::string name;
     std::string fullPath;
     std::optional<std::string> streamingAssetPath, cachedWWWStreamingAssetPath;
+    // Loads when needed, then runs `then` with the slot the load landed in (this link's, wherever it moved).
+    void LoadThen(std::function<void(AssetDetail::StreamingSlot&)> then);
+
     AssetDetail::StreamingSlot streaming;
 };
 

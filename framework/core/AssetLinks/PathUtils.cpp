@@ -125,7 +125,12 @@ std::string PathUtils::GetStreamingAssetsCaf(std::string_view fileName) {
 }
 
 std::string PathUtils::ShellString(std::string_view str) {
-    return "\"" + std::string(str) + "\"";
+    std::string quoted;
+    quoted.reserve(str.size() + 2);
+    quoted += '"';
+    quoted += str;
+    quoted += '"';
+    return quoted;
 }
 
 std::string PathUtils::ValidatePathSeparators(std::string_view s) {

@@ -72,7 +72,9 @@ std::shared_ptr<IDataStateService> DataStateService::Instance() {
         return instance;
     auto created = std::make_shared<DataStateService>();
     instance = created;
-    Services::CreateServiceSingleton<IDataStateService, DataStateService>(created);
+    // Keyed by the contract, not the class: the queue's own DataStateService registers under its class later
+    // and must not be refused as a duplicate (it shares this one's tree and answers from then on).
+    Services::CreateServiceSingleton<IDataStateService, IDataStateService>(instance);
     return instance;
 }
 

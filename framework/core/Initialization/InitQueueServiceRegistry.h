@@ -5,12 +5,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Abstraction/IInitializableService.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Initialization/InitQueueServiceAttribute.h"
 #include "framework/core/Reflection/Type.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,9 @@ public:
         // The settings asset at a content path read into this class, or null; absent for classes that
         // cannot be read from JSON.
         Object (*loadAsset)(const std::string& path) = nullptr;
+        // For a component: what reads the object while its component lives and null once it is destroyed,
+        // so the container never answers a dead component. Null for classes that are no components.
+        std::function<Object()> (*whileAlive)(const Object& object) = nullptr;
     };
 
     template <class T>
@@ -64,6 +69,8 @@ private:
     static Object ComponentOf(Orvo::SceneObject& object);
     template <class T>
     static Object LoadAsset(const std::string& path);
+    template <class T>
+    static std::function<Object()> WhileAlive(const Object& object);
 };
 
 namespace Detail {
@@ -114,6 +121,18 @@ Reflection::Object InitQueueServiceRegistry::ComponentOf(Orvo::SceneObject& obje
 }
 
 template <class T>
+std::function<Reflection::Object()> InitQueueServiceRegistry::WhileAlive(const Object& object) {
+    if constexpr (std::is_base_of_v<Orvo::Component, T>) {
+        std::shared_ptr<T> component = object.As<T>();
+        if (!component)
+            return {};
+        return [alive = Orvo::Ref<T>(component.get())] { return Detail::Unowned(alive.Get()); };
+    } else {
+        return {};
+    }
+}
+
+template <class T>
 Reflection::Object InitQueueServiceRegistry::LoadAsset(const std::string& path) {
     if (std::optional<T> asset = Orvo::Resources::Load<T>(path))
         return Object::Of(std::make_shared<T>(std::move(*asset)));
@@ -141,7 +160,9 @@ Reflection::Type InitQueueServiceRegistry::Register() {
     if constexpr (Detail::ReadableFromJson<T>)
         loadAsset = &LoadAsset<T>;
     auto entry = std::make_shared<Entry>(
-        Entry{Type::Of<T>(), Declaration::Attribute(), &Create<T>, &ComponentOf<T>, loadAsset});
+        Entry{Type::Of<T>(), Declaration::Attribute(), &Create<T>, &ComponentOf<T>, loadAsset, nullptr});
+    if constexpr (std::is_base_of_v<Orvo::Component, T>)
+        entry->whileAlive = &WhileAlive<T>;
     Add(entry);
     return entry->type;
 }

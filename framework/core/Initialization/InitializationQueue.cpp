@@ -170,11 +170,22 @@ void InitializationQueue::StartNext() {
 void InitializationQueue::Complete(const InitializableService& entry) {
     if (entry.bindTo) {
         try {
-            ServiceLocator::CreateService(*defaultContainer)
-                .SetImplementationType(entry.serviceType)
-                .SetImplementationInstance(entry.registerable)
-                .BindTo(entry.bindTo, ServiceLocator::ServiceBindingOptions::None)
-                .AsSingleton();
+            auto known = InitQueueServiceRegistry::Find(entry.serviceType);
+            std::function<Object()> whileAlive =
+                known && known->whileAlive ? known->whileAlive(entry.registerable) : nullptr;
+            auto descriptor = ServiceLocator::CreateService(*defaultContainer);
+            descriptor.SetImplementationType(entry.serviceType)
+                .BindTo(entry.bindTo, ServiceLocator::ServiceBindingOptions::None);
+            if (whileAlive) {
+                // A component belongs to its scene object: asked anew each time, it reads null once
+                // destroyed.
+                descriptor
+                    .SetImplementationFactory(
+                        [whileAlive](ServiceLocator::IServiceProvider&) { return whileAlive(); })
+                    .AsTransient();
+            } else {
+                descriptor.SetImplementationInstance(entry.registerable).AsSingleton();
+            }
         } catch (const std::exception& failure) {
             // The queue stops here, and says so through its error callback rather than to the service.
             CustomDebug::LogError(failure.what());

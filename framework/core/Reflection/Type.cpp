@@ -81,8 +81,18 @@ std::string ConstructorInfo::Signature(Type declaringType) const {
     return signature + ")";
 }
 
+namespace {
+
+std::size_t NextTypeIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
 TypeInfo::TypeInfo(Description description)
-    : description(std::move(description)), name(SimpleTypeName(this->description.fullName)) {}
+    : description(std::move(description)), name(SimpleTypeName(this->description.fullName)),
+      index(NextTypeIndex()) {}
 
 void TypeInfo::EnsureDeclared() const {
     if (isDeclared.load(std::memory_order_acquire))
@@ -117,9 +127,7 @@ void TypeInfo::AddBase(const TypeInfo* base, Caster cast) const {
     } while (!bases.compare_exchange_weak(head, link, std::memory_order_release, std::memory_order_acquire));
 }
 
-void* TypeInfo::CastTo(void* object, const TypeInfo* target) const {
-    if (target == this)
-        return object;
+void* TypeInfo::CastToBase(void* object, const TypeInfo* target) const {
     EnsureDeclared();
     const BaseLink* head = bases.load(std::memory_order_acquire);
     for (const BaseLink* link = head; link; link = link->next)

@@ -96,6 +96,8 @@ public:
 
     const std::string& FullName() const { return description.fullName; }
     const std::string& Name() const { return name; }
+    // A small number of its own, dense from 0 in the order types became known: an index for per-type slots.
+    std::size_t Index() const { return index; }
     const std::type_info& CppType() const { return *description.cppType; }
     bool IsPolymorphic() const { return description.polymorphic; }
     Type ElementType() const { return description.elementType; }
@@ -103,7 +105,15 @@ public:
 
     const std::vector<ConstructorInfo>& Constructors() const;
     // The same object seen as `target`, or null when it is none.
-    void* CastTo(void* object, const TypeInfo* target) const;
+    void* CastTo(void* object, const TypeInfo* target) const {
+        if (target == this)
+            return object;
+        // The common view, the first declared base, inline; the rest walks the bases.
+        if (isDeclared.load(std::memory_order_acquire))
+            if (const BaseLink* head = bases.load(std::memory_order_acquire); head && head->base == target)
+                return head->cast(object);
+        return CastToBase(object, target);
+    }
     bool IsAssignableTo(const TypeInfo* target) const;
     std::vector<Type> Bases() const;
     // Records that this type may be viewed as `base`; repeated additions are ignored.
@@ -124,9 +134,11 @@ private:
     };
 
     void EnsureDeclared() const;
+    void* CastToBase(void* object, const TypeInfo* target) const;
 
     Description description;
     std::string name;
+    std::size_t index;
     mutable std::once_flag declared;
     mutable std::atomic<bool> isDeclared{false};
     mutable std::vector<ConstructorInfo> constructors; // written only inside `declared`

@@ -8,8 +8,12 @@ namespace Modules::General::ServiceLocator {
 
 Object CallSiteResolver::Resolve(Type serviceType, ServiceProviderEngineScope& scope) {
     ServiceProviderEngine& engine = scope.Engine;
-    if (ServiceEntity* exact = engine.GetLastServiceEntity(serviceType))
+    if (ServiceEntity* exact = engine.GetLastServiceEntity(serviceType)) {
+        // A singleton made once answers from any scope without a walk of its call site.
+        if (const Object* known = exact->KnownSingleton())
+            return *known;
         return engine.GetServiceCallSite(*exact, scope, nullptr).Accept(*this, scope);
+    }
     if (serviceType.IsList()) {
         ServiceEntityCollection elements = engine.GetServiceEntityCollection(serviceType.ElementType());
         if (!elements.Empty()) {

@@ -31,6 +31,8 @@ bool ServiceContainer::RemoveService(const IServiceDescriptor& serviceDescriptor
     return engine->RemoveService(serviceDescriptor);
 }
 Object ServiceContainer::GetService(Type serviceType) {
+    if (const Object* known = engine->FindKnownSingleton(serviceType))
+        return *known;
     return engine->GetService(serviceType);
 }
 std::unique_ptr<IServiceScope> ServiceContainer::CreateScope() {

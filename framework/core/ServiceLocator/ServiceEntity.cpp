@@ -12,6 +12,9 @@ ICallSite& ServiceEntity::SetCallSite(std::unique_ptr<ICallSite> site) {
     std::lock_guard guard(lock);
     if (!ownedCallSite) {
         ownedCallSite = std::move(site);
+        if (ownedCallSite->Kind() == CallSiteKind::Singleton)
+            singletonSite.store(static_cast<const SingletonCallSite*>(ownedCallSite.get()),
+                                std::memory_order_release);
         callSite.store(ownedCallSite.get(), std::memory_order_release);
     }
     return *ownedCallSite;

@@ -25,6 +25,12 @@ public:
     const ServiceFactory ImplementationFactory;
 
     ICallSite* CallSite() const { return callSite.load(std::memory_order_acquire); }
+    // The singleton's object once it has been made, else null: what a request answers without walking the
+    // call site.
+    const Object* KnownSingleton() const {
+        const SingletonCallSite* site = singletonSite.load(std::memory_order_acquire);
+        return site ? site->Resolved() : nullptr;
+    }
     // Keeps the first site stored; a registration's site never changes once built.
     ICallSite& SetCallSite(std::unique_ptr<ICallSite> site);
     std::recursive_mutex& Lock() const { return lock; }
@@ -37,6 +43,7 @@ private:
     mutable std::recursive_mutex lock;
     std::unique_ptr<ICallSite> ownedCallSite;
     std::atomic<ICallSite*> callSite{nullptr};
+    std::atomic<const SingletonCallSite*> singletonSite{nullptr};
 };
 
 } // namespace Modules::General::ServiceLocator

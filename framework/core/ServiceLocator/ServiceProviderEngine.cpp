@@ -24,7 +24,8 @@ void ThrowNullKey() {
 } // namespace
 
 ServiceProviderEngine::ServiceProviderEngine(const ServiceContainerOptions& options)
-    : options(options), rootScope(std::make_unique<ServiceProviderEngineScope>(*this)) {
+    : slotBlocks(std::make_unique<std::atomic<SlotBlock*>[]>(SlotBlockCount)), options(options),
+      rootScope(std::make_unique<ServiceProviderEngineScope>(*this)) {
     RegisterSelf<IServiceProvider>(*this);
     RegisterSelf<IServiceContainer>(*this);
     RegisterSelf<IServiceScopeFactory>(*this);
@@ -73,7 +74,8 @@ void ServiceProviderEngine::AddService(const IServiceDescriptor& serviceDescript
     for (auto& [abstractionType, collection] : updated)
         bindings.insert_or_assign(abstractionType, std::move(collection));
     implementations.emplace(implementationType, std::move(entity));
-    PublishLastEntities();
+    for (const auto& [abstractionType, collection] : updated)
+        PublishSlot(abstractionType);
 }
 
 bool ServiceProviderEngine::RemoveService(const IServiceDescriptor& serviceDescriptor) {
@@ -92,11 +94,11 @@ bool ServiceProviderEngine::RemoveService(const IServiceDescriptor& serviceDescr
             bindings.erase(collection);
         else
             collection->second = std::move(remaining);
+        PublishSlot(binding.Type);
     }
     // A request on another thread may still be walking it; it goes with the engine.
     retired.push_back(std::move(found->second));
     implementations.erase(found);
-    PublishLastEntities();
     return true;
 }
 
@@ -139,17 +141,28 @@ const ServiceEntityCollection& ServiceProviderEngine::CollectionOf(Type abstract
             collection = collection.CheckAndAdd(entity, *binding);
     const ServiceEntityCollection& stored =
         bindings.emplace(abstractionType, std::move(collection)).first->second;
-    PublishLastEntities();
+    PublishSlot(abstractionType);
     return stored;
 }
 
-void ServiceProviderEngine::PublishLastEntities() {
-    auto table = std::make_unique<LastEntities>();
-    table->entities.reserve(bindings.size());
-    for (const auto& [abstractionType, collection] : bindings)
-        table->entities.emplace(abstractionType, collection.Empty() ? nullptr : collection.Last().get());
-    lastEntities.store(table.get(), std::memory_order_release);
-    publishedLastEntities.push_back(std::move(table));
+void ServiceProviderEngine::PublishSlot(Type abstractionType) {
+    if (!abstractionType)
+        return;
+    const std::size_t index = abstractionType.Info()->Index();
+    if (index >= SlotBlockSize * SlotBlockCount)
+        return; // such types always take the locked path
+    std::atomic<SlotBlock*>& blockSlot = slotBlocks[index / SlotBlockSize];
+    if (!blockSlot.load(std::memory_order_relaxed)) {
+        ownedSlotBlocks.push_back(std::make_unique<SlotBlock>());
+        blockSlot.store(ownedSlotBlocks.back().get(), std::memory_order_release);
+    }
+    ServiceEntity* value = nullptr;
+    auto found = bindings.find(abstractionType);
+    if (found != bindings.end())
+        value = found->second.Empty() ? NoEntity() : found->second.Last().get();
+    blockSlot.load(std::memory_order_relaxed)
+        ->slots[index % SlotBlockSize]
+        .store(value, std::memory_order_release);
 }
 
 ServiceEntityCollection ServiceProviderEngine::GetServiceEntityCollection(Type abstractionType) {
@@ -158,10 +171,10 @@ ServiceEntityCollection ServiceProviderEngine::GetServiceEntityCollection(Type a
 }
 
 ServiceEntity* ServiceProviderEngine::GetLastServiceEntity(Type abstractionType) {
-    if (const LastEntities* table = lastEntities.load(std::memory_order_acquire)) {
-        auto found = table->entities.find(abstractionType);
-        if (found != table->entities.end())
-            return found->second;
+    if (std::atomic<ServiceEntity*>* slot = SlotOf(abstractionType)) {
+        ServiceEntity* known = slot->load(std::memory_order_acquire);
+        if (known)
+            return known == NoEntity() ? nullptr : known;
     }
     std::lock_guard lock(registryLock);
     const ServiceEntityCollection& collection = CollectionOf(abstractionType);

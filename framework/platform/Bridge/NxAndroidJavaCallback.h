@@ -103,7 +103,7 @@ private:
         else if constexpr (std::is_same_v<T, int>)
             return value.AsInt();
         else if constexpr (std::is_same_v<T, std::string>)
-            return value.AsNullableString().value_or("");
+            return value.IsNull() ? std::string() : value.AsString();
         else
             return value.IsNull() ? Orvo::JavaStringArray{} : value.AsStringArray();
     }

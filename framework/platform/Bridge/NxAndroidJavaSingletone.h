@@ -46,12 +46,15 @@ public:
     }
 
     // Only before the first use of Instance; the package is the class name when not given.
-    static void RegisterClassName(std::string classNameToSet,
-                                  std::optional<std::string> packageNameToSet = std::nullopt) {
+    static void RegisterClassName(std::string classNameToSet, std::string packageNameToSet) {
         State& s = S();
         std::lock_guard lock(s.mutex);
-        s.packageName = packageNameToSet ? *packageNameToSet : classNameToSet;
+        s.packageName = std::move(packageNameToSet);
         s.className = std::move(classNameToSet);
+    }
+    static void RegisterClassName(std::string classNameToSet) {
+        std::string packageName = classNameToSet;
+        RegisterClassName(std::move(classNameToSet), std::move(packageName));
     }
 
     static void CallStatic(std::string_view methodName, const Orvo::JavaArgs& args = {}) {

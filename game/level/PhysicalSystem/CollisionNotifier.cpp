@@ -7,6 +7,14 @@
 
 namespace Tumblix::PhysicalSystem {
 
+PhysicalBody* CollisionNotifier::ParentBody() const {
+    return parentBody.Get();
+}
+
+void CollisionNotifier::SetParentBody(PhysicalBody* body) {
+    parentBody = body;
+}
+
 bool CollisionNotifier::ShouldRegisterCollision(const PhysicalBodyPart* bodyPart) const {
     const PhysicalBody* own = ParentBody();
     if (!own || !own->IsActive() || !bodyPart || bodyPart->ShouldBeIgnored())

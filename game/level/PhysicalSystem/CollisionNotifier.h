@@ -31,8 +31,9 @@ public:
     Orvo::Ref<PhysicalBody> parentBody;
     bool shouldBeIgnored = false;
 
-    PhysicalBody* ParentBody() const { return parentBody.Get(); }
-    void SetParentBody(PhysicalBody* body) { parentBody = body; }
+    // Out of line: PhysicalBody is only declared here.
+    PhysicalBody* ParentBody() const;
+    void SetParentBody(PhysicalBody* body);
     bool ShouldBeIgnored() const { return shouldBeIgnored; }
 
     // Both bodies active, the part not ignored and belonging to another body.

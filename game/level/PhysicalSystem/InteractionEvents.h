@@ -23,7 +23,8 @@ struct TriggerInfo {
     InteractionPair pair;
 };
 
-// The four contact events, raised once per pair of bodies and delivered at the end of the frame.
+// The four contact events, raised once per pair of bodies and delivered at late update, with the other
+// global events.
 struct CollisionStarted : Core::GlobalEvent<CollisionStarted, CollisionStartInfo> {};
 struct CollisionFinished : Core::GlobalEvent<CollisionFinished, CollisionFinishInfo> {};
 struct TriggerStarted : Core::GlobalEvent<TriggerStarted, TriggerInfo> {};

@@ -1,11 +1,9 @@
 #include "game/level/PhysicalSystem/InteractionsSolver.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
-#include "game/runtime/Scheduler/Scheduler.h"
 
 #include <algorithm>
 
@@ -22,21 +20,6 @@ CollisionPair::BodyInfo InfoOf(const CollisionNotifier::CollisionStartInfo& info
     return result;
 }
 
-// One drop is waiting for the end of the current physics step; the flag clears however the routine ends.
-bool dropArmed = false;
-struct ArmedFlag {
-    ArmedFlag() { dropArmed = true; }
-    ~ArmedFlag() { dropArmed = false; }
-    ArmedFlag(const ArmedFlag&) = delete;
-    ArmedFlag& operator=(const ArmedFlag&) = delete;
-};
-
-Orvo::Routine DropAtEndOfStep() {
-    ArmedFlag armed;
-    co_await Orvo::WaitForFixedUpdate{};
-    InteractionsSolver::DropPendingCollisions();
-}
-
 } // namespace
 
 void InteractionsSolver::StartCollision(PhysicalBody& body, const CollisionNotifier::CollisionStartInfo& info,
@@ -48,8 +31,10 @@ void InteractionsSolver::StartCollision(PhysicalBody& body, const CollisionNotif
         record.pair.bodyInfo = InfoOf(info, impulse);
         record.contactPosition = info.contact.point;
         record.velocityMagnitude = info.velocityMagnitude;
+        // Starts of bodies that went away without ending their contact can never complete.
+        std::erase_if(delayedEventsInfo,
+                      [](const CollisionStartInfo& r) { return !r.pair.body || !r.pair.otherBody; });
         delayedEventsInfo.push_back(record);
-        ArmPendingDrop(body);
         return;
     }
     auto it = std::find_if(delayedEventsInfo.begin(), delayedEventsInfo.end(),
@@ -81,20 +66,6 @@ void InteractionsSolver::FinishTrigger(PhysicalBody& body, Orvo::Ref<PhysicalBod
     InteractionPair pair(&body, otherBody);
     if (triggers.erase(pair) != 0)
         TriggerFinished::Register(TriggerInfo{pair});
-}
-
-void InteractionsSolver::DropPendingCollisions() {
-    delayedEventsInfo.clear();
-}
-
-void InteractionsSolver::ArmPendingDrop(PhysicalBody& reporter) {
-    if (dropArmed)
-        return;
-    // On the scheduler's object the drop survives the reporter being switched off during the reports.
-    if (Core::Scheduler::Instance())
-        Core::Scheduler::Run(DropAtEndOfStep());
-    else if (reporter.isActiveAndEnabled())
-        reporter.StartRoutine(DropAtEndOfStep());
 }
 
 void InteractionsSolver::ResetForTests() {

@@ -5,6 +5,14 @@
 
 namespace Tumblix::PhysicalSystem {
 
+PhysicalBody* PhysicalBodyPart::ParentBody() const {
+    return parentBody.Get();
+}
+
+void PhysicalBodyPart::SetParentBody(PhysicalBody* body) {
+    parentBody = body;
+}
+
 PhysicalBodyPart* PhysicalBodyPart::On(const Orvo::SceneObject& object) {
     const uint32_t slot = object.handleSlot();
     if (slot < byObjectSlot.size())

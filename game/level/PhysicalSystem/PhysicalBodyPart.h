@@ -20,8 +20,9 @@ public:
     Orvo::Ref<PhysicalBody> parentBody;
     bool shouldBeIgnored = false;
 
-    PhysicalBody* ParentBody() const { return parentBody.Get(); }
-    void SetParentBody(PhysicalBody* body) { parentBody = body; }
+    // Out of line: PhysicalBody is only declared here.
+    PhysicalBody* ParentBody() const;
+    void SetParentBody(PhysicalBody* body);
     bool ShouldBeIgnored() const { return shouldBeIgnored; }
 
     // The part on an object (its first), found without a component search: every contact report asks.

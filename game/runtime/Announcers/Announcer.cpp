@@ -1,5 +1,6 @@
 #include "game/runtime/Announcers/Announcer.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -37,9 +38,9 @@ void Announcer::Awake() {
     spriteRenderer = Orvo::Ref<Orvo::SpriteRenderer>(renderer);
 }
 
-ObjectPool& Announcer::Pool() {
+ObjectPool* Announcer::Pool() {
     if (ObjectPool* alive = pool.Get())
-        return *alive;
+        return alive;
     if (!templateObject) {
         RegisterTypes();
         Orvo::Engine* engine = Orvo::Engine::Current();
@@ -53,9 +54,15 @@ ObjectPool& Announcer::Pool() {
         templateObject = Orvo::Ref<Orvo::SceneObject>(&object);
     }
     // The pool goes with the scene its manager lived in; the template stays for the run.
-    ObjectPool& made = PoolManager::Instance()->PoolForObject(*templateObject);
+    // No manager can be made (one being torn down still counts): there is nothing to show with.
+    PoolManager* manager = PoolManager::Instance();
+    if (!manager) {
+        Orvo::Log::Warning("Announcer: there is no pool manager; nothing is shown.");
+        return nullptr;
+    }
+    ObjectPool& made = manager->PoolForObject(*templateObject);
     pool = Orvo::Ref<ObjectPool>(&made);
-    return made;
+    return &made;
 }
 
 float Announcer::Progress(const Orvo::AnimationCurve& curve, float elapsed, float lifeTime) {
@@ -70,7 +77,8 @@ void Announcer::Play(std::shared_ptr<Orvo::Sprite> sprite, std::shared_ptr<Orvo:
                      Orvo::Vector2 finishPosition, const Orvo::AnimationCurve* moveCurve,
                      const Orvo::AnimationCurve* scaleCurve, const Orvo::AnimationCurve* alphaCurve,
                      float lifeTime, ParticleEffect* finishEffect) {
-    Orvo::SceneObject* object = Pool().Pop();
+    ObjectPool* shared = Pool();
+    Orvo::SceneObject* object = shared ? shared->Pop() : nullptr;
     if (!object)
         return;
     auto* announcer = object->GetComponent<Announcer>();

@@ -30,8 +30,9 @@ public:
                      const Orvo::AnimationCurve* scaleCurve, const Orvo::AnimationCurve* alphaCurve,
                      float lifeTime, ParticleEffect* finishEffect);
 
-    // The pool of announcers and its template "Announcer", made on first use.
-    static Modules::General::Obsolete::ObjectPool& Pool();
+    // The pool of announcers and its template "Announcer", made on first use; null (with a warning) when no
+    // pool manager can be had.
+    static Modules::General::Obsolete::ObjectPool* Pool();
     // Curve progress at `elapsed` of `lifeTime`: the curve read at the same fraction of its own length.
     static float Progress(const Orvo::AnimationCurve& curve, float elapsed, float lifeTime);
 

@@ -9,7 +9,7 @@
 
 namespace Core {
 
-// Anything the end-of-frame drain can deliver: Notify delivers the oldest pending raise of this event.
+// Anything the late-update drain can deliver: Notify delivers the oldest pending raise of this event.
 class IEvent {
 public:
     virtual ~IEvent() = default;
@@ -67,7 +67,7 @@ protected:
 } // namespace Detail
 
 // Base of every typed global event: `struct EventFinish : GlobalEvent<EventFinish, FinishType> {};`
-// nested in the raiser. Raising queues; listeners run in the end-of-frame drain, one delivery per raise.
+// nested in the raiser. Raising queues; listeners run in the late-update drain, one delivery per raise.
 template <class TClass, class... TArguments>
 class GlobalEvent : public Detail::EventCore<TArguments...> {
     static_assert(sizeof...(TArguments) <= 4, "global events carry at most four arguments");

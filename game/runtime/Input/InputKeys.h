@@ -7,7 +7,7 @@
 
 namespace Core {
 
-// Held and pressed keys as keyed global events, delivered at the end of the frame to the handlers of that
+// Held and pressed keys as keyed global events, delivered at late update to the handlers of that
 // key only. Only keys that have a handler are looked at. Main thread only.
 class InputKeys {
 public:

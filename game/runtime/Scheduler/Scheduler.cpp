@@ -128,7 +128,7 @@ void Scheduler::ResetForTests() {
     EventFixedUpdate.Clear();
     EventApplicationPause.Clear();
     EventApplicationResume.Clear();
-    // The end-of-frame drain stays hooked for the process, as in the game.
+    // The late-update drain stays hooked for the process, as in the game.
     instance = {};
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,8 @@ std::string Wav(const std::vector<std::int16_t>& samples, int channels, int freq
 }
 
 struct TempFiles : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("tumblix-clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempFiles() { std::filesystem::create_directories(dir); }
-    ~TempFiles() override { std::filesystem::remove_all(dir); }
+    TestSupport::TempDir temp{"clip"};
+    const std::filesystem::path& dir = temp.path();
     std::string Write(const std::string& name, const std::string& bytes) {
         std::string path = (dir / name).string();
         std::ofstream(path, std::ios::binary) << bytes;

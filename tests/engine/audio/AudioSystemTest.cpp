@@ -4,6 +4,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/Device.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(AudioSystemTest, DeviceMixerRunsOnTheNullDriver) {
     LogCapture log;
     auto system = OpenWithDriver("dummy");
     if (!system || system->IsSilent())
-        GTEST_SKIP() << "no null audio driver in this build of the window library";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("no null audio driver in this build of the window library");
     EXPECT_NE(system->Backend().Name().find("sound device"), std::string_view::npos);
 
     std::vector<float> tone(2205);

@@ -1,4 +1,5 @@
 #include "engine/input/SdlInputFeeder.h"
+#include "tests/support/Device.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ struct FeederFixture : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            GTEST_SKIP() << "no display-less video driver: " << SDL_GetError();
+            TUMBLIX_SKIP_WITHOUT_DEVICE(std::string("no display-less video driver: ") + SDL_GetError());
         window = SDL_CreateWindow("feeder", 0, 0, 200, 100, 0);
         ASSERT_TRUE(window) << SDL_GetError();
         windowId = SDL_GetWindowID(window);

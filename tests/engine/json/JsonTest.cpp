@@ -14,6 +14,7 @@ enum class Mode { None = 0, Classic = 1, Ricochet = 3 };
 struct Inner {
     int count = 7;
     std::string label = "inner";
+    bool operator==(const Inner&) const = default;
     ORVO_JSON_FIELDS(Inner, count, label)
 };
 
@@ -26,6 +27,7 @@ struct Record {
     std::vector<int> values;
     Inner inner;
     std::map<std::string, double> weights;
+    bool operator==(const Record&) const = default;
     ORVO_JSON_FIELDS(Record, id, speed, enabled, name, mode, values, inner, weights)
 };
 
@@ -39,22 +41,20 @@ ORVO_JSON_FIELDS_EXTERNAL(Plain, x, y)
 TEST(Json, RecordsWriteTheirDeclaredFieldsInOrderAndReadBack) {
     Record record;
     record.id = 12;
+    record.speed = -0.75f;
+    record.enabled = false;
     record.name = "Zoë \"quoted\"";
     record.mode = Mode::Ricochet;
     record.values = {3, 1, 2};
     record.inner.count = 9;
-    record.weights = {{"a", 0.5}};
+    record.inner.label = "deep";
+    record.weights = {{"a", 0.5}, {"b", -1.25}};
     std::string text = ToJsonText(record);
     EXPECT_EQ(text,
-              R"({"id":12,"speed":2.5,"enabled":true,"name":"Zoë \"quoted\"","mode":3,"values":[3,1,2],)"
-              R"("inner":{"count":9,"label":"inner"},"weights":{"a":0.5}})");
-    Record back = FromJsonText<Record>(text);
-    EXPECT_EQ(back.id, 12);
-    EXPECT_EQ(back.name, record.name);
-    EXPECT_EQ(back.mode, Mode::Ricochet);
-    EXPECT_EQ(back.values, record.values);
-    EXPECT_EQ(back.inner.count, 9);
-    EXPECT_EQ(back.weights, record.weights);
+              R"({"id":12,"speed":-0.75,"enabled":false,"name":"Zoë \"quoted\"","mode":3,"values":[3,1,2],)"
+              R"("inner":{"count":9,"label":"deep"},"weights":{"a":0.5,"b":-1.25}})");
+    // Every declared field comes back, none left at its default.
+    EXPECT_EQ(FromJsonText<Record>(text), record);
     EXPECT_EQ(ToJsonText(Plain{1.5, -2}), R"({"x":1.5,"y":-2.0})");
     // Floats are written short and read back exactly.
     Record tenth;
@@ -72,7 +72,10 @@ TEST(Json, AbsentNullAndUnknownMembersLeaveDefaults) {
     EXPECT_EQ(record.mode, Mode::Classic);
     EXPECT_EQ(record.inner.count, 7);
     EXPECT_EQ(record.inner.label, "x");
-    EXPECT_EQ(FromJsonText<Record>("{}").id, -1);
+    EXPECT_TRUE(record.enabled);
+    EXPECT_TRUE(record.values.empty());
+    EXPECT_TRUE(record.weights.empty());
+    EXPECT_EQ(FromJsonText<Record>("{}"), Record{});
 }
 
 TEST(Json, MalformedTextAndMistypedMembersRaiseJsonError) {

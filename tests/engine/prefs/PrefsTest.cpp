@@ -1,13 +1,15 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/base/LogCapture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
+#include <pwd.h>
 #include <unistd.h>
 
 using namespace Orvo;
@@ -17,46 +19,18 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("prefs-test-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        path = dir / "prefs.sqlite";
-    }
-    void TearDown() override {
-        Prefs::Close();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { Prefs::Close(); }
 
-    // Runs `body` in a child process that then blocks until it is killed with SIGKILL, as a crash would.
+    // No open connection may be shared with the child.
     template <typename Body>
-    void RunChildAndKill(Body body) {
-        Prefs::Close(); // no open connection may be shared with the child
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(ready[0]);
-            body();
-            char done = 1;
-            if (write(ready[1], &done, 1) != 1)
-                _exit(3);
-            for (;;)
-                pause();
-        }
-        close(ready[1]);
-        char done = 0;
-        ASSERT_EQ(read(ready[0], &done, 1), 1) << "the child ended before it was killed";
-        close(ready[0]);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ::testing::AssertionResult RunChildAndKill(Body body) {
+        Prefs::Close();
+        return TestSupport::RunChildAndKill(body);
     }
 
-    fs::path dir;
-    fs::path path;
+    TestSupport::TempDir temp{"prefs"};
+    fs::path dir = temp.path() / "data";
+    fs::path path = dir / "prefs.sqlite";
 };
 
 } // namespace
@@ -113,26 +87,73 @@ TEST_F(PrefsTest, DeletesAreBufferedUntilSaveToo) {
     EXPECT_EQ(Prefs::GetInt("d"), 4);
 }
 
-TEST_F(PrefsTest, SavedValuesSurviveAKilledProcessAndUnsavedOnesDoNot) {
-    RunChildAndKill([&] {
+// Changes reach the disk on Save, and without one shortly after they are made: a kill then loses nothing.
+TEST_F(PrefsTest, ChangesReachTheDiskAtSaveAndSoonWithoutOneSoAKillLosesNothingOlder) {
+    ASSERT_TRUE(RunChildAndKill([&] {
         if (!Prefs::Open(path))
             _exit(2);
         Prefs::SetInt("level", 14);
         Prefs::SetString("name", "saved");
-        if (!Prefs::Save())
+        Prefs::SetInt("gone", 1);
+        if (!Prefs::Save() || Prefs::HasUnsavedChanges())
             _exit(2);
-    });
-    RunChildAndKill([&] {
+    }));
+    ASSERT_TRUE(RunChildAndKill([&] {
         if (!Prefs::Open(path))
             _exit(2);
         Prefs::SetInt("level", 15);
-        Prefs::SetInt("unsaved", 1);
-        Prefs::DeleteKey("name");
-    });
+        Prefs::SetFloat("volume", 0.25f);
+        Prefs::DeleteKey("gone");
+        // No Save: the background flush writes them; wait for it (bounded) before being killed.
+        for (int i = 0; i < 1000 && Prefs::HasUnsavedChanges(); ++i)
+            usleep(10000);
+    }));
     ASSERT_TRUE(Prefs::Open(path));
-    EXPECT_EQ(Prefs::GetInt("level"), 14);
+    EXPECT_EQ(Prefs::GetInt("level"), 15);
     EXPECT_EQ(Prefs::GetString("name"), "saved");
-    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+// Numbers another writer stored beyond what int and float hold read as the default, with a warning, and
+// stay stored as they were.
+TEST_F(PrefsTest, StoredNumbersOutOfRangeReadAsTheDefaultAndAreKept) {
+    fs::create_directories(dir);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                               "INSERT INTO prefs VALUES ('big', 1099511627776), ('small', -1099511627776),"
+                               " ('huge', 1e300), ('tiny', -1e300), ('edge', 2147483647), ('half', 0.5);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogCapture capture;
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("big", 3), 3);
+    EXPECT_EQ(Prefs::GetInt("small", 3), 3);
+    EXPECT_EQ(Prefs::GetFloat("huge", 1.5f), 1.5f);
+    EXPECT_EQ(Prefs::GetFloat("tiny", 1.5f), 1.5f);
+    EXPECT_EQ(Prefs::GetInt("edge"), 2147483647);
+    EXPECT_EQ(Prefs::GetFloat("half"), 0.5f);
+    for (const char* key : {"'big'", "'small'", "'huge'", "'tiny'"})
+        EXPECT_TRUE(capture.Contains(key)) << key;
+    EXPECT_EQ(capture.Entries().size(), 4u);
+    Prefs::SetInt("other", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'big'", -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(stmt, 0), 1099511627776);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
 }
 
 TEST_F(PrefsTest, ACorruptDatabaseIsMovedAsideAndAFreshOneWorks) {
@@ -173,7 +194,7 @@ TEST_F(PrefsTest, WithoutADatabaseTheStoreStaysInMemory) {
     EXPECT_TRUE(Prefs::Save());
 }
 
-TEST(PrefsDataDirectory, OverrideThenXdgThenHome) {
+TEST(PrefsDataDirectory, OverrideThenXdgThenHomeThenTheAccountsHomeNeverTheWorkingDirectory) {
     std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("XDG_DATA_HOME", "/xdg", 1);
@@ -185,6 +206,21 @@ TEST(PrefsDataDirectory, OverrideThenXdgThenHome) {
     EXPECT_EQ(Prefs::DataDirectory(), fs::path("/home/player/.local/share/tumblix"));
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(Prefs::DataDirectory(), fs::path("/home/player/.local/share/tumblix"));
+
+    // Neither set (or a relative HOME): the account's home folder from the user database.
+    passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && account->pw_dir && account->pw_dir[0] == '/');
+    const fs::path accountData = fs::path(account->pw_dir) / ".local" / "share" / "tumblix";
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        SCOPED_TRACE(home ? home : "unset");
+        if (home)
+            setenv("HOME", home, 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(Prefs::DataDirectory(), accountData);
+        EXPECT_TRUE(Prefs::DefaultPath().is_absolute());
+    }
+
     if (oldXdg.empty())
         unsetenv("XDG_DATA_HOME");
     else

@@ -1,6 +1,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
+#include "tests/support/Device.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ bool HasXvfbRun() {
 // pixels of the PNG are checked against where the camera puts things.
 TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
     if (!HasXvfbRun())
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     std::filesystem::path png = std::filesystem::temp_directory_path() /
                                 ("tumblix_screenshot_" + std::to_string(::getpid()) + ".png");
     // Under the sanitizer build the GL driver and D-Bus (opened by the window library) keep allocations until

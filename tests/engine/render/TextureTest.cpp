@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ using namespace Orvo;
 
 namespace {
 std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)).string();
+    static TestSupport::TempDir dir{"texture"};
+    return (dir.path() / name).string();
 }
 } // namespace
 

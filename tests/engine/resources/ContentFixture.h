@@ -2,12 +2,12 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace Orvo::Testing {
@@ -16,18 +16,14 @@ namespace Orvo::Testing {
 class TempContent {
 public:
     TempContent() : previous(Resources::contentRoot()) {
-        std::random_device rd;
-        root = std::filesystem::temp_directory_path() / ("tumblix-content-" + std::to_string(rd()));
-        std::filesystem::create_directories(root / "content");
-        root /= "content";
+        root = temp.path() / "content";
+        std::filesystem::create_directories(root);
         Resources::SetContentRoot(root);
         Template::ClearCache();
     }
     ~TempContent() {
         Resources::SetContentRoot(previous);
         Template::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(root.parent_path(), ec);
     }
     TempContent(const TempContent&) = delete;
     TempContent& operator=(const TempContent&) = delete;
@@ -42,6 +38,7 @@ public:
     std::filesystem::path root;
 
 private:
+    TestSupport::TempDir temp{"content"};
     std::filesystem::path previous;
 };
 

@@ -16,9 +16,11 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 
@@ -33,14 +35,13 @@ struct Tuning {
 };
 
 struct AssetLinkTest : ::testing::Test {
-    // Per process: ctest runs the cases of this file side by side.
-    fs::path root = fs::temp_directory_path() / ("tumblix_asset_links_" + std::to_string(getpid()));
+    TestSupport::TempDir temp{"asset_links"};
+    fs::path root = temp.path();
     fs::path previousRoot = Orvo::Resources::contentRoot();
     ServiceLocator::OrvoResourceHooks previousHooks;
     Orvo::LogCapture log;
 
     AssetLinkTest() {
-        fs::remove_all(root);
         fs::create_directories(root / "Levels");
         fs::create_directories(root / "StreamingAssets" / "data");
         std::ofstream(root / "Levels" / "Level 1.txt") << "level one";
@@ -70,7 +71,6 @@ struct AssetLinkTest : ::testing::Test {
         Orvo::Template::ClearCache();
         GUIDMapper::ResetForTests();
         BuildInfo::ResetForTests();
-        fs::remove_all(root);
     }
     std::string Stream(const std::string& rest) const {
         return (root / "StreamingAssets").string() + "/" + rest;
@@ -223,6 +223,41 @@ TEST_F(AssetLinkTest, AsynchronousLoadsCallBackOnALaterFrame) {
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset.As<Orvo::TextAsset>()->text, "level one");
     EXPECT_EQ(bytes, "a,b");
+}
+
+// A link may move (into a list, out of a function) while it loads: the load lands in the moved link and the
+// caller still hears of it. A copy loads on its own; a destroyed link's load is dropped.
+TEST_F(AssetLinkTest, ALinkMovedWhileItLoadsStillCallsBackAndHoldsTheResult) {
+    Orvo::ManualClock clock;
+    Orvo::Engine engine(clock);
+    std::vector<std::string> heard;
+    std::vector<AssetLink> links;
+    std::vector<AssetStreaming> streams;
+    {
+        AssetLink resource = AssetLink::FromGuid("level");
+        resource.GetAssetAsync([&](const Reflection::Object& loaded) {
+            heard.push_back(loaded ? loaded.As<Orvo::TextAsset>()->text : "null");
+        });
+        links.push_back(std::move(resource));
+        AssetLink table = AssetLink::FromGuid("table");
+        table.GetWWWAsync(
+            [&](const std::shared_ptr<WebFileRequest>& r) { heard.push_back(r ? r->text() : "null"); });
+        links.push_back(std::move(table));
+        AssetStreaming stream("StreamingAssets/data/table.csv");
+        stream.LoadAsync([&] { heard.push_back("stream"); });
+        streams.push_back(std::move(stream));
+        AssetLink dropped = AssetLink::FromGuid("level");
+        dropped.LoadAsync([&] { heard.push_back("dropped"); });
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        clock.Advance(0.02);
+        engine.RunFrame();
+    }
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"a,b", "level one", "stream"}));
+    EXPECT_TRUE(links[0].IsLoaded());
+    EXPECT_TRUE(links[1].IsLoaded());
+    EXPECT_TRUE(streams[0].IsLoaded());
 }
 
 TEST_F(AssetLinkTest, TheQueueLetsOnlyALoadedHeadLeave) {

@@ -1,6 +1,7 @@
 #include "framework/core/AssetLinks/PathUtils.h"
 
 #include "engine/resources/Resources.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,8 @@ TEST(PathUtils, DirectoryPatternsCompareNamesFromTheEnd) {
 }
 
 TEST(PathUtils, FindsTheFirstFileOrDirectoryByPattern) {
-    fs::path root = fs::temp_directory_path() / ("tumblix_path_utils_" + std::to_string(getpid()));
-    fs::remove_all(root);
+    TestSupport::TempDir temp{"path_utils"};
+    const fs::path& root = temp.path();
     fs::create_directories(root / "A" / "Levels");
     fs::create_directories(root / "B" / "Levels");
     std::ofstream(root / "A" / "Levels" / "one.json") << "{}";
@@ -84,5 +85,4 @@ TEST(PathUtils, FindsTheFirstFileOrDirectoryByPattern) {
     EXPECT_EQ(PathUtils::FindPathByPattern("Levels", static_cast<PathPatternType>(3)), "");
 
     Orvo::Resources::SetContentRoot(previous);
-    fs::remove_all(root);
 }

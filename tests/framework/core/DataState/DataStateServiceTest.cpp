@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace Modules::General;
 using Orvo::DateTime;
 using Orvo::Prefs;
@@ -165,4 +167,29 @@ TEST_F(DataStateServiceTest, AServiceStartedAfterInstanceSharesItsTree) {
     EXPECT_TRUE(first->TryGet("shared", value));
     EXPECT_EQ(value, 1);
     EXPECT_EQ(&service->State(), &first->State());
+}
+
+// Code that runs before the queue makes the instance; the queue's own service must still start and register.
+// In a child process: both register in the process-wide container.
+TEST_F(DataStateServiceTest, AnInstanceMadeBeforeTheQueueLetsTheQueueStartAndShareItsTree) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto check = [&] {
+        InitQueueServiceRegistry::RegisterFrameworkServices();
+        std::shared_ptr<IDataStateService> early = DataStateService::Instance();
+        early->Set("early", 5, false);
+        InitializationQueue queue(Services::Container());
+        bool completed = false, failed = false;
+        queue.SetOnComplete([&] { completed = true; })
+            .SetOnError([&](const Reflection::Object&, Abstraction::InitializationStatus) { failed = true; })
+            .AddService<DataStateService>()
+            .Apply();
+        if (!completed || failed)
+            std::_Exit(2);
+        auto registered = Services::GetService<IDataStateService>();
+        int value = 0;
+        if (!registered || !registered->TryGet("early", value) || value != 5)
+            std::_Exit(3);
+        std::_Exit(DataStateService::Instance() == early ? 0 : 4);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
 }

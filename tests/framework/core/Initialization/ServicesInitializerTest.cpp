@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -194,7 +195,7 @@ TEST_F(InitializerTest, ALaterReportUpdatesTheListButNeverReportsTheGroupAgain) 
 }
 
 TEST_F(InitializerTest, AProviderThatThrowsOnTheCallingThreadCountsAsFailedAndTheOthersStillStart) {
-    // Consent is given here only while no privacy manager is registered (the consent test comes last).
+    // Consent is given here, as no privacy manager is registered in this process.
     ASSERT_EQ(Services::PrivacyManager(), nullptr);
     struct Case {
         const char* name;
@@ -272,26 +273,31 @@ TEST_F(InitializerTest, AProviderStillStartingIsNotStartedAgain) {
     EXPECT_EQ(log.Lines().back(), "After Success");
 }
 
-// The facade's privacy manager, once registered, stays for the whole test program; this test comes last in
-// the file and checks the unregistered case first.
+// Consent is given before each start only while no privacy manager is registered. The facade keeps a privacy
+// manager once it has seen one, for the rest of the process, so the registered case runs in a child process
+// and leaves the other tests (in any order) without one.
 TEST_F(InitializerTest, ConsentIsGivenBeforeEachStartOnlyWhileNoPrivacyManagerIsRegistered) {
-    if (!Services::PrivacyManager()) {
-        auto provider = Make("p");
-        auto consentThrows = Make("consent");
-        consentThrows->onConsent = [] { throw std::runtime_error("no consent api"); };
-        group.Initialize({provider, consentThrows});
-        EXPECT_EQ(log.Lines(),
-                  (Lines{"p.SetUserConsent(true)", "p.Initialize", "+p", "consent.SetUserConsent(true)"}));
-        Step();
-        EXPECT_EQ(log.Lines().back(), "After Failed"); // the throwing consent counts as a failed start
+    ASSERT_EQ(Services::PrivacyManager(), nullptr);
+    auto provider = Make("p");
+    auto consentThrows = Make("consent");
+    consentThrows->onConsent = [] { throw std::runtime_error("no consent api"); };
+    group.Initialize({provider, consentThrows});
+    EXPECT_EQ(log.Lines(),
+              (Lines{"p.SetUserConsent(true)", "p.Initialize", "+p", "consent.SetUserConsent(true)"}));
+    Step();
+    EXPECT_EQ(log.Lines().back(), "After Failed"); // the throwing consent counts as a failed start
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto registered = [&] {
         struct Privacy : Abstraction::IPrivacyManager {};
         Services::CreateServiceSingleton<Abstraction::IPrivacyManager, Privacy>();
-    }
-    Journal other;
-    Group second(other);
-    auto provider = std::make_shared<Provider>(other, "q");
-    second.Initialize({provider});
-    EXPECT_EQ(other.Lines()[0], "q.Initialize");
+        Journal other;
+        Group second(other);
+        second.Initialize({std::make_shared<Provider>(other, "q")});
+        std::_Exit(!other.Lines().empty() && other.Lines()[0] == "q.Initialize" ? 0 : 2);
+    };
+    EXPECT_EXIT(registered(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Services::PrivacyManager(), nullptr);
 }
 
 TEST_F(InitializerTest, AGroupDestroyedBeforeItsReportLeavesNoCallBehind) {

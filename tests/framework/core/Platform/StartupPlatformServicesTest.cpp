@@ -17,6 +17,7 @@
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/Services.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ namespace {
 // A Java side whose auto-rotate switch the test sets.
 struct RotationSwitch {
     Orvo::JavaRuntime java;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tumblix_rotation_" + std::to_string(getpid()));
+    TestSupport::TempDir temp{"rotation"};
+    std::filesystem::path dir = temp.path();
     Orvo::AndroidSystemDesktop system{java, dir / "machine-id", dir / "device-id"};
     int value = 1;
 
@@ -44,10 +45,7 @@ struct RotationSwitch {
         java.Define(std::move(settings));
         AndroidScreenOrientationUtility::SetJavaRuntime(&java);
     }
-    ~RotationSwitch() {
-        AndroidScreenOrientationUtility::SetJavaRuntime(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    ~RotationSwitch() { AndroidScreenOrientationUtility::SetJavaRuntime(nullptr); }
 };
 
 void Start(IInitializableService& service, ServiceLocator::IServiceContainer& container, bool& completed,

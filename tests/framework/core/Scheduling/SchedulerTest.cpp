@@ -2,11 +2,14 @@
 
 #include "engine/base/LogCapture.h"
 #include "framework/core/Debug/BuildInfo.h"
+#include "framework/core/Initialization/InitializationQueue.h"
+#include "framework/core/ServiceLocator/Services.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,4 +211,31 @@ TEST_F(SchedulerFixture, InstanceMakesOneLastingSchedulerObjectWhenTheContainerH
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(&object->scene(), &engine.bootScene());
     EXPECT_EQ(static_cast<Abstraction::IScheduler*>(object->GetComponent<Scheduler>()), &instance);
+}
+
+// The queue registers its scheduler in the process-wide container; the check runs in a child process so that
+// registration leaves no trace in the other tests.
+TEST_F(SchedulerFixture, ADestroyedQueueSchedulerIsNeverAnsweredAgain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto check = [&] {
+        InitQueueServiceRegistry::RegisterFrameworkServices();
+        InitializationQueue queue(Services::Container());
+        bool completed = false;
+        queue.SetOnComplete([&] { completed = true; }).AddService<Scheduler>().Apply();
+        Orvo::SceneObject* object = engine.FindObject("Scheduler");
+        if (!completed || !object || &Scheduler::Instance() != object->GetComponent<Scheduler>())
+            std::_Exit(2);
+        Orvo::DestroyImmediate(*object);
+        if (Services::GetService<Abstraction::IScheduler>())
+            std::_Exit(3);
+        // A new one is made, and it works.
+        Abstraction::IScheduler& again = Scheduler::Instance();
+        int fired = 0;
+        again.CallMethodWithDelay(
+            &fired, [&] { ++fired; }, 0.0f);
+        Step();
+        Step();
+        std::_Exit(fired == 1 ? 0 : 4);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
 }

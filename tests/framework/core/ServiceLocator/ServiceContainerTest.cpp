@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <malloc.h>
+#include <utility>
 
 using namespace Modules::General;
 using namespace Modules::General::ServiceLocator;
@@ -270,4 +272,39 @@ TEST(ServiceContainer, EveryOperationOfADisposedContainerFailsNamingItsContract)
             EXPECT_EQ(e.ObjectName(), "IServiceContainer");
         }
     }
+}
+
+namespace {
+
+template <int N>
+struct Numbered {};
+
+template <int... N>
+void AddNumbered(ServiceContainer& container, std::integer_sequence<int, N...>) {
+    (AddSingletonService<Numbered<N>>(container), ...);
+}
+
+} // namespace
+
+// The lookup table behind single requests is kept in step with the registry, not copied on every change.
+TEST(ServiceContainer, AddRemoveChurnDoesNotGrowMemoryWithTheNumberOfAbstractions) {
+    ServiceContainer container;
+    AddNumbered(container, std::make_integer_sequence<int, 96>());
+    auto instance = std::make_shared<A>();
+    ServiceDescriptor<A> churned(instance, To(Type::Of<IA>()));
+    const auto churn = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            container.AddService(churned);
+            ASSERT_EQ(GetService<IA>(container), instance);
+            ASSERT_TRUE(container.RemoveService(churned));
+        }
+    };
+    churn(50); // first-use allocations out of the way
+    const size_t before = mallinfo2().uordblks;
+    churn(500);
+    const size_t after = mallinfo2().uordblks;
+    const size_t grown = after > before ? after - before : 0;
+    // A removed registration is kept (a request on another thread may still walk it); a copy of the table
+    // per change would cost some kilobytes each with this many abstractions.
+    EXPECT_LT(grown / 500, 1024u) << grown << " bytes after 500 changes";
 }

@@ -2,16 +2,15 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/prefs/Prefs.h"
-#include "support/TempDir.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Modules::General;
@@ -158,35 +157,17 @@ TEST_F(CustomPrefstoreTest, RecordsFallBackToTheLenientReader) {
     EXPECT_EQ(read.b, "y");
 }
 
-// Only an immediate setter (or a later flush) puts a value on disk; a crash loses the rest.
-TEST_F(CustomPrefstoreTest, OnlyFlushedValuesSurviveACrash) {
+// An immediate setter puts its value on disk before it returns, so a crash right after keeps it (the rest
+// reaches the disk with the store's own flush, a moment later).
+TEST_F(CustomPrefstoreTest, AnImmediateSetterSurvivesACrashRightAfterIt) {
     TestSupport::TempDir dir{"custom_prefstore"};
     fs::path path = dir.path() / "prefs.sqlite";
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(ready[0]);
+    ASSERT_TRUE(TestSupport::RunChildAndKill([&] {
         Prefs::Open(path);
         CustomPrefstore::SetInt("kept", 1, true);
-        CustomPrefstore::SetInt("lost", 2, false);
-        char done = 1;
-        if (write(ready[1], &done, 1) != 1)
-            _exit(3);
-        for (;;)
-            pause();
-    }
-    close(ready[1]);
-    char done = 0;
-    ASSERT_EQ(read(ready[0], &done, 1), 1);
-    close(ready[0]);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    }));
 
     ASSERT_TRUE(Prefs::Open(path));
     EXPECT_EQ(CustomPrefstore::GetInt("kept"), 1);
-    EXPECT_FALSE(CustomPrefstore::HasKey("lost"));
     Prefs::Close();
 }

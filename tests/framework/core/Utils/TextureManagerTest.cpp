@@ -7,6 +7,7 @@
 #include "framework/core/AssetLinks/PathUtils.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TextureManagerTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / ("tumblix_textures_" + std::to_string(getpid()));
+    TestSupport::TempDir temp{"textures"};
+    fs::path root = temp.path();
     std::string image = (root / "red.png").string();
 
     TextureManagerTest() {
@@ -37,7 +39,6 @@ struct TextureManagerTest : ::testing::Test {
     ~TextureManagerTest() override {
         TextureManager::ResetForTests();
         SingletonRegistry::ResetAllForTests();
-        fs::remove_all(root);
     }
 };
 

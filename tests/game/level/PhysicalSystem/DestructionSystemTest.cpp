@@ -120,7 +120,7 @@ TEST_F(DestructionSystemTest, TwoHardCollisionStartsInOneDeliveryBreakTheBodyOnc
     contacts.Begin(*rig.colliders[0], *left.colliders[0]);
     contacts.Begin(*rig.colliders[0], *right.colliders[0]);
     Step();
-    ASSERT_EQ(events.started.size(), 2u) << "both starts reach the same end-of-frame drain";
+    ASSERT_EQ(events.started.size(), 2u) << "both starts reach the same late-update drain";
     EXPECT_TRUE(info->IsBroken());
     EXPECT_EQ(effectsPlayed.size(), 1u);
     EXPECT_EQ(explosions.size(), 1u);

@@ -40,7 +40,7 @@ TEST_F(InteractionsSolverTest, AStartWaitsForBothBodiesAndCarriesEachSide) {
     EXPECT_EQ(InteractionsSolver::PendingCount(), 0u);
 }
 
-TEST_F(InteractionsSolverTest, EventsWaitForTheEndOfFrameDelivery) {
+TEST_F(InteractionsSolverTest, EventsWaitForTheLateUpdateDelivery) {
     contacts.Begin(*a.colliders[0], *b.colliders[0]);
     contacts.DeliverNow();
     EXPECT_TRUE(events.started.empty());
@@ -48,25 +48,29 @@ TEST_F(InteractionsSolverTest, EventsWaitForTheEndOfFrameDelivery) {
     EXPECT_EQ(events.started.size(), 1u);
 }
 
-TEST_F(InteractionsSolverTest, AStartWhosePartnerNeverReportsIsDroppedAtTheEndOfTheStep) {
+TEST_F(InteractionsSolverTest, AStartWaitsAcrossStepsUntilItsPartnerReports) {
     contacts.BeginOneSided(*a.colliders[0], *b.colliders[0]);
     Step();
+    Step();
     EXPECT_TRUE(events.started.empty());
-    EXPECT_EQ(InteractionsSolver::PendingCount(), 0u) << "no record outlives its step";
-    EXPECT_TRUE(InteractionsSolver::IsColliding({a.body, b.body})) << "the pair is still in contact";
+    EXPECT_EQ(InteractionsSolver::PendingCount(), 1u);
+    EXPECT_TRUE(InteractionsSolver::IsColliding({a.body, b.body}));
 
-    // Later b hears a contact of the same pair: it must not complete a's stale start.
+    // b reports the same pair some steps later: the start completes, with a's side as recorded.
     contacts.BeginOneSided(*b.colliders[0], *a.colliders[1]);
     Step();
-    EXPECT_TRUE(events.started.empty());
-
-    // The reporting side's end is still raised, once.
-    contacts.End(*a.colliders[0], *b.colliders[0]);
-    Step();
-    EXPECT_EQ(events.finished.size(), 1u);
+    ASSERT_EQ(events.started.size(), 1u);
+    EXPECT_EQ(events.started[0].pair.body.Get(), a.body);
+    EXPECT_EQ(events.started[0].pair.bodyInfo.collidedPart.Get(),
+              a.colliders[0]->GetComponent<PhysicalBodyPart>());
+    EXPECT_EQ(events.started[0].pair.otherBodyInfo.collidedPart.Get(),
+              b.colliders[0]->GetComponent<PhysicalBodyPart>());
+    EXPECT_EQ(InteractionsSolver::PendingCount(), 0u);
 }
 
-TEST_F(InteractionsSolverTest, PendingStartsNeverPileUpOverManySteps) {
+// A held start goes with its contact or its body, so one-sided contacts never pile up and never complete
+// late.
+TEST_F(InteractionsSolverTest, AHeldStartGoesWhenItsContactEndsOrABodyGoesAway) {
     for (int i = 0; i < 50; ++i) {
         contacts.BeginOneSided(*a.colliders[0], *b.colliders[0]);
         Step();
@@ -75,7 +79,25 @@ TEST_F(InteractionsSolverTest, PendingStartsNeverPileUpOverManySteps) {
     }
     EXPECT_EQ(InteractionsSolver::PendingCount(), 0u);
     EXPECT_TRUE(events.started.empty());
-    EXPECT_EQ(events.finished.size(), 50u);
+    EXPECT_EQ(events.finished.size(), 50u) << "the reporting side's end is still raised, once each";
+
+    // After the end, b's later report is a new contact of its own, not the end of a's stale start.
+    contacts.BeginOneSided(*a.colliders[0], *b.colliders[0]);
+    Step();
+    contacts.End(*a.colliders[0], *b.colliders[0]);
+    Step();
+    contacts.BeginOneSided(*b.colliders[0], *a.colliders[1]);
+    Step();
+    EXPECT_TRUE(events.started.empty());
+    EXPECT_EQ(InteractionsSolver::PendingCount(), 1u);
+
+    // The body going away takes its held start along.
+    Orvo::DestroyImmediate(*b.root);
+    EXPECT_EQ(InteractionsSolver::PendingCount(), 0u);
+    contacts.duringStep = nullptr; // it set b's velocity
+    Step();
+    EXPECT_TRUE(events.started.empty());
+    EXPECT_EQ(events.finished.size(), 52u);
 }
 
 TEST_F(InteractionsSolverTest, AFinishedPairStartsAfreshOnItsNextContact) {

@@ -1,6 +1,8 @@
 #include "game/runtime/Announcers/AnnouncerPlayer.h"
 
+#include "engine/base/LogCapture.h"
 #include "engine/base/Random.h"
+#include "framework/core/Pools/PoolManager.h"
 #include "game/runtime/Announcers/Announcer.h"
 #include "game/runtime/Effects/ParticleEffect.h"
 #include "tests/game/runtime/Effects/EffectFixture.h"
@@ -164,6 +166,29 @@ TEST_F(AnnouncerPlayerTest, TiltStaysWithinTheAngle) {
         EXPECT_LE(std::abs(z), 10.0f + 1e-3f);
         Step(0.2);
     }
+}
+
+} // namespace
+
+namespace {
+
+using AnnouncerTest = Testing::EffectFixture;
+
+// A second manager that woke while the first lived leaves the singleton with none to answer once the first
+// goes: announcers then show nothing instead of following a null manager.
+TEST_F(AnnouncerTest, WithoutAPoolManagerPlayShowsNothingAndWarns) {
+    using Modules::General::Obsolete::PoolManager;
+    Orvo::LogCapture log;
+    Orvo::SceneObject& first = engine.CreateObject("PoolManager");
+    first.AddComponent<PoolManager>();
+    engine.CreateObject("PoolManager again").AddComponent<PoolManager>();
+    Orvo::DestroyImmediate(first);
+    ASSERT_EQ(PoolManager::Instance(), nullptr);
+
+    Announcer::Play(nullptr, nullptr, 0, 0.0f, {0, 0}, {1, 1}, nullptr, nullptr, nullptr, 1.0f, nullptr);
+    Step(0.05, 2);
+    EXPECT_EQ(engine.FindObject("Announcer(Clone)"), nullptr);
+    EXPECT_TRUE(log.Contains("no pool manager"));
 }
 
 } // namespace

@@ -62,8 +62,9 @@ TEST_F(UiWidgetTypesTest, ATableThatIsNotAListIsABrokenTemplate) {
     std::string error;
     auto broken = Orvo::Template::Parse(
         R"({"name": "T", "components": [{"type": "UiToggleItem", "fields": {"states": 3}}]})", "T", error);
-    if (broken)
+    if (broken) {
         EXPECT_EQ(Orvo::Instantiate(*broken), nullptr);
+    }
     EXPECT_TRUE(Logged("must be an array") || error.find("must be an array") != std::string::npos) << error;
 }
 

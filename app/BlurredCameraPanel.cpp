@@ -1,0 +1,50 @@
+#include "app/BlurredCameraPanel.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Tumblix::App {
+
+void BlurredCameraPanel::Awake() {
+    Orvo::RenderSystem* renderer = Orvo::RenderSystem::Current();
+    if (!renderer)
+        return;
+    const int size = std::clamp(resolution, 1, 4096);
+    capture = renderer->CreateRenderTarget(size, size, 16);
+    temporary = renderer->CreateRenderTarget(size, size, 16);
+    blurred = renderer->CreateRenderTarget(size, size, 16);
+    blur.SetFloatArray("_GaussCoeffs", std::vector<float>(29, 1.0f / 29.0f));
+    if (auto* view = GetComponent<Orvo::MeshRenderer>()) {
+        auto material = std::make_shared<Orvo::Material>("Orvo/Unlit");
+        material->SetMainTexture(blurred);
+        view->SetSharedMaterial(material);
+    }
+}
+
+void BlurredCameraPanel::LateUpdate() {
+    Orvo::RenderSystem* renderer = Orvo::RenderSystem::Current();
+    Orvo::Camera* camera = captureCamera.Get();
+    if (!renderer || !camera || !capture)
+        return;
+    camera->targetTexture = capture;
+    camera->Render();
+    camera->targetTexture.reset();
+    renderer->Copy(*capture, temporary.get(), &blur, 0);
+    renderer->Copy(*temporary, blurred.get(), &blur, 1);
+}
+
+void RegisterAppTypes() {
+    Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
+    if (!registry.Find(typeid(BlurredCameraPanel)))
+        registry.Register<BlurredCameraPanel>("BlurredCameraPanel")
+            .Field("captureCamera", &BlurredCameraPanel::captureCamera)
+            .Field("resolution", &BlurredCameraPanel::resolution);
+}
+
+} // namespace Tumblix::App

@@ -1,0 +1,167 @@
+// The layering rules, checked on the source tree itself: a file includes only its own layer and the layers
+// below it (the order of TUMBLIX_MODULES in the root CMakeLists.txt, the app above them all), and no engine,
+// framework, game or tool file outside the engine's own sources names a third-party backend's header.
+// Files added later are found by walking the tree, so they are checked too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Root = TUMBLIX_SOURCE_DIR;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The module folders in layer order, as the root CMakeLists.txt lists them; the app comes last.
+std::vector<std::string> LayerOrder() {
+    const std::string text = ReadText(Root / "CMakeLists.txt");
+    std::smatch list;
+    std::vector<std::string> order;
+    if (std::regex_search(text, list, std::regex(R"(set\(TUMBLIX_MODULES([^)]*)\))"))) {
+        std::istringstream words(list[1].str());
+        for (std::string word; words >> word;)
+            order.push_back(word);
+    }
+    order.push_back("app");
+    return order;
+}
+
+struct Include {
+    std::string target;
+    bool angled = false;
+    int line = 0;
+};
+
+std::vector<Include> IncludesOf(const fs::path& file) {
+    std::vector<Include> includes;
+    std::ifstream in(file);
+    static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::smatch m;
+        if (std::regex_search(line, m, directive))
+            includes.push_back({m[2].str(), m[1].str() == "<", number});
+    }
+    return includes;
+}
+
+// Every C++ file under the module folders, with the index of its layer.
+std::vector<std::pair<fs::path, size_t>> SourceFiles(const std::vector<std::string>& order) {
+    std::vector<std::pair<fs::path, size_t>> files;
+    for (size_t layer = 0; layer < order.size(); ++layer) {
+        const fs::path folder = Root / order[layer];
+        if (!fs::is_directory(folder))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+                files.emplace_back(entry.path(), layer);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The layer an include from the repository root names, or -1 for one that is no module's.
+int LayerOf(const std::string& include, const std::vector<std::string>& order) {
+    int best = -1;
+    size_t bestLength = 0;
+    for (size_t layer = 0; layer < order.size(); ++layer) {
+        const std::string prefix = order[layer] + "/";
+        if (include.starts_with(prefix) && prefix.size() > bestLength) {
+            best = static_cast<int>(layer);
+            bestLength = prefix.size();
+        }
+    }
+    return best;
+}
+
+bool IsBackendHeader(const std::string& include) {
+    static const std::regex backend(
+        R"(^(SDL2?/|SDL[_.]|GL/|GLES|bullet/|btBullet|LinearMath/|BulletCollision/|BulletDynamics/|)"
+        R"(BulletSoftBody/|sqlite3|curl/|imgui|backends/imgui))");
+    return std::regex_search(include, backend);
+}
+
+std::string Relative(const fs::path& file) {
+    return fs::relative(file, Root).generic_string();
+}
+
+} // namespace
+
+TEST(Layers, TheLayerOrderIsReadFromTheBuild) {
+    const std::vector<std::string> order = LayerOrder();
+    ASSERT_GE(order.size(), 9u);
+    EXPECT_EQ(order.front(), "engine");
+    EXPECT_EQ(order[1], "framework/core");
+    EXPECT_LT(std::find(order.begin(), order.end(), "game/runtime"),
+              std::find(order.begin(), order.end(), "game/level"));
+    EXPECT_EQ(order.back(), "app");
+}
+
+TEST(Layers, EveryFileIncludesOnlyItsOwnLayerAndTheLayersBelow) {
+    const std::vector<std::string> order = LayerOrder();
+    std::vector<std::string> upward;
+    size_t checked = 0;
+    for (const auto& [file, layer] : SourceFiles(order)) {
+        for (const Include& include : IncludesOf(file)) {
+            if (include.angled)
+                continue;
+            ++checked;
+            const int target = LayerOf(include.target, order);
+            if (target > static_cast<int>(layer))
+                upward.push_back(Relative(file) + ":" + std::to_string(include.line) + " (" + order[layer] +
+                                 ") includes " + include.target + " (" + order[target] + ")");
+        }
+    }
+    EXPECT_GT(checked, 1000u) << "the tree was not found at " << Root;
+    std::ostringstream list;
+    for (const std::string& line : upward)
+        list << "\n  " << line;
+    EXPECT_TRUE(upward.empty()) << upward.size() << " includes point up a layer:" << list.str();
+}
+
+// Backends stay inside the engine's own sources: public engine headers and everything above see only
+// engine headers.
+TEST(Layers, BackendHeadersAreIncludedOnlyByEngineSources) {
+    const std::vector<std::string> order = LayerOrder();
+    std::vector<std::string> leaks;
+    for (const auto& [file, layer] : SourceFiles(order)) {
+        const bool engineSource = layer == 0 && file.extension() == ".cpp";
+        if (engineSource)
+            continue;
+        for (const Include& include : IncludesOf(file))
+            if (IsBackendHeader(include.target))
+                leaks.push_back(Relative(file) + ":" + std::to_string(include.line) + " includes " +
+                                include.target);
+    }
+    std::ostringstream list;
+    for (const std::string& line : leaks)
+        list << "\n  " << line;
+    EXPECT_TRUE(leaks.empty()) << leaks.size() << " backend includes outside engine sources:" << list.str();
+}
+
+TEST(Layers, TheBackendPatternKnowsTheLibraries) {
+    for (const char* backend : {"SDL.h", "SDL2/SDL_mixer.h", "SDL_ttf.h", "GL/glew.h", "btBulletDynamicsCommon.h",
+                                "BulletCollision/CollisionShapes/btBoxShape.h", "sqlite3.h", "curl/curl.h",
+                                "imgui.h", "imgui_impl_sdl2.h", "backends/imgui_impl_opengl3.h"})
+        EXPECT_TRUE(IsBackendHeader(backend)) << backend;
+    for (const char* ours : {"engine/render/Mesh.h", "nlohmann/json.hpp", "vector", "engine/ui/UiImage.h"})
+        EXPECT_FALSE(IsBackendHeader(ours)) << ours;
+}
