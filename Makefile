@@ -1,8 +1,12 @@
 # The two everyday commands: `make play` and `make test`. Each installs what is missing first.
-# CMAKE_ARGS go to every configure step (CI passes -DTUMBLIX_WERROR=ON there).
+# CMAKE_ARGS go to every configure step; with CI set they turn on warnings as errors (see below).
 JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_ARGS ?=
+# CI (the CI variable set) builds every preset with warnings as errors and precompiled test headers.
+ifdef CI
+CMAKE_ARGS += -DTUMBLIX_WERROR=ON -DTUMBLIX_TEST_PCH=ON
+endif
 
 .PHONY: all deps play test shuffle-test bench bench-build asan-test tsan-test screenshot format clean
 

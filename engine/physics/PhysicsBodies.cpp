@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/backend/PhysicsWorldImpl.h"
 
 // Bodies: shapes made of their colliders, mass, flags, motion and forces.
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/backend/PhysicsWorldImpl.h"
 
 // Colliders: shapes, static and trigger objects, run-time edits.
 

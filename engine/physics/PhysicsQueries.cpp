@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/backend/PhysicsWorldImpl.h"
 
 // Queries: rays, sphere sweeps and overlaps.
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/backend/PhysicsWorldImpl.h"
 
 // The world: settings, filtering and the step.
 

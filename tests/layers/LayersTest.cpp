@@ -137,13 +137,15 @@ TEST(Layers, EveryFileIncludesOnlyItsOwnLayerAndTheLayersBelow) {
     EXPECT_TRUE(upward.empty()) << upward.size() << " includes point up a layer:" << list.str();
 }
 
-// Backends stay inside the engine's own sources: public engine headers and everything above see only
-// engine headers.
+// Backends stay inside the engine's own sources (and its backend/ folders): public engine headers and
+// everything above see only engine headers.
 TEST(Layers, BackendHeadersAreIncludedOnlyByEngineSources) {
     const std::vector<std::string> order = LayerOrder();
     std::vector<std::string> leaks;
     for (const auto& [file, layer] : SourceFiles(order)) {
-        const bool engineSource = layer == 0 && file.extension() == ".cpp";
+        // An engine backend's own headers live in a backend/ folder, beside the sources that include them.
+        const bool engineSource =
+            layer == 0 && (file.extension() == ".cpp" || file.parent_path().filename() == "backend");
         if (engineSource)
             continue;
         for (const Include& include : IncludesOf(file))
@@ -158,9 +160,10 @@ TEST(Layers, BackendHeadersAreIncludedOnlyByEngineSources) {
 }
 
 TEST(Layers, TheBackendPatternKnowsTheLibraries) {
-    for (const char* backend : {"SDL.h", "SDL2/SDL_mixer.h", "SDL_ttf.h", "GL/glew.h", "btBulletDynamicsCommon.h",
-                                "BulletCollision/CollisionShapes/btBoxShape.h", "sqlite3.h", "curl/curl.h",
-                                "imgui.h", "imgui_impl_sdl2.h", "backends/imgui_impl_opengl3.h"})
+    for (const char* backend :
+         {"SDL.h", "SDL2/SDL_mixer.h", "SDL_ttf.h", "GL/glew.h", "btBulletDynamicsCommon.h",
+          "BulletCollision/CollisionShapes/btBoxShape.h", "sqlite3.h", "curl/curl.h", "imgui.h",
+          "imgui_impl_sdl2.h", "backends/imgui_impl_opengl3.h"})
         EXPECT_TRUE(IsBackendHeader(backend)) << backend;
     for (const char* ours : {"engine/render/Mesh.h", "nlohmann/json.hpp", "vector", "engine/ui/UiImage.h"})
         EXPECT_FALSE(IsBackendHeader(ours)) << ours;

@@ -670,8 +670,9 @@ TEST_F(World, HingeTurnsOnlyAboutItsAxisAndStopsAtItsLimit) {
         float degrees;
         Vector3 axis;
         p.rotation.ToAngleAxis(degrees, axis);
-        if (degrees > 1)
+        if (degrees > 1) {
             EXPECT_NEAR(std::fabs(axis.y), 1, 1e-2f) << "turns about y only";
+        }
         widest = std::max(widest, degrees);
         Vector3 edge = p.position + p.rotation * Vector3(-0.5f, 0, 0);
         EXPECT_NEAR(Vector3::Distance(edge, {0, 3, 0}), 0, 0.03f) << "the hinged edge stays put";

@@ -22,10 +22,6 @@ std::string Name(const ::testing::TestParamInfo<Shot>& info) {
 
 class FiredFigure : public ::testing::TestWithParam<Shot> {};
 
-bool Names(const ContactReport& r, BodyId body) {
-    return r.body[0] == body || r.body[1] == body;
-}
-
 } // namespace
 
 TEST_P(FiredFigure, HoldsTogetherNeverTunnelsAndComesToRest) {
@@ -78,8 +74,9 @@ TEST_P(FiredFigure, HoldsTogetherNeverTunnelsAndComesToRest) {
     }
     EXPECT_LT(flightGap, 0.02f) << "joint gap in flight";
     EXPECT_LT(impactGap, 0.05f) << "joint gap from impact on";
-    if (!shot.pile)
+    if (!shot.pile) {
         EXPECT_LT(deepest, wallX - wallHalf) << "no limb got into or past the wall";
+    }
     ASSERT_GE(landed, 0);
     ASSERT_GE(restedAt, 0) << "never came to rest";
     EXPECT_LE((restedAt - landed) * Dt, 3.0f) << "seconds from landing to rest";

@@ -93,9 +93,10 @@ TEST_F(SamplingServiceTest, TheDrawAgainstTheDropShareDecidesBlockingOnceAndJoin
         EXPECT_EQ(first->IsBlockingEventsEnabledForModule("M"), c.blocking);
         EXPECT_EQ(first->FindBlockedEventsListForModule("M"), (std::vector<std::string>{"level_start"}));
         EXPECT_EQ(Joins(), c.blocking ? 0 : 1);
-        if (!c.blocking)
+        if (!c.blocking) {
             EXPECT_EQ(fakes.analytics->events[0].second,
                       (std::map<std::string, std::string>{{"module_name", "M"}}));
+        }
 
         auto second = Start({}); // no draw is taken at a later start
         EXPECT_EQ(second->IsBlockingEventsEnabledForModule("M"), c.blocking);

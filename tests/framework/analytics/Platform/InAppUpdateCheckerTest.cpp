@@ -123,8 +123,9 @@ TEST_F(InAppUpdateCheckerTest, VersionsDecideBetweenForcedSoftAndNoUpdate) {
         Check();
         const std::string outcome = Popups() == 0 ? "none" : checker->IsForcedUpdate() ? "forced" : "soft";
         EXPECT_EQ(outcome, c.expected);
-        if (outcome == "none")
+        if (outcome == "none") {
             EXPECT_EQ(result, std::optional<bool>(true));
+        }
     }
     const auto seen = server.Requests().back();
     EXPECT_EQ(seen.params.find("id")->second, "com.nxtoolset.games.tumblix");
