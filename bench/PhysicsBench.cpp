@@ -1,5 +1,6 @@
 // One physics step of a level-sized scene through our layer (reports included) beside the same scene on bare
-// Bullet in the same process, and the report building alone with 1,000 live contacts.
+// Bullet in the same process, with the same substeps and tuning: while a figure is fired through it at 25
+// m/s, and once everything has come to rest. Also the report building alone with 1,000 live contacts.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -26,7 +27,15 @@ namespace {
 
 constexpr float Dt = 0.02f;
 constexpr int EpisodeSteps = 300; // the figure flies in, the piles fall and settle
+constexpr int SettleSteps = 900;  // then everything sleeps
 constexpr float Margin = 0.01f;
+// The world's defaults, which the bare scene copies.
+constexpr int Substeps = 4;
+constexpr int Iterations = 20;
+constexpr float JointErp = 0.8f;
+constexpr float SplitThreshold = -0.01f;
+constexpr float LimbAngularDrag = 0.9f;
+constexpr float LimbSleep = 0.3f;
 
 struct PlankSpec {
     Vector3 position;
@@ -38,7 +47,13 @@ struct LimbSpec {
     float radius, height;
     int parent; // -1: root
     Vector3 jointWorld;
+    float mass;
 };
+// Fan zones and portal mouths: triggers the figure flies through.
+std::vector<Vector3> Triggers() {
+    return {{-6, 3.5f, 0}, {0, 3.5f, 0}, {6, 3, 0}, {12, 2, 0}, {20, 1, 0}};
+}
+const Vector3 TriggerSize{0.2f, 2, 2};
 
 // 10 piles of 20 planks (two side by side per layer).
 std::vector<PlankSpec> Planks() {
@@ -52,25 +67,24 @@ std::vector<PlankSpec> Planks() {
 const Vector3 PlankSize{1.0f, 0.2f, 0.6f};
 
 std::vector<LimbSpec> Figure(Vector3 at) {
-    auto limb = [&](Vector3 p, bool sphere, int dir, float r, float h, int parent, Vector3 joint) {
-        return LimbSpec{at + p, sphere, dir, r, h, parent, at + joint};
-    };
+    auto limb = [&](Vector3 p, bool sphere, int dir, float r, float h, float mass, int parent,
+                    Vector3 joint) { return LimbSpec{at + p, sphere, dir, r, h, parent, at + joint, mass}; };
     return {
-        limb({0, 0, 0}, false, 1, 0.12f, 0.4f, -1, {}),                        // pelvis
-        limb({0, 0.4f, 0}, false, 1, 0.14f, 0.45f, 0, {0, 0.2f, 0}),           // chest
-        limb({0, 0.8f, 0}, true, 1, 0.15f, 0, 1, {0, 0.62f, 0}),               // head
-        limb({-0.32f, 0.5f, 0}, false, 0, 0.07f, 0.36f, 1, {-0.14f, 0.5f, 0}), // upper arms
-        limb({0.32f, 0.5f, 0}, false, 0, 0.07f, 0.36f, 1, {0.14f, 0.5f, 0}),
-        limb({-0.68f, 0.5f, 0}, false, 0, 0.06f, 0.34f, 3, {-0.5f, 0.5f, 0}), // forearms
-        limb({0.68f, 0.5f, 0}, false, 0, 0.06f, 0.34f, 4, {0.5f, 0.5f, 0}),
-        limb({-0.1f, -0.36f, 0}, false, 1, 0.08f, 0.44f, 0, {-0.1f, -0.14f, 0}), // thighs
-        limb({0.1f, -0.36f, 0}, false, 1, 0.08f, 0.44f, 0, {0.1f, -0.14f, 0}),
-        limb({-0.1f, -0.82f, 0}, false, 1, 0.07f, 0.42f, 7, {-0.1f, -0.6f, 0}), // shins
-        limb({0.1f, -0.82f, 0}, false, 1, 0.07f, 0.42f, 8, {0.1f, -0.6f, 0}),
+        limb({0, 0, 0}, false, 1, 0.12f, 0.4f, 1.5f, -1, {}),                        // pelvis
+        limb({0, 0.4f, 0}, false, 1, 0.14f, 0.45f, 2.0f, 0, {0, 0.2f, 0}),           // chest
+        limb({0, 0.8f, 0}, true, 1, 0.15f, 0, 0.8f, 1, {0, 0.62f, 0}),               // head
+        limb({-0.32f, 0.5f, 0}, false, 0, 0.07f, 0.36f, 0.4f, 1, {-0.14f, 0.5f, 0}), // upper arms
+        limb({0.32f, 0.5f, 0}, false, 0, 0.07f, 0.36f, 0.4f, 1, {0.14f, 0.5f, 0}),
+        limb({-0.68f, 0.5f, 0}, false, 0, 0.06f, 0.34f, 0.3f, 3, {-0.5f, 0.5f, 0}), // forearms
+        limb({0.68f, 0.5f, 0}, false, 0, 0.06f, 0.34f, 0.3f, 4, {0.5f, 0.5f, 0}),
+        limb({-0.1f, -0.36f, 0}, false, 1, 0.08f, 0.44f, 0.8f, 0, {-0.1f, -0.14f, 0}), // thighs
+        limb({0.1f, -0.36f, 0}, false, 1, 0.08f, 0.44f, 0.8f, 0, {0.1f, -0.14f, 0}),
+        limb({-0.1f, -0.82f, 0}, false, 1, 0.07f, 0.42f, 0.5f, 7, {-0.1f, -0.6f, 0}), // shins
+        limb({0.1f, -0.82f, 0}, false, 1, 0.07f, 0.42f, 0.5f, 8, {0.1f, -0.6f, 0}),
     };
 }
 const Vector3 FigureStart{-12, 3, 0};
-const Vector3 FigureVelocity{22, 4, 0};
+const Vector3 FigureVelocity{24.7f, 4, 0}; // 25 m/s
 
 // ---- our layer ----
 
@@ -81,19 +95,31 @@ struct OurScene {
         ColliderDesc floor;
         floor.size = {80, 1, 20};
         world->CreateCollider(floor, {}, {{10, -0.5f, 0}, {}});
+        for (Vector3 t : Triggers()) {
+            ColliderDesc zone;
+            zone.size = TriggerSize;
+            zone.isTrigger = true;
+            world->CreateCollider(zone, {}, {t, {}});
+        }
         for (const PlankSpec& p : Planks()) {
             BodyDesc d;
             d.pose.position = p.position;
             BodyId b = world->CreateBody(d);
+            bodies.push_back(b);
             ColliderDesc c;
             c.size = PlankSize;
             world->CreateCollider(c, b);
         }
         std::vector<BodyId> limbs;
+        const std::uint32_t rig = world->NewRig();
         for (const LimbSpec& l : Figure(FigureStart)) {
             BodyDesc d;
             d.pose.position = l.position;
+            d.mass = l.mass;
             d.continuous = true;
+            d.rig = rig;
+            d.angularDrag = LimbAngularDrag;
+            d.sleepLinearThreshold = d.sleepAngularThreshold = LimbSleep;
             BodyId b = world->CreateBody(d);
             ColliderDesc c;
             c.shape = l.sphere ? ColliderShape::Sphere : ColliderShape::Capsule;
@@ -111,13 +137,20 @@ struct OurScene {
                 j.swingAxis = l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
                 j.swing1 = j.swing2 = 40;
                 j.twist = 15;
+                j.damping = 10;
                 world->CreateJoint(j);
             }
             world->SetVelocity(b, FigureVelocity);
+            bodies.push_back(b);
             limbs.push_back(b);
         }
     }
     void Step() { world->Step(Dt); }
+    void SleepAll() {
+        for (BodyId b : bodies)
+            world->Sleep(b);
+    }
+    std::vector<BodyId> bodies;
 };
 
 // ---- the same through scene objects and components ----
@@ -132,18 +165,30 @@ struct ComponentScene {
         SceneObject& floor = scene.CreateObject("floor");
         floor.transform().SetPosition({10, -0.5f, 0});
         floor.AddComponent<BoxCollider>().SetSize({80, 1, 20});
+        for (Vector3 t : Triggers()) {
+            SceneObject& zone = scene.CreateObject("zone");
+            zone.transform().SetPosition(t);
+            auto& box = zone.AddComponent<BoxCollider>();
+            box.SetSize(TriggerSize);
+            box.SetIsTrigger(true);
+        }
         for (const PlankSpec& p : Planks()) {
             SceneObject& plank = scene.CreateObject("plank");
             plank.transform().SetPosition(p.position);
-            plank.AddComponent<Rigidbody>();
+            bodies.push_back(&plank.AddComponent<Rigidbody>());
             plank.AddComponent<BoxCollider>().SetSize(PlankSize);
         }
         std::vector<Rigidbody*> limbs;
+        const std::uint32_t rig = physics->world().NewRig();
         for (const LimbSpec& l : Figure(FigureStart)) {
             SceneObject& limb = scene.CreateObject("limb");
             limb.transform().SetPosition(l.position);
             Rigidbody& rb = limb.AddComponent<Rigidbody>();
+            rb.SetMass(l.mass);
             rb.SetContinuousCollision(true);
+            rb.SetRig(rig);
+            rb.SetAngularDrag(LimbAngularDrag);
+            rb.SetSleepThresholds(LimbSleep, LimbSleep);
             if (l.sphere) {
                 limb.AddComponent<SphereCollider>().SetRadius(l.radius);
             } else {
@@ -158,9 +203,11 @@ struct ComponentScene {
                 joint.SetAxis(l.direction == 0 ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
                 joint.SetSwingAxis(l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
                 joint.SetLimits(40, 40, 15);
+                joint.SetDamping(10);
                 joint.SetConnectedBody(limbs[l.parent]);
             }
             rb.SetVelocity(FigureVelocity);
+            bodies.push_back(&rb);
             limbs.push_back(&rb);
         }
     }
@@ -168,6 +215,11 @@ struct ComponentScene {
         physics.reset(); // before the engine, as a game tears down
         engine.reset();
     }
+    void SleepAll() {
+        for (Rigidbody* b : bodies)
+            b->Sleep();
+    }
+    std::vector<Rigidbody*> bodies;
     void Step() {
         physics->StepWorld(Dt);
         physics->ReportTriggers();
@@ -198,18 +250,22 @@ struct BareScene {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
 
-    btRigidBody* AddBody(btCollisionShape* shape, Vector3 position, float mass) {
+    btRigidBody* AddBody(btCollisionShape* shape, Vector3 position, float mass, bool limb = false) {
         btVector3 inertia(0, 0, 0);
         if (mass > 0)
             shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform.setOrigin(Bt(position));
         info.m_friction = 0.6f;
-        info.m_angularDamping = 0.05f;
+        info.m_angularDamping = limb ? LimbAngularDrag : 0.05f;
         auto body = std::make_unique<btRigidBody>(info);
-        body->setSleepingThresholds(0.15f, 0.15f);
+        body->setSleepingThresholds(limb ? LimbSleep : 0.15f, limb ? LimbSleep : 0.15f);
         btRigidBody* raw = body.get();
-        world.addRigidBody(raw);
+        // The figure's limbs do not collide with each other: a filter group of their own.
+        if (limb)
+            world.addRigidBody(raw, 2, ~2);
+        else
+            world.addRigidBody(raw);
         objects.push_back(std::move(body));
         return raw;
     }
@@ -219,9 +275,22 @@ struct BareScene {
         gCalculateCombinedRestitutionCallback = &AverageRestitution;
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = Iterations;
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = SplitThreshold;
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(40, 0.5f, 10)));
         shapes.back()->setMargin(Margin);
         AddBody(shapes.back().get(), {10, -0.5f, 0}, 0);
+        for (Vector3 t : Triggers()) {
+            shapes.push_back(std::make_unique<btBoxShape>(Bt(TriggerSize * 0.5f)));
+            shapes.back()->setMargin(Margin);
+            auto zone = std::make_unique<btCollisionObject>();
+            zone->setCollisionShape(shapes.back().get());
+            zone->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(t)));
+            zone->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            world.addCollisionObject(zone.get());
+            objects.push_back(std::move(zone));
+        }
         for (const PlankSpec& p : Planks()) {
             shapes.push_back(std::make_unique<btBoxShape>(Bt(PlankSize * 0.5f)));
             shapes.back()->setMargin(Margin);
@@ -235,7 +304,7 @@ struct BareScene {
                 shapes.push_back(std::make_unique<btCapsuleShapeX>(l.radius, l.height - 2 * l.radius));
             else
                 shapes.push_back(std::make_unique<btCapsuleShape>(l.radius, l.height - 2 * l.radius));
-            btRigidBody* b = AddBody(shapes.back().get(), l.position, 1);
+            btRigidBody* b = AddBody(shapes.back().get(), l.position, l.mass, true);
             btVector3 lo, hi;
             shapes.back()->getAabb(btTransform::getIdentity(), lo, hi);
             btVector3 ext = (hi - lo) * 0.5f;
@@ -253,6 +322,8 @@ struct BareScene {
                 auto cone = std::make_unique<btConeTwistConstraint>(*b, *parent, frameA, frameB);
                 const float d2r = 3.14159265f / 180.0f;
                 cone->setLimit(40 * d2r, 40 * d2r, 15 * d2r);
+                for (int axis = 0; axis < 3; ++axis)
+                    cone->setParam(BT_CONSTRAINT_ERP, JointErp, axis);
                 world.addConstraint(cone.get(), true);
                 constraints.push_back(std::move(cone));
             }
@@ -266,10 +337,22 @@ struct BareScene {
         for (auto& o : objects)
             world.removeCollisionObject(o.get());
     }
-    void Step() { world.stepSimulation(Dt, 0, Dt); }
+    void SleepAll() {
+        for (auto& o : objects)
+            if (auto* b = btRigidBody::upcast(o.get()); b && b->getInvMass() > 0) {
+                b->setLinearVelocity(btVector3(0, 0, 0));
+                b->setAngularVelocity(btVector3(0, 0, 0));
+                b->setActivationState(ISLAND_SLEEPING);
+            }
+    }
+    void Step() {
+        for (int i = 0; i < Substeps; ++i)
+            world.stepSimulation(Dt / Substeps, 0, Dt / Substeps);
+    }
 };
 
 double bestOurs = 1e300, bestBare = 1e300, bestComponents = 1e300;
+double restOurs = 1e300, restBare = 1e300, restComponents = 1e300;
 
 // CPU time of this thread: the ratio stays meaningful on a machine busy with other work.
 double ThreadSeconds() {
@@ -301,6 +384,36 @@ void RunEpisodes(benchmark::State& state, double& best) {
     best = std::min(best, elapsed / static_cast<double>(steps));
 }
 
+// The same scene once the figure and the piles have come to rest: a sleeping level between shots.
+template <typename Scene>
+void RunAtRest(benchmark::State& state, double& best) {
+    auto scene = std::make_unique<Scene>();
+    for (int i = 0; i < EpisodeSteps + SettleSteps; ++i)
+        scene->Step();
+    // Whatever still creeps is put to sleep, so both sides time the same sleeping level.
+    scene->SleepAll();
+    scene->Step();
+    double elapsed = 0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        double t0 = ThreadSeconds();
+        scene->Step();
+        elapsed += ThreadSeconds() - t0;
+        ++steps;
+    }
+    best = std::min(best, elapsed / static_cast<double>(steps));
+}
+
+void BM_RestStepOurs(benchmark::State& state) {
+    RunAtRest<OurScene>(state, restOurs);
+}
+void BM_RestStepBareBullet(benchmark::State& state) {
+    RunAtRest<BareScene>(state, restBare);
+}
+void BM_RestStepComponents(benchmark::State& state) {
+    RunAtRest<ComponentScene>(state, restComponents);
+}
+
 void BM_LevelStepOurs(benchmark::State& state) {
     RunEpisodes<OurScene>(state, bestOurs);
 }
@@ -321,6 +434,9 @@ BENCHMARK(BM_LevelStepComponents)
     ->Iterations(EpisodeSteps * 4)
     ->Repetitions(3)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepBareBullet)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepOurs)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepComponents)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 // 1,000 boxes resting apart on a floor: 1,000 live contacts, none beginning or ending.
 void BM_ContactReports1000Live(benchmark::State& state) {
@@ -355,11 +471,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // Best of the repetitions, thread CPU time per step.
-    if (bestOurs < 1e300 && bestBare < 1e300)
-        std::printf("level step: world %.1f us, bare Bullet %.1f us, ratio ours/bare %.3f (aim <= 1.25)\n",
-                    bestOurs * 1e6, bestBare * 1e6, bestOurs / bestBare);
-    if (bestComponents < 1e300 && bestBare < 1e300)
-        std::printf("level step through components: %.1f us, ratio components/bare %.3f (aim <= 1.25)\n",
-                    bestComponents * 1e6, bestComponents / bestBare);
+    auto ratio = [](const char* what, double ours, double bare, double aim) {
+        if (ours < 1e300 && bare < 1e300)
+            std::printf("%-34s %8.1f us, bare Bullet %8.1f us, ratio %.3f (aim <= %.2f)\n", what, ours * 1e6,
+                        bare * 1e6, ours / bare, aim);
+    };
+    ratio("figure through the level, world", bestOurs, bestBare, 1.2);
+    ratio("figure through the level, scene", bestComponents, bestBare, 1.2);
+    ratio("level at rest, world", restOurs, restBare, 1.1);
+    ratio("level at rest, scene", restComponents, restBare, 1.1);
     return 0;
 }

@@ -35,6 +35,8 @@ bool Joint::TryBuild() {
     desc.axis = jointAxis;
     desc.swingAxis = jointSwingAxis;
     desc.enableCollision = collide;
+    desc.damping = jointDamping;
+    desc.limitSoftness = softness;
     desc.owner = PhysicsSystem::OwnerId(*this);
     desc.hasConnectedFrame = hasConnectedFrame;
     desc.connectedFrame = connectedFrame;
@@ -92,6 +94,14 @@ void Joint::SetSwingAxis(Vector3 value) {
 }
 void Joint::SetEnableCollision(bool value) {
     collide = value;
+    Changed();
+}
+void Joint::SetDamping(float value) {
+    jointDamping = value;
+    Changed();
+}
+void Joint::SetLimitSoftness(float value) {
+    softness = value;
     Changed();
 }
 

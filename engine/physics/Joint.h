@@ -26,6 +26,12 @@ public:
     void SetSwingAxis(Vector3 value);
     bool enableCollision() const { return collide; }
     void SetEnableCollision(bool value);
+    // Joint friction: the bodies' relative turning decays at this rate (1/s, 0 none).
+    float damping() const { return jointDamping; }
+    void SetDamping(float value);
+    // Hinge and cone-twist: the share of the limit span that moves freely before the limit pushes back.
+    float limitSoftness() const { return softness; }
+    void SetLimitSoftness(float value);
 
     // Whether the joint is in the world now.
     bool isJoined() const;
@@ -49,6 +55,8 @@ private:
     Vector3 jointAxis{1, 0, 0};
     Vector3 jointSwingAxis{0, 1, 0};
     bool collide = false;
+    float jointDamping = 0.0f;
+    float softness = 1.0f;
     JointId id;
     std::uint64_t systemSerial = 0;
     // Kept from the first build so the joint comes back with the same rest pose after a switch-off.

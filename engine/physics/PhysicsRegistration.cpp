@@ -37,7 +37,12 @@ ComponentTypeBuilder<T>& JointFields(ComponentTypeBuilder<T>& b) {
             "swingAxis", [](const T& j) { return j.swingAxis(); }, [](T& j, Vector3 v) { j.SetSwingAxis(v); })
         .template Property<bool>(
             "enableCollision", [](const T& j) { return j.enableCollision(); },
-            [](T& j, bool v) { j.SetEnableCollision(v); });
+            [](T& j, bool v) { j.SetEnableCollision(v); })
+        .template Property<float>(
+            "damping", [](const T& j) { return j.damping(); }, [](T& j, float v) { j.SetDamping(v); })
+        .template Property<float>(
+            "limitSoftness", [](const T& j) { return j.limitSoftness(); },
+            [](T& j, float v) { j.SetLimitSoftness(v); });
 }
 
 } // namespace
@@ -66,7 +71,13 @@ void RegisterPhysicsTypes() {
             [](Rigidbody& b, float v) { b.SetMaxAngularVelocity(v); })
         .Property<bool>(
             "continuousCollision", [](const Rigidbody& b) { return b.continuousCollision(); },
-            [](Rigidbody& b, bool v) { b.SetContinuousCollision(v); });
+            [](Rigidbody& b, bool v) { b.SetContinuousCollision(v); })
+        .Property<float>(
+            "sleepThreshold", [](const Rigidbody& b) { return b.sleepThreshold(); },
+            [](Rigidbody& b, float v) { b.SetSleepThresholds(v, b.angularSleepThreshold()); })
+        .Property<float>(
+            "angularSleepThreshold", [](const Rigidbody& b) { return b.angularSleepThreshold(); },
+            [](Rigidbody& b, float v) { b.SetSleepThresholds(b.sleepThreshold(), v); });
 
     auto box = r.Register<BoxCollider>("BoxCollider");
     ColliderFields(box).Property<Vector3>(

@@ -22,6 +22,15 @@ PhysicsSystem::~PhysicsSystem() {
     current = previous;
 }
 
+void PhysicsSystem::ApplySettings(const PhysicsSettings& settings) {
+    physicsWorld.SetSubsteps(settings.substeps);
+    physicsWorld.SetSolverIterations(settings.solverIterations);
+}
+
+PhysicsSettings PhysicsSystem::settings() const {
+    return {physicsWorld.Substeps(), physicsWorld.SolverIterations()};
+}
+
 std::uint64_t PhysicsSystem::OwnerId(const Object& object) {
     return (static_cast<std::uint64_t>(object.handleSlot()) << 32) | object.handleGeneration();
 }
@@ -84,6 +93,9 @@ void PhysicsSystem::SyncFromWorld() {
         Rigidbody* rb = r.Get();
         if (!rb || !rb->body || rb->systemSerial != serialNumber || !physicsWorld.IsBodyEnabled(rb->body))
             continue;
+        // A sleeping body the game left alone has nothing to write.
+        if (physicsWorld.IsSleeping(rb->body) && rb->transform().version() == rb->syncedVersion)
+            continue;
         int depth = 0;
         for (const Transform* t = rb->transform().parent(); t; t = t->parent())
             ++depth;
@@ -92,8 +104,6 @@ void PhysicsSystem::SyncFromWorld() {
     std::stable_sort(writeOrder.begin(), writeOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, rb] : writeOrder) {
-        if (physicsWorld.IsSleeping(rb->body) && rb->transform().version() == rb->syncedVersion)
-            continue;
         Pose p = physicsWorld.GetPose(rb->body);
         rb->transform().SetPositionAndRotation(p.position, p.rotation);
     }

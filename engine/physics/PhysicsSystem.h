@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Ref.h"
@@ -31,6 +32,9 @@ public:
 
     static PhysicsSystem* Current() { return current; }
     PhysicsWorld& world() { return physicsWorld; }
+    // Substeps and solver passes of every step from now on (values below 1 read as 1).
+    void ApplySettings(const PhysicsSettings& settings);
+    PhysicsSettings settings() const;
     // Distinguishes systems over a process's life, so a component never uses ids of a world that is gone.
     std::uint64_t serial() const { return serialNumber; }
 

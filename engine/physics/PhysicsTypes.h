@@ -74,6 +74,12 @@ struct BodyDesc {
     std::uint32_t constraints = ConstraintsNone;
     bool continuous = false; // swept collision for fast bodies
     int layer = PhysicsLayers::Default;
+    // Bodies sharing a non-zero rig (the limbs of one jointed figure) never touch each other, in swept
+    // collision too. PhysicsWorld::NewRig hands out fresh ones.
+    std::uint32_t rig = 0;
+    // The body may sleep while its whole island stays below both speeds (m/s, rad/s) for 2 s.
+    float sleepLinearThreshold = 0.15f;
+    float sleepAngularThreshold = 0.15f;
     std::uint64_t owner = 0; // opaque: the scene layer's id of the object behind this body
 };
 
@@ -117,6 +123,11 @@ struct JointDesc {
     Vector3 linearLower, linearUpper;                    // six-dof, metres
     Vector3 angularLower, angularUpper;                  // six-dof, degrees
     bool enableCollision = false;                        // joined bodies do not touch unless this is set
+    // Hinge and cone-twist: the share of the limit span inside which the joint moves freely before its
+    // limit pushes back (0..1; 1 is a hard limit at the span).
+    float limitSoftness = 1.0f;
+    // Joint friction: the two bodies' relative turning decays at this rate (1/s; 0 leaves it free).
+    float damping = 0.0f;
     // The joint frame in the connected body's own frame (the world's without one). Unset, it is taken from
     // where the bodies are at creation; a rebuilt joint passes the frame it had, so it keeps its rest pose.
     bool hasConnectedFrame = false;

@@ -34,10 +34,19 @@ public:
     // The collision matrix: all layer pairs collide at first.
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool LayersCollide(int layerA, int layerB) const;
+    // Solver passes per substep (default 10).
     void SetSolverIterations(int iterations);
+    int SolverIterations() const;
+    // Each Step is cut into this many equal substeps (default 4): joints of a fast figure and tall piles
+    // hold far better with shorter substeps than with more solver passes.
+    void SetSubsteps(int substeps);
+    int Substeps() const;
+    // A rig id no body of this world uses yet.
+    std::uint32_t NewRig();
 
     // One world step of `dt` seconds: pending forces, velocity changes and moves are applied, the world is
-    // stepped exactly once, then trigger and contact reports are rebuilt.
+    // stepped in `Substeps()` equal parts, then trigger and contact reports are rebuilt. A trigger that a
+    // fast body's path crossed during the step reports a begin even when the body is past it at the end.
     void Step(float dt);
     const std::vector<TriggerReport>& TriggerReports() const;
     const std::vector<ContactReport>& ContactReports() const;
@@ -61,7 +70,9 @@ public:
     Pose GetPose(BodyId body) const;
     // Teleports: no velocity is derived.
     void SetPose(BodyId body, const Pose& pose);
-    // Applied during the next step; a kinematic body gets the velocity that carries it there.
+    // Applied during the next step: the body gets the velocity that carries it there over the step, so what
+    // rides on it or is jointed to it is carried along. A dynamic body can be blocked on the way and keeps
+    // afterwards only the velocity it had before the move (plus what the step did to it).
     void MovePosition(BodyId body, Vector3 position);
     void MoveRotation(BodyId body, Quaternion rotation);
 
@@ -76,8 +87,12 @@ public:
     void SetMass(BodyId body, float mass);
     bool GetUseGravity(BodyId body) const;
     void SetUseGravity(BodyId body, bool use);
+    float GetDrag(BodyId body) const;
     void SetDrag(BodyId body, float drag);
+    float GetAngularDrag(BodyId body) const;
     void SetAngularDrag(BodyId body, float drag);
+    // Speeds (m/s, rad/s) under which the body may fall asleep.
+    void SetSleepThresholds(BodyId body, float linear, float angular);
     float GetMaxAngularVelocity(BodyId body) const;
     void SetMaxAngularVelocity(BodyId body, float radiansPerSecond);
     std::uint32_t GetConstraints(BodyId body) const;
@@ -85,6 +100,9 @@ public:
     void SetContinuous(BodyId body, bool continuous);
     int GetBodyLayer(BodyId body) const;
     void SetBodyLayer(BodyId body, int layer);
+    // Bodies of one non-zero rig never touch each other (0: no rig).
+    std::uint32_t GetBodyRig(BodyId body) const;
+    void SetBodyRig(BodyId body, std::uint32_t rig);
 
     void AddForce(BodyId body, Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(BodyId body, Vector3 torque, ForceMode mode = ForceMode::Force);

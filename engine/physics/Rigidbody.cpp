@@ -115,6 +115,17 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
     if (PhysicsWorld* world = World())
         world->SetMaxAngularVelocity(body, value);
 }
+void Rigidbody::SetRig(std::uint32_t value) {
+    desc.rig = value;
+    if (PhysicsWorld* world = World())
+        world->SetBodyRig(body, value);
+}
+void Rigidbody::SetSleepThresholds(float linear, float angular) {
+    desc.sleepLinearThreshold = linear;
+    desc.sleepAngularThreshold = angular;
+    if (PhysicsWorld* world = World())
+        world->SetSleepThresholds(body, linear, angular);
+}
 void Rigidbody::SetContinuousCollision(bool value) {
     desc.continuous = value;
     if (PhysicsWorld* world = World())

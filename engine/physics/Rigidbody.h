@@ -32,6 +32,14 @@ public:
     // Swept collision, for fast bodies such as the fired figure.
     bool continuousCollision() const { return desc.continuous; }
     void SetContinuousCollision(bool value);
+    // Bodies sharing a non-zero rig (the limbs of one figure) never touch each other; take a fresh one from
+    // PhysicsWorld::NewRig.
+    std::uint32_t rig() const { return desc.rig; }
+    void SetRig(std::uint32_t value);
+    // Speeds (m/s, rad/s) under which the body may fall asleep.
+    float sleepThreshold() const { return desc.sleepLinearThreshold; }
+    float angularSleepThreshold() const { return desc.sleepAngularThreshold; }
+    void SetSleepThresholds(float linear, float angular);
 
     Vector3 velocity() const;
     void SetVelocity(Vector3 value);

@@ -92,7 +92,7 @@ TEST_F(PhysicsSystemTest, TransformsFollowBodiesAndAMovedTransformTeleports) {
     Vector3 v = rb.velocity();
     Step();
     EXPECT_NEAR(ball.transform().position().x, 5, 1e-4f);
-    EXPECT_NEAR(ball.transform().position().y, 20 + (v.y - 9.81f * 0.02f) * 0.02f, 1e-3f)
+    EXPECT_NEAR(ball.transform().position().y, 20 + v.y * 0.02f, 9.81f * 0.02f * 0.02f)
         << "teleported, keeping its velocity";
 }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/json/Json.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace Orvo;
@@ -55,4 +56,18 @@ TEST_F(PhysicsTest, GravityAndTheLayerMatrixAreSceneSettings) {
     ball.transform().SetPosition({0, 0.5f, 0});
     Step(0.02, 60);
     EXPECT_LT(ball.transform().position().y, 0) << "falls through the floor";
+}
+
+TEST_F(PhysicsTest, SubstepsAndSolverPassesComeFromTheSettingsAsset) {
+    EXPECT_EQ(physics.settings().substeps, 4);
+    EXPECT_EQ(physics.settings().solverIterations, 20);
+    // A partial asset keeps the other defaults; nonsense reads as the least that works.
+    PhysicsSettings read = FromJsonText<PhysicsSettings>(R"({"substeps": 2})");
+    EXPECT_EQ(read.solverIterations, 20);
+    physics.ApplySettings(read);
+    EXPECT_EQ(physics.world().Substeps(), 2);
+    physics.ApplySettings({0, -3});
+    EXPECT_EQ(physics.settings().substeps, 1);
+    EXPECT_EQ(physics.settings().solverIterations, 1);
+    EXPECT_THROW(FromJsonText<PhysicsSettings>(R"({"substeps": "many"})"), std::exception);
 }

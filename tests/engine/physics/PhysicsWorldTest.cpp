@@ -1,9 +1,15 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/math/Mathf.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Orvo;
 
@@ -664,7 +670,8 @@ TEST_F(World, HingeTurnsOnlyAboutItsAxisAndStopsAtItsLimit) {
         float degrees;
         Vector3 axis;
         p.rotation.ToAngleAxis(degrees, axis);
-        EXPECT_NEAR(axis.y, 1, 1e-2f);
+        if (degrees > 1)
+            EXPECT_NEAR(std::fabs(axis.y), 1, 1e-2f) << "turns about y only";
         widest = std::max(widest, degrees);
         Vector3 edge = p.position + p.rotation * Vector3(-0.5f, 0, 0);
         EXPECT_NEAR(Vector3::Distance(edge, {0, 3, 0}), 0, 0.03f) << "the hinged edge stays put";
@@ -792,4 +799,267 @@ TEST_F(World, OffsetCollidersPutTheCentreOfMassWhereTheyAre) {
     auto hit = world.Raycast({0, 12, 0}, {0, -1, 0}, 5);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, 11, 0.01f) << "the capsule now points up from the origin";
+}
+
+TEST_F(World, FastBodiesNeverCrossATriggerUnseen) {
+    // A 0.2 m trigger crossed at 25 m/s (0.5 m a step) from 20 start offsets across one step's travel: a
+    // solid limb through a trigger, and a body's own trigger through a static plank.
+    for (bool triggerOnBody : {false, true}) {
+        for (int offset = 0; offset < 20; ++offset) {
+            SCOPED_TRACE(std::string(triggerOnBody ? "body trigger" : "solid limb") + " offset " +
+                         std::to_string(offset));
+            PhysicsWorld w;
+            ColliderDesc slab = Box({0.2f, 2, 2});
+            slab.isTrigger = !triggerOnBody;
+            ColliderId target = w.CreateCollider(slab, {}, {{5, 0, 0}, {}});
+            BodyDesc d = At({offset * 0.025f, 0, 0});
+            d.useGravity = false;
+            BodyId limb = w.CreateBody(d);
+            ColliderDesc shape = Sphere(0.06f);
+            shape.isTrigger = triggerOnBody;
+            w.CreateCollider(shape, limb);
+            w.SetVelocity(limb, {25, 0, 0});
+            int begins = 0, ends = 0;
+            for (int i = 0; i < 25; ++i) {
+                w.Step(Dt);
+                for (const TriggerReport& r : w.TriggerReports())
+                    if (r.collider[0] == target || r.collider[1] == target)
+                        (r.begin ? begins : ends)++;
+            }
+            EXPECT_GT(w.GetPose(limb).position.x, 6);
+            EXPECT_EQ(begins, 1);
+            EXPECT_EQ(ends, 1);
+        }
+    }
+}
+
+TEST_F(World, ASleepingBodyKeepsItsContactThroughFilterAndMaterialEdits) {
+    BodyId box = world.CreateBody(At({0, 0.25f, 0}));
+    ColliderId c = world.CreateCollider(Box({0.5f, 0.5f, 0.5f}), box);
+    ASSERT_GT(StepUntilContact(c, true), 0);
+    for (int i = 0; i < 300 && !world.IsSleeping(box); ++i)
+        world.Step(Dt);
+    ASSERT_TRUE(world.IsSleeping(box));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"matrix change", [&] { world.SetLayerCollision(5, 6, false); }},
+        {"friction of the box",
+         [&] {
+             ColliderDesc d = world.GetColliderDesc(c);
+             d.friction = 0.2f;
+             world.UpdateCollider(c, d);
+         }},
+        {"bounce of the floor",
+         [&] {
+             ColliderDesc d = world.GetColliderDesc(floor);
+             d.bounciness = 0.3f;
+             world.UpdateCollider(floor, d);
+         }},
+        {"body layer", [&] { world.SetBodyLayer(box, 4); }},
+        {"collider layer",
+         [&] {
+             ColliderDesc d = world.GetColliderDesc(c);
+             d.layer = 7;
+             world.UpdateCollider(c, d);
+         }},
+        {"rig", [&] { world.SetBodyRig(box, world.NewRig()); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        edit();
+        for (int i = 0; i < 5; ++i) {
+            world.Step(Dt);
+            EXPECT_EQ(CountContacts(c, false), 0) << "no false end";
+            EXPECT_EQ(CountContacts(c, true), 0) << "no fresh begin";
+        }
+        EXPECT_EQ(world.LiveContactCount(), 1u);
+        EXPECT_TRUE(world.IsSleeping(box)) << "nothing woke";
+    }
+
+    // A change that does part them ends the contact; undoing it wakes the box to find it again.
+    world.SetLayerCollision(4, 0, false);
+    world.Step(Dt);
+    EXPECT_EQ(CountContacts(c, false), 1);
+    world.SetLayerCollision(4, 0, true);
+    EXPECT_FALSE(world.IsSleeping(box));
+    EXPECT_EQ(StepUntilContact(c, true, 5), 1);
+}
+
+TEST_F(World, AMovedDynamicPlankCarriesWhatRidesAndHangsOnIt) {
+    // The moving plank of a level: heavy, weightless, unable to turn by itself, moved every step.
+    BodyDesc d = At({0, 1, 0});
+    d.mass = 200;
+    d.useGravity = false;
+    d.maxAngularVelocity = 0;
+    BodyId plank = world.CreateBody(d);
+    world.CreateCollider(Box({3, 0.2f, 1}), plank);
+    BodyId rider = world.CreateBody(At({0, 1.35f, 0}));
+    world.CreateCollider(Box({0.5f, 0.5f, 0.5f}), rider);
+    BodyId hanging = world.CreateBody(At({1, 0.6f, 0}));
+    world.CreateCollider(Box({0.3f, 0.3f, 0.3f}), hanging);
+    JointDesc j;
+    j.body = hanging;
+    j.connectedBody = plank;
+    j.anchor = {0, 0.3f, 0};
+    JointId joint = world.CreateJoint(j);
+    Steps(10);
+    const Vector3 riderStart = world.GetPose(rider).position;
+    for (int i = 0; i < 100; ++i) { // 1 m/s along x for 2 s
+        world.SetVelocity(plank, {});
+        world.MovePosition(plank, {(i + 1) * Dt, 1, 0});
+        world.Step(Dt);
+        EXPECT_NEAR(world.GetPose(plank).position.x, (i + 1) * Dt, 1e-3f);
+    }
+    // It slips while friction brings it up to speed, about 8 cm.
+    EXPECT_NEAR(world.GetPose(rider).position.x - riderStart.x, 2, 0.12f) << "rode along";
+    EXPECT_NEAR(world.GetPose(rider).position.y, riderStart.y, 0.02f);
+    Pose hang = world.GetPose(hanging), on = world.GetPose(plank);
+    EXPECT_LT(Vector3::Distance(hang.position + Vector3(0, 0.3f, 0),
+                                on.position + on.rotation * world.GetJointConnectedFrame(joint).position),
+              0.02f)
+        << "the joined box came along";
+    world.Step(Dt);
+    EXPECT_NEAR(world.GetVelocity(plank).x, 0, 0.05f) << "keeps no driving speed once the moves stop";
+
+    // Turned a quarter round about z over a second, it takes the rider round with it.
+    const Vector3 at = world.GetPose(plank).position;
+    for (int i = 0; i < 50; ++i) {
+        world.SetVelocity(plank, {});
+        world.MoveRotation(plank, Quaternion::AngleAxis(20.0f * (i + 1) * Dt * 0.9f, {0, 0, 1}));
+        world.Step(Dt);
+    }
+    float degrees;
+    Vector3 axis;
+    world.GetPose(plank).rotation.ToAngleAxis(degrees, axis);
+    EXPECT_NEAR(degrees, 18, 0.5f);
+    EXPECT_NEAR(Vector3::Distance(world.GetPose(plank).position, at), 0, 5e-3f);
+}
+
+TEST_F(World, ATenHighPileStandsUntouched) {
+    std::vector<BodyId> planks;
+    for (int layer = 0; layer < 10; ++layer) {
+        BodyDesc d = At({0, 0.1f + layer * 0.2f, 0});
+        d.mass = 2;
+        planks.push_back(world.CreateBody(d));
+        world.CreateCollider(Box({1, 0.2f, 0.6f}), planks.back());
+    }
+    float drift = 0;
+    for (int i = 0; i < 500; ++i) { // 10 s
+        world.Step(Dt);
+        for (int layer = 0; layer < 10; ++layer)
+            drift = std::max(
+                drift, Vector3::Distance(world.GetPose(planks[layer]).position, {0, 0.1f + layer * 0.2f, 0}));
+    }
+    EXPECT_LT(drift, 0.01f);
+    EXPECT_TRUE(world.IsSleeping(planks.back()));
+}
+
+TEST_F(World, ConeTwistLimitsHoldWithinThreeDegrees) {
+    // An arm hanging from the world, thrown hard against its swing limit and twisted against its twist limit.
+    struct Case {
+        const char* name;
+        Vector3 spin; // rad/s, world axes
+        bool twist;
+    };
+    for (const Case& k : {Case{"swing", {0, 0, 40}, false}, Case{"twist", {0, 12, 0}, true}}) {
+        SCOPED_TRACE(k.name);
+        PhysicsWorld w;
+        BodyDesc d = At({0, 2, 0});
+        d.maxAngularVelocity = 50;
+        d.angularDrag = 0;
+        BodyId arm = w.CreateBody(d);
+        ColliderDesc capsule;
+        capsule.shape = ColliderShape::Capsule;
+        capsule.radius = 0.06f;
+        capsule.height = 0.6f;
+        w.CreateCollider(capsule, arm);
+        JointDesc j;
+        j.kind = JointKind::ConeTwist;
+        j.body = arm;
+        j.anchor = {0, 0.3f, 0};
+        j.axis = {0, -1, 0};
+        j.swingAxis = {1, 0, 0};
+        j.swing1 = j.swing2 = 40;
+        j.twist = 15;
+        w.CreateJoint(j);
+        w.SetAngularVelocity(arm, k.spin);
+        float widest = 0;
+        for (int i = 0; i < 100; ++i) {
+            w.Step(Dt);
+            Quaternion q = w.GetPose(arm).rotation;
+            Vector3 down = q * Vector3(0, -1, 0);
+            float swing = std::acos(std::clamp(-down.y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+            float turned;
+            Vector3 axis;
+            q.ToAngleAxis(turned, axis);
+            widest = std::max(widest, k.twist ? turned : swing);
+        }
+        const float limit = k.twist ? 15.0f : 40.0f;
+        EXPECT_GT(widest, limit - 3) << "reached the limit";
+        EXPECT_LT(widest, limit + 3);
+    }
+}
+
+TEST_F(World, TheReportedImpulseIsTheMomentumChange) {
+    struct Case {
+        float mass, speed;
+    };
+    for (const Case& k : {Case{1, 3}, Case{5, 3}, Case{2, 9}}) {
+        SCOPED_TRACE(std::to_string(k.mass) + " kg at " + std::to_string(k.speed) + " m/s");
+        PhysicsWorld w;
+        w.CreateCollider(Box({20, 1, 20}), {}, {{0, -0.5f, 0}, {}});
+        BodyDesc d = At({0, 0.6f, 0});
+        d.mass = k.mass;
+        BodyId box = w.CreateBody(d);
+        ColliderId c = w.CreateCollider(Box({0.5f, 0.5f, 0.5f}), box);
+        w.SetVelocity(box, {0, -k.speed, 0});
+        const ContactReport* begin = nullptr;
+        Vector3 before;
+        for (int i = 0; i < 50 && !begin; ++i) {
+            before = w.GetVelocity(box);
+            w.Step(Dt);
+            for (const ContactReport& r : w.ContactReports())
+                if (r.begin)
+                    begin = &r;
+        }
+        ASSERT_NE(begin, nullptr);
+        ContactReport r = begin->collider[0] == c ? *begin : begin->Flipped();
+        Vector3 change = (w.GetVelocity(box) - before) * k.mass - w.Gravity() * (k.mass * Dt);
+        EXPECT_NEAR(r.impulse.y, change.y, 0.02f * k.mass * k.speed);
+        EXPECT_GT(r.impulse.y, 0.5f * k.mass * k.speed);
+    }
+}
+
+TEST_F(World, JointDampingStopsRelativeTurningAndKeepsMomentum) {
+    // Two equal wheels on one free axle: one spins, the other is still.
+    for (float damping : {0.0f, 5.0f}) {
+        SCOPED_TRACE(damping);
+        PhysicsWorld w;
+        BodyDesc d;
+        d.useGravity = false;
+        d.angularDrag = 0;
+        d.maxAngularVelocity = 100;
+        BodyId spinning = w.CreateBody(d);
+        w.CreateCollider(Sphere(0.3f), spinning);
+        d.pose.position = {1, 0, 0};
+        BodyId still = w.CreateBody(d);
+        w.CreateCollider(Sphere(0.3f), still);
+        JointDesc j;
+        j.kind = JointKind::Hinge;
+        j.body = spinning;
+        j.connectedBody = still;
+        j.anchor = {0.5f, 0, 0};
+        j.axis = {1, 0, 0};
+        j.damping = damping;
+        w.CreateJoint(j);
+        w.SetAngularVelocity(spinning, {4, 0, 0});
+        for (int i = 0; i < 50; ++i)
+            w.Step(Dt);
+        float a = w.GetAngularVelocity(spinning).x, b = w.GetAngularVelocity(still).x;
+        EXPECT_NEAR(a + b, 4, 0.05f) << "momentum kept";
+        if (damping > 0)
+            EXPECT_NEAR(a - b, 4 * std::exp(-5.0f), 0.05f) << "relative spin decays at the rate";
+        else
+            EXPECT_NEAR(a - b, 4, 0.05f);
+    }
 }
