@@ -156,10 +156,14 @@ void Collider::Sync() {
         rb = body.Get();
     }
     const Transform& t = transform();
-    if (sceneObject().layer() != world->GetColliderDesc(id).layer || t.lossyScale() != syncedScale)
+    // A scale change moves the transform's version on: an unchanged transform needs no scale sum.
+    const std::uint64_t now = t.version();
+    const bool rescaled = now != scaleCheckedVersion && t.lossyScale() != syncedScale;
+    scaleCheckedVersion = now;
+    if (sceneObject().layer() != world->GetColliderDesc(id).layer || rescaled)
         Changed();
     // Measured against the body's own transform, so the body's moves do not count.
-    std::uint64_t version = t.version() - (rb ? rb->transform().version() : 0);
+    std::uint64_t version = now - (rb ? rb->transform().version() : 0);
     if (version != syncedVersion && !(rb && &rb->transform() == &t)) {
         world->SetColliderPose(id, PoseFor(rb));
         syncedVersion = version;

@@ -62,6 +62,7 @@ private:
     Ref<Rigidbody> body;
     std::uint64_t syncedVersion = 0;
     Vector3 syncedScale{1, 1, 1};
+    std::uint64_t scaleCheckedVersion = ~0ull; // the transform's version when its scale was last compared
 };
 
 class BoxCollider final : public Collider {

@@ -109,9 +109,13 @@ void PhysicsSystem::SyncFromWorld() {
     }
     for (auto& [depth, rb] : writeOrder)
         rb->syncedVersion = rb->transform().version();
+    // Colliders keep their version relative to their body's (as Collider::Sync measures it), so the body's
+    // own move is not taken for a move of the collider.
     for (const Ref<Collider>& r : colliders)
-        if (Collider* c = r.Get(); c && c->id)
-            c->syncedVersion = c->transform().version();
+        if (Collider* c = r.Get(); c && c->id) {
+            const Rigidbody* rb = c->body.Get();
+            c->syncedVersion = c->transform().version() - (rb ? rb->transform().version() : 0);
+        }
 }
 
 void PhysicsSystem::StepWorld(float dt) {

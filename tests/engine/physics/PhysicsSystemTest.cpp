@@ -210,3 +210,22 @@ TEST(PhysicsSystemDeterminism, TheSameScenePlayedTwiceEndsTheSame) {
     EXPECT_EQ(PlayPile(150), PlayPile(150));
     EXPECT_NE(PlayPile(150), PlayPile(151));
 }
+
+TEST_F(PhysicsSystemTest, ABodyOfChildCollidersComesToRestLikeAnyOther) {
+    // A box made of two child boxes, set down on the floor: nothing the scene layer does each step may
+    // rebuild its shape or keep it awake.
+    Floor();
+    SceneObject& crate = scene.CreateObject("crate");
+    crate.transform().SetPosition({0, 0.5f, 0});
+    Rigidbody& rb = crate.AddComponent<Rigidbody>();
+    for (float x : {-0.25f, 0.25f}) {
+        SceneObject& half = scene.CreateObject("half", &crate.transform());
+        half.transform().SetLocalPosition({x, 0, 0});
+        half.AddComponent<BoxCollider>().SetSize({0.5f, 1, 1});
+    }
+    auto& notes = crate.AddComponent<ContactRecorder>();
+    Step(0.02, 250);
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_EQ(notes.Count("enter floor"), 2) << "one begin per half, never again";
+    EXPECT_EQ(notes.Count("exit floor"), 0);
+}
