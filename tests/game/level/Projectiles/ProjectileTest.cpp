@@ -75,8 +75,9 @@ TEST_F(ProjectileTest, GoesLimpOnFirstContactButNotInItsOwnCannon) {
     for (int step = 0; step < 150 && !hero.IsLimp(); ++step) {
         Step();
         left = left || hero.HasStoppedCollidingWithCannon();
-        if (!left)
+        if (!left) {
             EXPECT_FALSE(hero.IsLimp());
+        }
     }
     EXPECT_TRUE(left) << "its trigger left the cannon";
     EXPECT_TRUE(hero.IsLimp()) << "falling back into the cannon counts";
