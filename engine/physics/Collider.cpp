@@ -151,13 +151,19 @@ void Collider::Sync() {
     if (!world)
         return;
     Rigidbody* rb = body.Get();
-    if (Rigidbody* wanted = FindBody(); wanted != rb) {
-        AttachTo(wanted);
-        rb = body.Get();
-    }
     const Transform& t = transform();
-    // A scale change moves the transform's version on: an unchanged transform needs no scale sum.
     const std::uint64_t now = t.version();
+    // Its body changes only with a reparent (which moves the version on) or a Rigidbody coming or going.
+    const std::uint64_t epoch = PhysicsSystem::Current()->bodyLayoutEpoch();
+    if (now != bodyCheckedVersion || epoch != bodyCheckedEpoch) {
+        if (Rigidbody* wanted = FindBody(); wanted != rb) {
+            AttachTo(wanted);
+            rb = body.Get();
+        }
+        bodyCheckedVersion = now;
+        bodyCheckedEpoch = epoch;
+    }
+    // A scale change moves the transform's version on too: an unchanged transform needs no scale sum.
     const bool rescaled = now != scaleCheckedVersion && t.lossyScale() != syncedScale;
     scaleCheckedVersion = now;
     if (sceneObject().layer() != world->GetColliderDesc(id).layer || rescaled)

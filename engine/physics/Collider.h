@@ -63,6 +63,8 @@ private:
     std::uint64_t syncedVersion = 0;
     Vector3 syncedScale{1, 1, 1};
     std::uint64_t scaleCheckedVersion = ~0ull; // the transform's version when its scale was last compared
+    // The transform's version and the system's body epoch when the body was last looked for.
+    std::uint64_t bodyCheckedVersion = ~0ull, bodyCheckedEpoch = ~0ull;
 };
 
 class BoxCollider final : public Collider {

@@ -51,6 +51,9 @@ public:
     void Add(Rigidbody& body);
     void Add(Collider& collider);
     void RequestJoint(Joint& joint);
+    // Moves on whenever a Rigidbody comes or goes, so colliders know when to look for their body again.
+    std::uint64_t bodyLayoutEpoch() const { return bodyEpoch; }
+    void BodyLayoutChanged() { ++bodyEpoch; }
 
 private:
     void SyncToWorld();
@@ -62,6 +65,7 @@ private:
     PhysicsSystem* previous = nullptr;
     Engine& engine;
     std::uint64_t serialNumber;
+    std::uint64_t bodyEpoch = 0;
     PhysicsWorld physicsWorld;
     std::vector<Ref<Rigidbody>> rigidbodies;
     std::vector<Ref<Collider>> colliders;

@@ -66,15 +66,21 @@ void Rigidbody::AdoptColliders() {
 }
 
 void Rigidbody::OnEnable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->BodyLayoutChanged();
     EnsureBody();
 }
 
 void Rigidbody::OnDisable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->BodyLayoutChanged();
     if (PhysicsWorld* world = World())
         world->SetBodyEnabled(body, false);
 }
 
 void Rigidbody::OnDestroy() {
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->BodyLayoutChanged();
     if (PhysicsWorld* world = World())
         world->DestroyBody(body);
     body = {};

@@ -95,3 +95,25 @@ TEST_F(ColliderTest, ReparentingMovesAColliderToTheNewBody) {
     EXPECT_EQ(hit.collider, &box);
     EXPECT_EQ(hit.rigidbody, b.GetComponent<Rigidbody>());
 }
+
+TEST_F(ColliderTest, AColliderFollowsItsBodyBeingSwitchedOffAndOn) {
+    // A part under an inner body under an outer one: the inner body switched off hands the part to the outer.
+    // Nothing moves and the outer body sleeps, so only the switch itself can tell the part.
+    SceneObject& outer = Ball("outer", {0, 5, 0});
+    outer.GetComponent<Rigidbody>()->SetUseGravity(false);
+    SceneObject& inner = scene.CreateObject("inner", &outer.transform());
+    inner.transform().SetLocalPosition({3, 0, 0});
+    Rigidbody& innerBody = inner.AddComponent<Rigidbody>();
+    innerBody.SetUseGravity(false);
+    SceneObject& part = scene.CreateObject("part", &inner.transform());
+    auto& box = part.AddComponent<BoxCollider>();
+    Step();
+    EXPECT_EQ(box.attachedRigidbody(), &innerBody);
+    outer.GetComponent<Rigidbody>()->Sleep(); // its transform is no longer written
+    innerBody.SetEnabled(false);
+    Step();
+    EXPECT_EQ(box.attachedRigidbody(), outer.GetComponent<Rigidbody>());
+    innerBody.SetEnabled(true);
+    Step();
+    EXPECT_EQ(box.attachedRigidbody(), &innerBody);
+}
