@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/level/Projectiles/Projectile.h"
+#include "game/level/Projectiles/ProjectileAdapters.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ void RegisterProjectileTypes() {
         .Field("posesCount", &Projectile::posesCount)
         .Field("triggerNotitfier", &Projectile::triggerNotitfier)
         .Field("trigger", &Projectile::trigger);
+    r.Register<ProjectileFanTarget>("ProjectileFanTarget");
+    r.Register<TeleportableProjectile>("TeleportableProjectile");
+    r.Register<Objects::ProjectileTrampolineTarget>("ProjectileTrampolineTarget");
 }
 
 } // namespace Tumblix::Level
