@@ -1,6 +1,7 @@
 #include "game/level/Projectiles/ProjectileTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/level/Projectiles/Projectile.h"
 #include "game/level/Projectiles/ProjectileAdapters.h"
 
@@ -88,6 +89,14 @@ void RegisterProjectileTypes() {
     r.Register<ProjectileFanTarget>("ProjectileFanTarget");
     r.Register<TeleportableProjectile>("TeleportableProjectile");
     r.Register<Objects::ProjectileTrampolineTarget>("ProjectileTrampolineTarget");
+    r.Register<AnimatorZubboInCannon>("AnimatorZubboInCannon")
+        .Field("target", &AnimatorZubboInCannon::target)
+        .Field("view", &AnimatorZubboInCannon::view)
+        .Property<std::vector<std::string>>(
+            "idleClips", [](const AnimatorZubboInCannon& a) { return ClipNames(a.idleClips); },
+            [](AnimatorZubboInCannon& a, std::vector<std::string> names) { a.idleClips = Clips(names); })
+        .Field("firstAppearenceSoundDelay", &AnimatorZubboInCannon::firstAppearenceSoundDelay)
+        .Field("timeToPlayIdleSound", &AnimatorZubboInCannon::timeToPlayIdleSound);
 }
 
 } // namespace Tumblix::Level
