@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimRegistration.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -93,6 +94,36 @@ struct ProjectileFixture : PhysicalSystemFixture {
         static_cast<Orvo::BoxCollider*>(rig.colliders[0])->SetSize(size);
         return rig;
     }
+
+    // The widest gap between the two halves of any limb joint, from the rest layout taken before the launch.
+    struct JointGaps {
+        struct Probe {
+            Orvo::Transform* limb;
+            Orvo::Transform* parent;
+            Orvo::Vector3 onLimb, onParent;
+        };
+        std::vector<Probe> probes;
+        explicit JointGaps(const Level::Projectile& hero) {
+            for (const auto& ref : hero.bodyParts)
+                if (auto* joint = ref.Get()->GetComponent<Orvo::ConeTwistJoint>()) {
+                    Orvo::Transform& limb = ref.Get()->transform();
+                    Orvo::Transform& parent = joint->connectedBody()->transform();
+                    const Orvo::Vector3 at = limb.position() + limb.rotation() * joint->anchor();
+                    probes.push_back(
+                        {&limb, &parent, joint->anchor(),
+                         Orvo::Quaternion::Inverse(parent.rotation()) * (at - parent.position())});
+                }
+        }
+        float Widest() const {
+            float widest = 0;
+            for (const Probe& p : probes) {
+                const Orvo::Vector3 a = p.limb->position() + p.limb->rotation() * p.onLimb;
+                const Orvo::Vector3 b = p.parent->position() + p.parent->rotation() * p.onParent;
+                widest = std::max(widest, Orvo::Vector3::Distance(a, b));
+            }
+            return widest;
+        }
+    };
 
     static std::vector<Orvo::Rigidbody*> Limbs(const Level::Projectile& hero) {
         std::vector<Orvo::Rigidbody*> limbs;

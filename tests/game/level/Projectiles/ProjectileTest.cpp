@@ -34,10 +34,12 @@ TEST_P(FiredIntoPlank, StopsAtThePlankAndComesToRest) {
         Wall("plank", {plankX, 2, 0}, {2 * half, 4, 6}, {Tag::Wood});
     }
     Level::Projectile& hero = MakeHero({0, shot.fromAbove ? 45.0f : 1.5f, 0});
+    const JointGaps joints(hero);
+    ASSERT_EQ(joints.probes.size(), 10u);
     hero.FlyFromCannon(shot.direction, shot.speed);
 
     // How far the limbs got into the plank, from its near face.
-    float deepest = -1e9f;
+    float deepest = -1e9f, widestGap = 0;
     int limpAt = -1, restAt = -1;
     for (int step = 0; step < 600 && restAt < 0; ++step) {
         Step();
@@ -47,11 +49,14 @@ TEST_P(FiredIntoPlank, StopsAtThePlankAndComesToRest) {
         }
         if (limpAt < 0 && hero.IsLimp())
             limpAt = step;
+        if (limpAt >= 0)
+            widestGap = std::max(widestGap, joints.Widest());
         if (limpAt >= 0 && !hero.IsActive())
             restAt = step;
     }
     ASSERT_GE(limpAt, 0) << "went limp";
     EXPECT_LT(deepest, 0.0f) << "no limb got into or through the plank";
+    EXPECT_LT(widestGap, 0.1f) << "no joint opens";
     ASSERT_GE(restAt, 0) << "never came to rest";
     EXPECT_LE((restAt - limpAt) * 0.02f, 4.0f) << "seconds from the first contact to rest";
 }
