@@ -30,8 +30,10 @@
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/ShellTypes.h"
+#include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace Tumblix::App {
@@ -166,6 +168,8 @@ int RunGame(const AppOptions& options) {
             status = 1;
         } else {
             BuildRenderTargetPanel(engine, renderer);
+            // Development builds only; TUMBLIX_OPEN_UA_MENU=1 opens it at start, for screenshots of it.
+            Modules::UaMenu::InstallUaMenu(std::getenv("TUMBLIX_OPEN_UA_MENU") != nullptr);
         }
 
         while (status == 0 && (!options.frames || frames < *options.frames)) {

@@ -19,6 +19,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace Modules::UaMenu {
@@ -29,6 +30,12 @@ namespace {
 
 std::string FloatText(float value) {
     return Format("{}", value);
+}
+
+std::string TwoDecimals(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
 std::optional<float> ParseFloat(const std::string& text) {
@@ -271,10 +278,10 @@ void SliderView::Init(WidgetModel* model) {
     s->SetValueWithoutNotify(m->Value());
     s->SetWholeNumbers(m->WholeNumbers());
     if (currentValue)
-        currentValue->SetText(Format("{:.2f}", s->value()));
+        currentValue->SetText(TwoDecimals(s->value()));
     s->onValueChanged += [this, m](float v) {
         if (currentValue)
-            currentValue->SetText(Format("{:.2f}", v));
+            currentValue->SetText(TwoDecimals(v));
         if (!Approximately(v, m->Value()))
             m->SetValue(v);
     };
