@@ -168,8 +168,9 @@ int RunGame(const AppOptions& options) {
             status = 1;
         } else {
             BuildRenderTargetPanel(engine, renderer);
-            // Development builds only; TUMBLIX_OPEN_UA_MENU=1 opens it at start, for screenshots of it.
-            Modules::UaMenu::InstallUaMenu(std::getenv("TUMBLIX_OPEN_UA_MENU") != nullptr);
+            // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
+            const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
+            Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
         }
 
         while (status == 0 && (!options.frames || frames < *options.frames)) {

@@ -7,7 +7,7 @@
 
 namespace Modules::UaMenu {
 
-void InstallUaMenu(bool openAtStart) {
+void InstallUaMenu(int openTab) {
     DevContent* menu = DevContent::Instance();
     if (!menu)
         return;
@@ -21,8 +21,11 @@ void InstallUaMenu(bool openAtStart) {
     menu->AddSaveLoadButtons(general);
     menu->AddWidget(std::make_shared<AbTestModel>(), abTest);
     menu->AddWidget(std::make_shared<ColorSchemes::ColorSchemeModel>(), colors);
-    if (openAtStart)
+    if (openTab >= 0) {
         menu->SetActive(true);
+        if (tabs)
+            tabs->SetSelectedTab(openTab);
+    }
 }
 
 } // namespace Modules::UaMenu
