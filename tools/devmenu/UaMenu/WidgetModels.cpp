@@ -40,6 +40,13 @@ void ShowLabel(const Orvo::Ref<WidgetView>& view, const std::string& text) {
         v->SetLabel(text);
 }
 
+std::string NumberText(int value) {
+    return std::to_string(value);
+}
+std::string NumberText(float value) {
+    return FloatText(value);
+}
+
 } // namespace
 
 bool Approximately(float a, float b) {
@@ -189,7 +196,7 @@ void InputModelOf<T>::SetValue(T newValue) {
         if constexpr (std::is_same_v<T, std::string>)
             v->inputField->SetTextWithoutNotify(value);
         else
-            v->inputField->SetTextWithoutNotify(Orvo::Format("{}", value));
+            v->inputField->SetTextWithoutNotify(NumberText(value));
     }
     if (onChange)
         onChange(value);

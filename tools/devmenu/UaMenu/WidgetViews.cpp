@@ -26,11 +26,16 @@ namespace Modules::UaMenu {
 
 using namespace Orvo;
 
-namespace {
+namespace {}
 
+// The shortest text that reads back to the same float.
 std::string FloatText(float value) {
-    return Format("{}", value);
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
+
+namespace {
 
 std::string TwoDecimals(float value) {
     char text[32];
@@ -166,7 +171,7 @@ void InputView::Init(WidgetModel* m) {
     } else if (auto* i = dynamic_cast<IntInputModel*>(m)) {
         SetLabel(i->Label());
         hint = i->Placeholder();
-        text = Format("{}", i->Value());
+        text = std::to_string(i->Value());
         if (field)
             field->contentType = UiContentType::IntegerNumber;
     } else if (auto* f = dynamic_cast<FloatInputModel*>(m)) {

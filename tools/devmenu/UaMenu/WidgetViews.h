@@ -184,6 +184,9 @@ public:
     void SetActive(bool state);
 };
 
+// The shortest text that reads back to the same float.
+std::string FloatText(float value);
+
 // The templates of the general kinds, registered with WidgetsConfigStorage.
 void RegisterGeneralWidgetTemplates();
 
