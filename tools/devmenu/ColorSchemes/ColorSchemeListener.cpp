@@ -3,6 +3,7 @@
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiGraphic.h"
 #include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
 
