@@ -8,6 +8,8 @@
 #include "tools/devmenu/UaMenu/AbTestWidget.h"
 #include "tools/devmenu/UaMenu/DevContent.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -157,8 +157,9 @@ TEST_F(DevContentTest, BadFilesAndEntriesAreLoggedAndSkipped) {
         Menu().AddWidget(tumbler, 0);
         EXPECT_FLOAT_EQ(slider->Value(), c.slider);
         EXPECT_EQ(tumbler->Value(), c.tumbler);
-        if (c.log)
+        if (c.log) {
             EXPECT_TRUE(Logged(c.log));
+        }
         EXPECT_EQ(ReadDataFile(), c.file) << "reading never rewrites the file";
         if (std::string(c.name) == "wrong type") {
             EXPECT_FLOAT_EQ(slider->Max(), 4.0f);
