@@ -78,7 +78,8 @@ Popup& BuildPopup(Transform& parent) {
     SceneObject& shade = UiKit::Element(parent, "Popup");
     shade.AddComponent<UiImage>().SetColor({0, 0, 0, 0.55f}); // blocks the menu under the box
     Popup& popup = shade.AddComponent<Popup>();
-    UiImage& box = UiKit::Image(shade.transform(), "Box", UiKit::PanelColor);
+    UiImage& box =
+        UiKit::Image(shade.transform(), "Box", {0.12f, 0.13f, 0.17f, 1.0f}); // opaque over the menu
     UiRect& boxRect = box.rectTransform();
     boxRect.SetAnchorMin({0.5f, 0.5f});
     boxRect.SetAnchorMax({0.5f, 0.5f});
