@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiLabel.h"
+#include "framework/analytics/AbTest/AbTestService.h"
 #include "framework/core/Abstraction/IAbTestService.h"
 #include "tests/tools/devmenu/UaMenuFixture.h"
 #include "tools/devmenu/UaMenu/Popup.h"
@@ -157,6 +158,22 @@ TEST_F(AbTestWidgetTest, ResetAlwaysShowsTheRestartMessage) {
     view->resetModel->onClick();
     EXPECT_TRUE(ThePopup().IsShown());
     EXPECT_FALSE(ThePopup().tumblerModel->Value()) << "each show starts with the switch off";
+}
+
+// Against the real service: the forced group and the test-url flag are what stays stored.
+TEST_F(AbTestWidgetTest, TheServiceKeepsTheForcedGroup) {
+    AbTestView::SetServiceForTests(nullptr);
+    auto real = Modules::AbTest::AbTestService::Instance();
+    AbTestView::SetServiceForTests(real);
+    Add();
+    view->testUrlModel->SetValue(true);
+    Orvo::Prefs::SetString("progress", "level 12");
+    view->OnTestGroupChanged(0);
+    auto info = real->LoadServiceData()->GetManifestInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->AbTestGroupName(), "hardcoded");
+    EXPECT_TRUE(real->ShouldUseTestUrl());
+    EXPECT_FALSE(Orvo::Prefs::HasKey("progress"));
 }
 
 } // namespace
