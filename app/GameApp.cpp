@@ -32,8 +32,10 @@
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
+#include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace Tumblix::App {
@@ -168,6 +170,10 @@ int RunGame(const AppOptions& options) {
             std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
                          Orvo::Resources::contentRoot().c_str());
             status = 1;
+        } else {
+            // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
+            const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
+            Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
         }
 
         while (status == 0 && (!options.frames || frames < *options.frames)) {

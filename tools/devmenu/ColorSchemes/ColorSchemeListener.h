@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+#include "engine/scene/Behaviour.h"
+
+#include <string>
+
+namespace Modules::UaMenu::ColorSchemes {
+
+struct ColorScheme;
+
+// Repaints the line, trail or sprite renderer or the UI graphic on its object with one target of a scheme.
+class ColorSchemeListener : public Orvo::Behaviour {
+public:
+    std::string colorSchemeId;
+    std::string schemeTargetId;
+
+    // Null: the scheme is looked up by colorSchemeId.
+    void ApplyColorScheme(ColorScheme* colorScheme);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Orvo::Delegate<void(ColorScheme*, const std::string&)> colorHandler;
+    Orvo::Delegate<void(ColorScheme*)> presetHandler;
+    bool subscribed = false;
+};
+
+} // namespace Modules::UaMenu::ColorSchemes
