@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/ApplicationQuit.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderDevice.h"
@@ -171,7 +172,7 @@ int RunGame(const AppOptions& options) {
         while (status == 0 && (!options.frames || frames < *options.frames)) {
             engine.RunFrame();
             ++frames;
-            if (windowFrame && windowFrame->quit)
+            if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
                 break;
         }
         if (windowFrame && status == 0)

@@ -2,6 +2,7 @@
 
 #include "engine/android/JavaException.h"
 #include "engine/android/JavaRuntime.h"
+#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -45,6 +46,7 @@ struct AndroidSystemDesktop::State {
     std::filesystem::path generatedIdFile;
     mutable std::mutex mutex;
     mutable std::string hardwareId;
+    std::unique_ptr<SharedPreferencesDesktop> sharedPreferences;
 
     std::filesystem::path GeneratedIdFile() const {
         if (!generatedIdFile.empty())
@@ -108,7 +110,16 @@ AndroidSystemDesktop::AndroidSystemDesktop(JavaRuntime& java, std::filesystem::p
                   });
     java.Define(std::move(secure));
 
+    state->sharedPreferences = std::make_unique<SharedPreferencesDesktop>(java);
     JavaClassDef activity(ActivityClass);
+    activity.Method("getSharedPreferences", {JavaKind::String, JavaKind::Int},
+                    JavaType::Object(SharedPreferencesDesktop::PreferencesClass),
+                    [s = state](JavaInvocation& call) {
+                        if (call.args[0].IsNull())
+                            throw JavaException(JavaException::NullPointer, "name");
+                        return JavaValue(s->sharedPreferences->Open(call.java, call.args[0].AsString(),
+                                                                    call.args[1].AsInt()));
+                    });
     activity.Method(
         "getContentResolver", {}, JavaType::Object(ContentResolverClass),
         [](JavaInvocation& call) { return JavaValue(call.java.NewObject(ContentResolverClass)); });
@@ -135,6 +146,10 @@ AndroidSystemDesktop::~AndroidSystemDesktop() = default;
 
 std::string AndroidSystemDesktop::HardwareId() const {
     return state->HardwareId();
+}
+
+SharedPreferencesDesktop& AndroidSystemDesktop::SharedPreferences() const {
+    return *state->sharedPreferences;
 }
 
 } // namespace Orvo

@@ -7,6 +7,7 @@
 namespace Orvo {
 
 class JavaRuntime;
+class SharedPreferencesDesktop;
 
 // The parts of the Android system the game reads through Java, with desktop answers: the release text of
 // "android.os.Build$VERSION" is the kernel's release, and the secure setting "android_id" of
@@ -38,6 +39,8 @@ public:
 
     // The identifier "android_id" answers; read (or made) on first use, then kept for the process.
     std::string HardwareId() const;
+    // What the activity's "getSharedPreferences(String, int)" opens.
+    SharedPreferencesDesktop& SharedPreferences() const;
 
 private:
     struct State;

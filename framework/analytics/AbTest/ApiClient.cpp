@@ -237,7 +237,8 @@ void ApiClient::SendJoin(const AbTestManifest& manifest, AbTestManifestErrorStat
 
 void ApiClient::Send(const std::string& name, const std::map<std::string, std::string>& parameters) {
     if (EventLogger)
-        EventLogger->SendEvent(name, parameters);
+        EventLogger->SendEvent(name,
+                               General::Abstraction::EventParameters(parameters.begin(), parameters.end()));
 }
 
 WebApiClient::WebApiClient(std::shared_ptr<General::Abstraction::IEventLogger> eventLogger,

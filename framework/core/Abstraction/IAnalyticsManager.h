@@ -1,13 +1,31 @@
 #pragma once
 
-#include "framework/core/Abstraction/IEventLogger.h"
+#include "framework/core/Abstraction/AnalyticsLoggers.h"
 
 namespace Modules::General::Abstraction {
 
-// Contract of the analytics manager; its further members come with the module that implements it.
-class IAnalyticsManager : public virtual IEventLogger {
+// The front door of analytics: every record of every kind, to all back ends or to chosen ones.
+class IAnalyticsManager : public IEventLogger,
+                          public ITypedEventLogger,
+                          public IMultipleTypedEventLogger,
+                          public IConversionEventLogger,
+                          public ITypedConversionEventLogger,
+                          public IImpressionEventLogger,
+                          public ITypedImpressionEventLogger,
+                          public IUserPropertySetter,
+                          public ITypedUserPropertySetter,
+                          public IMultipleTypedUserPropertySetter {
 public:
-    ~IAnalyticsManager() override = default;
+    using IConversionEventLogger::SendConversionEvent;
+    using IEventLogger::SendEvent;
+    using IImpressionEventLogger::SendImpressionEvent;
+    using IMultipleTypedEventLogger::SendEvent;
+    using IMultipleTypedUserPropertySetter::SetUserProperty;
+    using ITypedConversionEventLogger::SendConversionEvent;
+    using ITypedEventLogger::SendEvent;
+    using ITypedImpressionEventLogger::SendImpressionEvent;
+    using ITypedUserPropertySetter::SetUserProperty;
+    using IUserPropertySetter::SetUserProperty;
 };
 
 } // namespace Modules::General::Abstraction

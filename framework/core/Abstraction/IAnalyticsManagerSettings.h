@@ -1,12 +1,17 @@
 #pragma once
 
+#include "framework/core/Abstraction/IAnalyticsService.h"
+
+#include <memory>
+#include <vector>
+
 namespace Modules::General::Abstraction {
 
-// Contract of the analytics settings record registered at launch; its members come with the module that
-// implements it.
+// The analytics back ends to start, in start order.
 class IAnalyticsManagerSettings {
 public:
     virtual ~IAnalyticsManagerSettings() = default;
+    virtual const std::vector<std::shared_ptr<IAnalyticsService>>& Services() const = 0;
 };
 
 } // namespace Modules::General::Abstraction

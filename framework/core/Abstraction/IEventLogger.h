@@ -1,16 +1,19 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Modules::General::Abstraction {
+
+// Parameters of a named event, in the order they were added (text to text).
+using EventParameters = std::vector<std::pair<std::string, std::string>>;
 
 // Takes one analytics event with text parameters.
 class IEventLogger {
 public:
     virtual ~IEventLogger() = default;
-    virtual void SendEvent(const std::string& eventName,
-                           const std::map<std::string, std::string>& parameters) = 0;
+    virtual void SendEvent(const std::string& eventName, const EventParameters& parameters) = 0;
 };
 
 } // namespace Modules::General::Abstraction

@@ -5,7 +5,8 @@
 
 namespace Modules::General::Abstraction {
 
-// Which analytics events a back end ("module", by its implementor's full class name) must not get here.
+// Analytics event sampling: for each analytics module (its back end's full class name), whether listed
+// events are dropped on this device, and which.
 class IEventsSamplingService {
 public:
     virtual ~IEventsSamplingService() = default;
