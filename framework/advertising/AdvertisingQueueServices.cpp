@@ -1,0 +1,15 @@
+#include "framework/advertising/AdvertisingQueueServices.h"
+
+#include "framework/advertising/AdvertisingManager.h"
+#include "framework/core/Initialization/InitQueueServiceRegistry.h"
+
+#include <mutex>
+
+namespace Modules::Advertising {
+
+void AdvertisingQueueServices::Register() {
+    static std::once_flag once;
+    std::call_once(once, [] { General::InitQueueServiceRegistry::Register<AdvertisingManager>(); });
+}
+
+} // namespace Modules::Advertising
