@@ -122,7 +122,7 @@ TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
         } else {
             const Orvo::Color32 panel = image.GetPixel(200, 200);
             EXPECT_TRUE(panel.b > panel.r && panel.r < 60) << "the dark full-screen panel covers the scene";
-            const Orvo::Color32 close = image.GetPixel(1280 - 80, 720 - 80);
+            const Orvo::Color32 close = image.GetPixel(1280 - 125, 720 - 35);
             EXPECT_TRUE(close.r > 180 && close.g < 100) << "the red close button at the top right";
         }
     }
