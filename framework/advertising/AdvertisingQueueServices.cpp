@@ -1,6 +1,7 @@
 #include "framework/advertising/AdvertisingQueueServices.h"
 
 #include "framework/advertising/AdvertisingManager.h"
+#include "framework/advertising/Max/MaxPrivacyService.h"
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 
 #include <mutex>
@@ -9,7 +10,11 @@ namespace Modules::Advertising {
 
 void AdvertisingQueueServices::Register() {
     static std::once_flag once;
-    std::call_once(once, [] { General::InitQueueServiceRegistry::Register<AdvertisingManager>(); });
+    std::call_once(once, [] {
+        General::InitQueueServiceRegistry::Register<Max::MaxPrivacyService>();
+        General::InitQueueServiceRegistry::Register<Max::AtTrackingManager>();
+        General::InitQueueServiceRegistry::Register<AdvertisingManager>();
+    });
 }
 
 } // namespace Modules::Advertising
