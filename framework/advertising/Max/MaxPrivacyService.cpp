@@ -32,7 +32,8 @@ void AtTrackingManager::SetStatus(UserAuthorizationStatus status) {
 void AtTrackingManager::InitializeService(General::ServiceLocator::IServiceContainer&,
                                           CompleteCallback onCompleteCallback, ErrorCallback) {
     Initialize([onCompleteCallback] {
-        General::Scheduler::Instance().CallMethodFromOrvoThread(nullptr, [onCompleteCallback] {
+        static int target;
+        General::Scheduler::Instance().CallMethodFromOrvoThread(&target, [onCompleteCallback] {
             if (onCompleteCallback)
                 onCompleteCallback();
         });
