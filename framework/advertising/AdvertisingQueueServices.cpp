@@ -3,6 +3,7 @@
 #include "framework/advertising/AdvertisingManager.h"
 #include "framework/advertising/Max/MaxPrivacyService.h"
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
+#include "framework/platform/AdvertisingIdentifier/AdvertisingIdentifierService.h"
 
 #include <mutex>
 
@@ -11,6 +12,7 @@ namespace Modules::Advertising {
 void AdvertisingQueueServices::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
+        General::RegisterAdvertisingIdentifierService();
         General::InitQueueServiceRegistry::Register<Max::MaxPrivacyService>();
         General::InitQueueServiceRegistry::Register<Max::AtTrackingManager>();
         General::InitQueueServiceRegistry::Register<AdvertisingManager>();

@@ -1,5 +1,7 @@
 #include "tests/framework/advertising/AdvertisingFixture.h"
 
+#include "framework/advertising/AdvertisingQueueServices.h"
+#include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/ServiceFluentDescriptor.h"
 
@@ -236,3 +238,11 @@ TEST_F(AdvertisingManagerTest, StartUpThroughTheQueueContract) {
 }
 
 } // namespace
+
+TEST(AdvertisingQueueServicesTest, TheConfiguredClassNamesResolve) {
+    Modules::Advertising::AdvertisingQueueServices::Register();
+    for (const char* name :
+         {"Modules.Max.MaxPrivacyService", "Modules.Max.AtTrackingManager",
+          "Modules.Advertising.AdvertisingManager", "Modules.General.AdvertisingIdentifierService"})
+        EXPECT_TRUE(Modules::General::InitQueueServiceRegistry::Resolve(name)) << name;
+}
