@@ -1,9 +1,14 @@
 #include "bench/RatioReporter.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/Clock.h"
 #include "framework/advertising/AdvertisingManager.h"
+#include "framework/core/Scheduling/Scheduler.h"
+#include "framework/platform/Reachability/ReachabilityHandler.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Modules::Advertising;
 
@@ -46,10 +51,21 @@ struct Level : IAdvertisingNecessaryInfo {
 };
 
 void BM_RewardedVideoThroughTheManager(benchmark::State& state) {
-    auto service = std::make_shared<InstantService>();
-    AdvertisingManager manager;
-    manager.Initialize({service}, std::make_shared<Level>(), {std::make_shared<DefaultAdvertisingTestData>()},
-                       {}, {});
+    // One engine and manager for every run: the framework scheduler lives in the first engine it finds.
+    static Orvo::ManualClock clock;
+    static Orvo::Engine* engine = [] {
+        auto* e = new Orvo::Engine(clock);
+        e->SetActiveScene(e->CreateScene("Bench"));
+        Modules::General::Scheduler::Instance();
+        return e;
+    }();
+    static auto service = std::make_shared<InstantService>();
+    static auto* managerHolder = new AdvertisingManager();
+    static bool started = false;
+    AdvertisingManager& manager = *managerHolder;
+    if (!std::exchange(started, true))
+        manager.Initialize({service}, std::make_shared<Level>(),
+                           {std::make_shared<DefaultAdvertisingTestData>()}, {}, {});
     for (auto _ : state)
         manager.TryShowAdByModule(AdModule::RewardedVideo, "Default",
                                   [](AdActionResultType r) { sink += static_cast<int>(r); });
@@ -79,5 +95,7 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("rewarded video through manager, controller and tracker",
                         "BM_RewardedVideoThroughTheManager", "BM_BareResultCallback");
     benchmark::Shutdown();
+    // Let go of the network status holder before the statics it reaches at exit are gone.
+    Modules::General::ReachabilityHandler::ResetForTests();
     return 0;
 }
