@@ -49,6 +49,9 @@ public:
     Scenario defaultScenario;
     std::map<std::string, Scenario> scenarios; // per ad unit
     ConsentAnswer consentAnswer;
+    // Interactive: the window is a modal over the game (Accept / Refuse buttons) in the running engine, and
+    // waits for the player; otherwise `consentAnswer` closes it at once.
+    bool interactiveConsentWindow = false;
 
     void SetDispatcher(Dispatcher dispatcher) { this->dispatcher = std::move(dispatcher); }
 
@@ -65,6 +68,9 @@ public:
     // The answer the window recorded for a vendor; none before the window was closed once.
     std::optional<bool> GetAdditionalConsentStatus(int vendorId) const;
     int CmpWindowsShown() const { return cmpShown; }
+    bool IsConsentWindowOpen() const { return consentWindow != nullptr; }
+    // What the player's button does: every vendor accepted or refused, and the window closes.
+    void AnswerConsentWindow(bool accepted);
 
     void LoadAd(Format format, const std::string& adUnitId);
     void ShowAd(Format format, const std::string& adUnitId, const std::string& placement);
@@ -99,7 +105,11 @@ private:
     void Deliver(float delay, std::function<void()> call);
     const Scenario& ScenarioOf(const std::string& adUnitId) const;
 
+    void CloseConsentWindow(std::optional<std::string> error);
+
     Dispatcher dispatcher;
+    class SceneObject* consentWindow = nullptr;
+    std::function<void(std::optional<std::string>)> onConsentClosed;
     std::string sdkKey;
     bool initialized = false;
     bool hasUserConsent = false;

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Scheduling/Scheduler.h"
 
@@ -48,7 +49,8 @@ struct ShotFrame : Orvo::IFrameSystem {
 } // namespace
 
 // Run by the test below inside a virtual X server: the mock advert of TUMBLIX_AD_MODULE ("banner" or
-// "video") in a real window, saved as a PNG. Skipped when run on its own.
+// "video"), or the mediation SDK's consent window ("consent"), in a real window, saved as a PNG. Skipped when
+// run on its own.
 TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     const char* out = std::getenv("TUMBLIX_AD_SCREENSHOT");
     const char* module = std::getenv("TUMBLIX_AD_MODULE");
@@ -76,7 +78,10 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         auto noop = [](AdActionResultType, int, const std::string&, const std::string&) {};
         CustomBannerSettings banner;
         banner.currentDeviceDPI = CustomBannerSettings::DeviceDPI::Iphone5; // 640x100 in a 1280x720 window
-        if (std::string(module) == "banner")
+        if (std::string(module) == "consent") {
+            Orvo::AdMediationStandIn::Instance().interactiveConsentWindow = true;
+            Orvo::AdMediationStandIn::Instance().ShowCmpForExistingUser({});
+        } else if (std::string(module) == "banner")
             AdvertisingEditorCanvas::Instance().ShowBanner("MainMenu", banner, noop);
         else
             AdvertisingEditorCanvas::Instance().ShowRewardedVideo("DailyReward", {}, RewardedVideoSettings{},
@@ -96,7 +101,7 @@ TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    for (const std::string module : {"banner", "video"}) {
+    for (const std::string module : {"banner", "video", "consent"}) {
         const std::filesystem::path png =
             std::filesystem::temp_directory_path() /
             ("tumblix_ad_" + module + "_" + std::to_string(::getpid()) + ".png");
@@ -119,6 +124,11 @@ TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
             EXPECT_TRUE(inside.r > 200 && inside.g > 150 && inside.b < 100) << "yellow banner";
             const Orvo::Color32 beside = image.GetPixel(100, 44 + 50);
             EXPECT_LT(beside.r, 120) << "the scene shows beside the banner";
+        } else if (module == "consent") {
+            const Orvo::Color32 panel = image.GetPixel(640, 600 - 160);
+            EXPECT_GT(panel.r, 200) << "the light consent panel in the middle";
+            const Orvo::Color32 shade = image.GetPixel(50, 360);
+            EXPECT_LT(shade.g, 120) << "the game darkened behind it";
         } else {
             const Orvo::Color32 panel = image.GetPixel(200, 200);
             EXPECT_TRUE(panel.b > panel.r && panel.r < 60) << "the dark full-screen panel covers the scene";

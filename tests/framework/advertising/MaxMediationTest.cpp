@@ -219,3 +219,24 @@ TEST_F(MaxMediationTest, RewardedVideoAndInterstitialThroughConsentAndTheManager
 }
 
 } // namespace
+
+namespace {
+
+// The consent window as the player meets it: a modal over the game that waits for a button.
+TEST_F(MaxMediationTest, TheInteractiveConsentWindowWaitsForThePlayer) {
+    Sdk().interactiveConsentWindow = true;
+    MaxPrivacyService privacy;
+    bool completed = false;
+    privacy.InitializeService(container, [&] { completed = true; }, {});
+    Step(0.02, 10);
+    ASSERT_TRUE(Sdk().IsConsentWindowOpen());
+    EXPECT_FALSE(completed) << "start-up waits for the window";
+    EXPECT_TRUE(firebase->decisions.empty());
+    Sdk().AnswerConsentWindow(false);
+    ASSERT_TRUE(StepUntil([&] { return completed; }));
+    EXPECT_FALSE(Sdk().IsConsentWindowOpen());
+    EXPECT_EQ(firebase->decisions, std::vector<bool>{false});
+    EXPECT_TRUE(MaxPrivacyService::IsFirstCmpPopupShown());
+}
+
+} // namespace
