@@ -1,6 +1,8 @@
 #include "framework/platform/AdvertisingIdentifier/AdvertisingIdentifierService.h"
 
+#include "engine/prefs/Prefs.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
+#include "support/TempDir.h"
 #include "tests/framework/platform/PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,30 @@ TEST_F(AdvertisingIdentifierServiceTest, StartUpCompletesAndTheAwaitableAnswers)
     service.InitializeService(container, [&] { completed = true; }, {});
     EXPECT_TRUE(completed);
     EXPECT_EQ(service.GetAdvertisingIdentifierAsync(5, true).get(), service.AdvertisingIdentifier());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdvertisingIdentifierServiceTest, TheDesktopIdIsStablePerDataFolderAndALookupCanFail) {
+    auto idIn = [](const std::filesystem::path& folder) {
+        Orvo::Prefs::Open(folder / "prefs.json");
+        AdvertisingIdentifierService service(AndroidTarget::GooglePlay);
+        std::string id;
+        service.GetAdvertisingIdentifier([&](const std::string& got) { id = got; });
+        Orvo::Prefs::Close();
+        return id;
+    };
+    TestSupport::TempDir one{"adid-one"}, two{"adid-two"};
+    const std::string first = idIn(one.path());
+    EXPECT_EQ(first.size(), 36u) << first;
+    EXPECT_NE(first, AdvertisingIdentifierService::DefaultAdvertisingId);
+    EXPECT_EQ(idIn(one.path()), first) << "the same folder keeps its id";
+    EXPECT_NE(idIn(two.path()), first);
+
+    library.SetAdvertisingIdLookupFails(true);
+    EXPECT_EQ(idIn(one.path()), "") << "a failed store lookup delivers no text";
 }
 
 } // namespace
