@@ -3,9 +3,11 @@
 #include "engine/android/AndroidSystemDesktop.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/base/Log.h"
+#include "engine/prefs/Prefs.h"
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 namespace Orvo {
@@ -20,6 +22,7 @@ struct NxToolsetDesktop::State {
     JavaProxyRef visibilityCallback;
     bool needToUpdate = false;
     bool debugEnabled = false;
+    bool advertisingIdFails = false;
 
     explicit State(JavaRuntime& java) : java(java) {}
 
@@ -51,8 +54,27 @@ JavaType Callback() {
     return JavaType::Object(NxToolsetDesktop::CallbackInterface);
 }
 
-// Desktop machines have no advertising identifier; this is what the stores answer when there is none.
+// What the stores answer when there is no identifier (no data folder open).
 constexpr const char* ZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+
+// A stand-in advertising identifier: stable for one data folder, different between folders (FNV-1a of the
+// folder path, written as a UUID).
+std::string AdvertisingIdForDataFolder() {
+    if (!Prefs::IsOpen())
+        return ZeroAdvertisingId;
+    const std::string folder = Prefs::Path().parent_path().string();
+    uint64_t a = 1469598103934665603ull, b = 1099511628211ull ^ 0x9e3779b97f4a7c15ull;
+    for (unsigned char c : folder) {
+        a = (a ^ c) * 1099511628211ull;
+        b = (b ^ c) * 0x100000001b3ull + 0x7f4a7c15ull;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%012llx", static_cast<unsigned>(a >> 32),
+                  static_cast<unsigned>((a >> 16) & 0xffff), static_cast<unsigned>(a & 0xfff),
+                  static_cast<unsigned>(0x8000 | ((b >> 48) & 0x3fff)),
+                  static_cast<unsigned long long>(b & 0xffffffffffffull));
+    return text;
+}
 
 JavaClassDef CallbackInterfaceDef() {
     // The library's one callback interface: an OnCallback overload per argument list it reports.
@@ -188,7 +210,11 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
     JavaClassDef utilities(UtilitiesClass);
     utilities
         .Static("UtilitiesGetGooglePlayAdvertisingId", {}, String,
-                [](JavaInvocation&) { return JavaValue(ZeroAdvertisingId); })
+                [state = state](JavaInvocation&) {
+                    std::lock_guard lock(state->mutex);
+                    return JavaValue(state->advertisingIdFails ? std::string()
+                                                               : AdvertisingIdForDataFolder());
+                })
         .Static("UtilitiesGetAmazonAdvertisingId", {}, String,
                 [](JavaInvocation&) { return JavaValue(ZeroAdvertisingId); })
         // The desktop build has no manifest meta-data; Android answers 0 for a missing key.
@@ -197,6 +223,11 @@ NxToolsetDesktop::NxToolsetDesktop(JavaRuntime& java) : state(std::make_shared<S
 }
 
 NxToolsetDesktop::~NxToolsetDesktop() = default;
+
+void NxToolsetDesktop::SetAdvertisingIdLookupFails(bool fails) {
+    std::lock_guard lock(state->mutex);
+    state->advertisingIdFails = fails;
+}
 
 namespace {
 

@@ -51,6 +51,9 @@ public:
     // Whether the store has a newer build ("NxActivityIsNeedToUpdate"); false on the desktop.
     void SetNeedToUpdate(bool needToUpdate);
     bool IsDebugEnabled() const;
+    // The store's advertising-identifier lookup answers an id stable for the open data folder; failing, it
+    // answers no text.
+    void SetAdvertisingIdLookupFails(bool fails);
 
 private:
     struct State;
