@@ -1,6 +1,8 @@
 #include "framework/advertising/Max/NxMaxManager.h"
 
 #include "engine/json/Json.h"
+#include "framework/analytics/Adjust/NxAdjustManager.h"
+#include "framework/analytics/Firebase/FirebaseManager.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Scheduling/Scheduler.h"
 
@@ -47,6 +49,13 @@ struct MaxConsentReceiver : IConsentReceiver {
     std::string GetVendorId() const override { return {}; }
     void SetUserConsent(bool value) override { NxMaxManager::SetUserConsent(value); }
 };
+
+// The analytics facades' two static operations, as the privacy service asks every receiver.
+template <class Facade>
+struct FacadeConsentReceiver : IConsentReceiver {
+    std::string GetVendorId() const override { return Facade::GetVendorId(); }
+    void SetUserConsent(bool value) override { Facade::SetUserConsent(value); }
+};
 } // namespace
 
 void ConsentReceivers::Register(const std::string& className, std::shared_ptr<IConsentReceiver> receiver) {
@@ -81,6 +90,13 @@ void NxMaxManager::ShowMediationDebugger() {
 
 void NxMaxManager::Install() {
     ConsentReceivers::Register(ClassName, std::make_shared<MaxConsentReceiver>());
+    // Tests may have put recorders under these names; only an empty slot gets the real facade.
+    if (!ConsentReceivers::Find("Modules.Firebase.FirebaseManager"))
+        ConsentReceivers::Register("Modules.Firebase.FirebaseManager",
+                                   std::make_shared<FacadeConsentReceiver<Firebase::FirebaseManager>>());
+    if (!ConsentReceivers::Find("Modules.Adjust.NxAdjustManager"))
+        ConsentReceivers::Register("Modules.Adjust.NxAdjustManager",
+                                   std::make_shared<FacadeConsentReceiver<Adjust::NxAdjustManager>>());
     Orvo::AdMediationStandIn::Instance().SetDispatcher([](float delay, std::function<void()> call) {
         static int target;
         General::Scheduler::Instance().CallMethodWithDelay(

@@ -1,5 +1,7 @@
+#include "engine/platform/ApplicationQuit.h"
 #include "framework/advertising/Max/MaxAdvertisingService.h"
 #include "framework/advertising/Max/MaxPrivacyService.h"
+#include "framework/analytics/Firebase/FirebaseManager.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "tests/framework/advertising/AdvertisingFixture.h"
@@ -240,3 +242,27 @@ TEST_F(MaxMediationTest, TheInteractiveConsentWindowWaitsForThePlayer) {
 }
 
 } // namespace
+
+// Without recorders in their slots, the consent decision reaches the analytics facades themselves.
+TEST(ConsentReceiversTest, InstallPutsTheAnalyticsFacadesUnderTheirClassNames) {
+    ConsentReceivers::Unregister("Modules.Firebase.FirebaseManager");
+    ConsentReceivers::Unregister("Modules.Adjust.NxAdjustManager");
+    Orvo::ApplicationQuit::ResetForTests();
+    Modules::Firebase::FirebaseManager::ResetForTests();
+    NxMaxManager::Install();
+
+    auto firebase = ConsentReceivers::Find("Modules.Firebase.FirebaseManager");
+    auto attribution = ConsentReceivers::Find("Modules.Adjust.NxAdjustManager");
+    ASSERT_TRUE(firebase && attribution);
+    EXPECT_EQ(firebase->GetVendorId(), "229");
+    EXPECT_EQ(attribution->GetVendorId(), "2822");
+
+    // A decision, even a refusal, lets the Firebase facade start instead of quitting the application.
+    firebase->SetUserConsent(false);
+    Modules::Firebase::FirebaseManager::Initialize(nullptr);
+    EXPECT_FALSE(Orvo::ApplicationQuit::IsRequested());
+
+    ConsentReceivers::Unregister("Modules.Firebase.FirebaseManager");
+    ConsentReceivers::Unregister("Modules.Adjust.NxAdjustManager");
+    Modules::Firebase::FirebaseManager::ResetForTests();
+}
