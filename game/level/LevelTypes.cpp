@@ -1,10 +1,14 @@
 #include "game/level/LevelTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/level/Objects/Gem.h"
 #include "game/level/Objects/GenericTargets.h"
 #include "game/level/Objects/LevelObject.h"
+#include "game/level/Objects/Marker.h"
 #include "game/level/Objects/OnExitResetterTrigger.h"
 #include "game/level/Objects/Portal.h"
+#include "game/level/Objects/RestrictedTarget.h"
+#include "game/level/Objects/Target.h"
 #include "game/runtime/Audio/ClipField.h"
 
 namespace Tumblix::Level {
@@ -31,6 +35,41 @@ void RegisterLevelTypes() {
     r.Register<TeleportableLevelObject>("TeleportableLevelObject");
     r.Register<Objects::GenericTrampolineTarget>("GenericTrampolineTarget");
     RegisterLevelObject<Objects::Portal>("Portal");
+    RegisterLevelObject<Objects::Marker>("Marker");
+
+    auto target = RegisterLevelObject<Objects::Target>("Target");
+    target.Field("lastTargetExplosion", &Objects::Target::lastTargetExplosion)
+        .Field("intermediateTargetExplosion", &Objects::Target::intermediateTargetExplosion)
+        .Field("collisionVibration", &Objects::Target::collisionVibration)
+        .Field("shineEffectProtoform", &Objects::Target::shineEffectProtoform)
+        .Field("radius", &Objects::Target::radius)
+        .Field("power", &Objects::Target::power);
+    Core::ClipField(target, "destroyIntermediateAudioClip", &Objects::Target::destroyIntermediateAudioClip);
+    target.Property<std::vector<std::string>>(
+        "destroyLastAudioClip",
+        [](const Objects::Target& t) {
+            std::vector<std::string> names;
+            for (const auto& clip : t.destroyLastAudioClip)
+                names.push_back(clip ? clip->Name() : std::string());
+            return names;
+        },
+        [](Objects::Target& t, std::vector<std::string> names) {
+            t.destroyLastAudioClip.clear();
+            for (const std::string& name : names)
+                t.destroyLastAudioClip.push_back(Core::AudioManager::LoadClip(name));
+        });
+    r.Register<Objects::RestrictedTarget>("RestrictedTarget").Inherit<Objects::Target>();
+
+    auto gem = RegisterLevelObject<Objects::Gem>("Gem");
+    gem.Field("mainCollider", &Objects::Gem::mainCollider)
+        .Field("collisionEffect", &Objects::Gem::collisionEffect)
+        .Field("flyDuration", &Objects::Gem::flyDuration)
+        .Field("movementCurveX", &Objects::Gem::movementCurveX)
+        .Field("movementCurveY", &Objects::Gem::movementCurveY)
+        .Field("movementCurveZ", &Objects::Gem::movementCurveZ)
+        .Field("offsetZ", &Objects::Gem::offsetZ)
+        .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
+    Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
     Objects::OnExitResetterTrigger::Register();
 }
 

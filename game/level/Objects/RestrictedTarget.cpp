@@ -1,0 +1,43 @@
+#include "game/level/Objects/RestrictedTarget.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Tumblix::Level::Objects {
+
+void RestrictedTarget::Init(Orvo::Rect zone, float offset) {
+    lifeZone = zone;
+    offsetFromBounds = offset;
+    hasZone = true;
+}
+
+Orvo::Vector3 RestrictedTarget::ExplosionPosition() const {
+    return explosionPosition ? *explosionPosition : transform().position();
+}
+
+void RestrictedTarget::FinishGame() {
+    explosionPosition.reset();
+    StopShineEffect();
+    LevelObject::FinishGame();
+}
+
+void RestrictedTarget::Update() {
+    if (!hasZone)
+        return;
+    Orvo::Vector3 position = transform().position();
+    if (lifeZone.Contains({position.x, position.y}))
+        return;
+    Orvo::Vector3 inward;
+    if (position.x < lifeZone.xMin())
+        inward.x += 1.0f;
+    if (position.x > lifeZone.xMax())
+        inward.x -= 1.0f;
+    if (position.y < lifeZone.yMin())
+        inward.y += 1.0f;
+    if (position.y > lifeZone.yMax())
+        inward.y -= 1.0f;
+    explosionPosition = position + inward * (offsetFromBounds + ExplosionOffsetFromGameZone);
+    sceneObject().SetActive(false);
+    Report<EventLeftGameZone>(this);
+}
+
+} // namespace Tumblix::Level::Objects
