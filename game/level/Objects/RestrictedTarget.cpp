@@ -14,8 +14,17 @@ Orvo::Vector3 RestrictedTarget::ExplosionPosition() const {
     return explosionPosition ? *explosionPosition : transform().position();
 }
 
-void RestrictedTarget::FinishGame() {
+void RestrictedTarget::StartGame() {
     explosionPosition.reset();
+    hasLeftZone = false;
+    Target::StartGame();
+}
+
+void RestrictedTarget::FinishGame() {
+    // Leaving the zone switches the target off, which finishes it; the level makes it explode after that,
+    // so the inward explosion point stays until the target is started again.
+    if (!hasLeftZone)
+        explosionPosition.reset();
     StopShineEffect();
     LevelObject::FinishGame();
 }
@@ -36,6 +45,7 @@ void RestrictedTarget::Update() {
     if (position.y > lifeZone.yMax())
         inward.y -= 1.0f;
     explosionPosition = position + inward * (offsetFromBounds + ExplosionOffsetFromGameZone);
+    hasLeftZone = true;
     sceneObject().SetActive(false);
     Report<EventLeftGameZone>(this);
 }

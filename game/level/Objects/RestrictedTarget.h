@@ -17,6 +17,7 @@ public:
     void Init(Orvo::Rect lifeZone, float offsetFromBounds);
 
     Orvo::Vector3 ExplosionPosition() const override;
+    void StartGame() override;
     void FinishGame() override;
     void Update() override;
 
@@ -25,6 +26,7 @@ private:
     float offsetFromBounds = 0.0f;
     bool hasZone = false; // until Init the target has no zone to leave
     std::optional<Orvo::Vector3> explosionPosition;
+    bool hasLeftZone = false;
 };
 
 } // namespace Tumblix::Level::Objects
