@@ -25,6 +25,8 @@
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
+#include "game/level/Input/Aiming.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
@@ -99,6 +101,7 @@ void StartRuntime() {
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
+    Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
@@ -106,6 +109,7 @@ void StartRuntime() {
     Modules::General::GUIDMapper::RuntimeInitialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
+    Tumblix::Level::Aiming::Init();
     Tumblix::StartShellRules();
 }
 
