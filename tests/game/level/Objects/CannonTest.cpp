@@ -43,7 +43,12 @@ struct CannonTest : PhysicalSystemFixture {
         CannonBase::EventShotEnd::Subscribe(onShotEnd);
         cannon = &MakeCannon();
     }
+    std::vector<ClassicCannon*> made;
+
     ~CannonTest() override {
+        // The input goes before the scene: the cannons let go of it first.
+        for (ClassicCannon* c : made)
+            c->FinishGame();
         CannonBase::EventAimingEnd::Unsubscribe(onAimingEnd);
         CannonBase::EventShotEnd::Unsubscribe(onShotEnd);
     }
@@ -80,6 +85,7 @@ struct CannonTest : PhysicalSystemFixture {
         data.additionalInfo = settings;
         c.SetData(data);
         c.Init(nullptr, Orvo::Rect(-100, -100, 200, 200), &input, Level::Aiming::Type::SL3);
+        made.push_back(&c);
         return c;
     }
     float BarrelLocal() const { return cannon->barrel->localEulerAngles().z; }
@@ -139,6 +145,7 @@ TEST_F(CannonTest, AStateOutsideTheFourIsRefusedNamingTheCurrentOne) {
     };
     auto& probe = scene.CreateObject("probe").AddComponent<Probe>();
     probe.Init(nullptr, {}, &input, Level::Aiming::Type::SL3);
+    made.push_back(&probe);
     try {
         probe.Switch(CannonBase::State::None);
         ADD_FAILURE();
