@@ -1,5 +1,7 @@
 #include "game/shell/Rules/TutorialManager.h"
 
+#include "game/level/Objects/ClassicCannon.h"
+
 #include "game/shell/Rules/FreeSkin.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -32,7 +34,7 @@ struct TutorialManagerTest : Tumblix::Testing::ShellFixture {
         hero->AddTag(Tag::Zubbo);
         plank = &engine.CreateObject("Plank").AddComponent<PhysicalBody>();
         plank->AddTag(Tag::SuperZubbo);
-        cannon = &engine.CreateObject("Cannon").AddComponent<Tumblix::Level::Objects::CannonBase>();
+        cannon = &engine.CreateObject("Cannon").AddComponent<Tumblix::Level::Objects::ClassicCannon>();
     }
     void Hit(PhysicalBody* a, PhysicalBody* b) {
         CollisionStartInfo info;
