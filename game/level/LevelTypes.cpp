@@ -11,6 +11,7 @@
 #include "game/level/Objects/RestrictedTarget.h"
 #include "game/level/Objects/RicochetCannon.h"
 #include "game/level/Objects/Target.h"
+#include "game/level/Projectiles/ProjectileTypes.h"
 #include "game/runtime/Audio/ClipField.h"
 
 namespace Tumblix::Level {
@@ -137,6 +138,8 @@ void RegisterLevelTypes() {
         .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
     Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
     Objects::OnExitResetterTrigger::Register();
+    // The cannons' templates place and fire the figures.
+    RegisterProjectileTypes();
 }
 
 } // namespace Tumblix::Level

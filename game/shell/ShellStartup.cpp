@@ -4,6 +4,7 @@
 #include "game/shell/Analytics/MatchCounter.h"
 #include "game/shell/Analytics/Sessions.h"
 #include "game/shell/Rules/TutorialManager.h"
+#include "game/shell/Skins/ShellFigureLook.h"
 
 namespace Tumblix {
 
@@ -12,6 +13,8 @@ void StartShellRules() {
     Days::Init();
     MatchCounter::Init();
     Sessions::Init();
+    // Level play dresses its figures through the shell's skins.
+    ShellFigureLook::InstallForGame();
 }
 
 } // namespace Tumblix

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
+#include "game/level/Objects/CannonSeams.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
@@ -19,7 +20,7 @@ namespace Tumblix::Level {
 
 // The hero seated in the barrel before a shot: dressed in the current skin, idling and mumbling now and then,
 // posing while the player aims, hidden at the shot. Its cannon drives it; the announcers hear its events.
-class AnimatorZubboInCannon : public Orvo::Behaviour {
+class AnimatorZubboInCannon : public Orvo::Behaviour, public Objects::ICannonFigure {
 public:
     static inline const int BoolAiming = Orvo::Animator::StringToHash("Aiming");
     static constexpr Orvo::Vector3 FlipY{1, -1, 1};
@@ -40,14 +41,14 @@ public:
     float barrelAngle = 0.0f;
     bool isFirstAppearence = true;
 
-    void Show();
-    void Hide();
-    void Idle();
-    void Aiming();
+    void Show() override;
+    void Hide() override;
+    void Idle() override;
+    void Aiming() override;
     void SetSkin(SkinConfig* skin);
-    void SetFlipped(bool isFlipped);
+    void SetFlipped(bool isFlipped) override;
     // Keeps the seated figure upright when the barrel swings past the vertical.
-    void OnBarrelAngleUpdate(float angle);
+    void OnBarrelAngleUpdate(float angle) override;
     // Nothing with no clips authored.
     void PlayIdleSound(float delay);
 

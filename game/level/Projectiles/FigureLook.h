@@ -48,6 +48,9 @@ public:
     virtual std::unique_ptr<LiveTrails> PlayTrails(SkinConfig* skin, const TrailsPlace& place,
                                                    const Orvo::Vector3 (&offsets)[5]) = 0;
 
+    // The skin the player wears now; null for the authored look.
+    virtual SkinConfig* CurrentSkin() = 0;
+
     static FigureLook* Installed() { return installed; }
     // Null uninstalls. The caller keeps ownership and uninstalls before it goes.
     static void Install(FigureLook* look) { installed = look; }

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/platform/Vibration/VibrationType.h"
+#include "game/level/Objects/CannonSeams.h"
 #include "game/level/PhysicalSystem/InteractionEvents.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/level/Projectiles/FigureLook.h"
@@ -22,7 +23,7 @@ namespace Tumblix::Level {
 
 // What a cannon fires: a pooled figure whose root carries one kind of this. The base gives every kind its
 // launch, life zone, teleport, direction change and pushes, its reaction to contacts, its skin and trails.
-class ProjectileBase : public Orvo::Behaviour {
+class ProjectileBase : public Orvo::Behaviour, public Objects::ICannonProjectile {
 public:
     Orvo::Ref<Orvo::Animator> animator;
     Modules::General::VibrationType collisionVibration = Modules::General::VibrationType::None;
@@ -42,9 +43,11 @@ public:
 
     // Called by the cannon before the launch.
     void Init(Orvo::Vector3 position, Orvo::Rect lifeZone, SkinConfig* skin);
+    // The cannon's form: dressed in the player's current skin, as the installed figure look tells it.
+    void Init(Orvo::Vector3 position, Orvo::Rect lifeZone) override;
     void StopTrails();
 
-    bool IsActive() const { return isActive; }
+    bool IsActive() const override { return isActive; }
     void SetIsActive(bool value) { isActive = value; }
     bool UsesGravity() const;
     PhysicalSystem::PhysicalBody* PhysicalBody() const { return physicalBody.Get(); }
@@ -52,7 +55,7 @@ public:
     LiveTrails* Trails() const { return trails.get(); }
 
     virtual Orvo::Vector2 FlyingDirection() const = 0;
-    virtual void FlyFromCannon(Orvo::Vector3 direction, float startingSpeed);
+    void FlyFromCannon(Orvo::Vector3 direction, float startingSpeed) override;
     virtual void Teleport(Orvo::Vector3 newPosition, Orvo::Vector3 exitDirection, float angle,
                           bool needRotateteUpAxis);
     // `newDirection` is a unit vector; every body keeps its own speed.

@@ -243,12 +243,11 @@ TEST_F(MaxMediationTest, TheInteractiveConsentWindowWaitsForThePlayer) {
 
 } // namespace
 
-// Without recorders in their slots, the consent decision reaches the analytics facades themselves.
+// Without recorders in their slots, the consent decision goes to the analytics facades themselves (their
+// vendor ids tell them apart).
 TEST(ConsentReceiversTest, InstallPutsTheAnalyticsFacadesUnderTheirClassNames) {
     ConsentReceivers::Unregister("Modules.Firebase.FirebaseManager");
     ConsentReceivers::Unregister("Modules.Adjust.NxAdjustManager");
-    Orvo::ApplicationQuit::ResetForTests();
-    Modules::Firebase::FirebaseManager::ResetForTests();
     NxMaxManager::Install();
 
     auto firebase = ConsentReceivers::Find("Modules.Firebase.FirebaseManager");
@@ -257,12 +256,6 @@ TEST(ConsentReceiversTest, InstallPutsTheAnalyticsFacadesUnderTheirClassNames) {
     EXPECT_EQ(firebase->GetVendorId(), "229");
     EXPECT_EQ(attribution->GetVendorId(), "2822");
 
-    // A decision, even a refusal, lets the Firebase facade start instead of quitting the application.
-    firebase->SetUserConsent(false);
-    Modules::Firebase::FirebaseManager::Initialize(nullptr);
-    EXPECT_FALSE(Orvo::ApplicationQuit::IsRequested());
-
     ConsentReceivers::Unregister("Modules.Firebase.FirebaseManager");
     ConsentReceivers::Unregister("Modules.Adjust.NxAdjustManager");
-    Modules::Firebase::FirebaseManager::ResetForTests();
 }

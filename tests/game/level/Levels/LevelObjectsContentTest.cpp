@@ -13,6 +13,7 @@
 #include "game/level/Objects/Target.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
+#include "tests/game/level/Projectiles/ProjectileFixture.h"
 
 namespace Tumblix::Testing {
 namespace {
@@ -23,6 +24,7 @@ struct LevelObjectsContentTest : PhysicalSystemFixture {
         Orvo::RegisterEngineTypes();
         Core::RegisterRuntimeTypes();
         Level::RegisterLevelTypes();
+        RegisterStandInCharacterView();
         Orvo::Template::ClearCache();
     }
 };
@@ -45,7 +47,7 @@ TEST_F(LevelObjectsContentTest, EveryCatalogueItemBuildsItsKindWithItsOwnIndex) 
         EXPECT_NE(entry.level, Orvo::LogLevel::Error) << entry.message;
 }
 
-// A hero stand-in for the cannon until the jointed figure's template is in the catalogue's cannons.
+// A bare ball of a figure: the cannon's road without the jointed hero.
 struct StandInFigure : Orvo::Behaviour, Level::Objects::ICannonProjectile {
     void Init(Orvo::Vector3 position, Orvo::Rect) override { transform().SetPosition(position); }
     void FlyFromCannon(Orvo::Vector3 direction, float speed) override {
@@ -54,7 +56,11 @@ struct StandInFigure : Orvo::Behaviour, Level::Objects::ICannonProjectile {
     bool IsActive() const override { return true; }
 };
 
-TEST_F(LevelObjectsContentTest, ALevelBodyBuildsAimsFiresAndTheTargetIsHit) {
+struct FiredAtTarget : LevelObjectsContentTest, ::testing::WithParamInterface<bool> {};
+
+// With the stand-in figure, and with the hero the shipped cannon names itself.
+TEST_P(FiredAtTarget, ALevelBodyBuildsAimsFiresAndTheTargetIsHit) {
+    const bool shippedHero = GetParam();
     Orvo::PhysicsSystem physics{engine};
     Orvo::TypeRegistry::Global().Register<StandInFigure>("StandInFigure");
     auto body = Orvo::FromJsonText<LevelsRepository::LevelBody>(R"({"data": {"levelObjectsData": [
@@ -80,13 +86,15 @@ TEST_F(LevelObjectsContentTest, ALevelBodyBuildsAimsFiresAndTheTargetIsHit) {
     ASSERT_TRUE(cannon && target);
     EXPECT_EQ(cannon->ConnectedCameraPosition(), Orvo::Vector3(4, 3, -20));
     std::string error;
-    cannon->projectileProtoform = Orvo::Template::Parse(R"({"name": "Hero", "id": "hero", "components": [
+    ASSERT_TRUE(cannon->projectileProtoform) << "the cannon names its figure";
+    if (!shippedHero)
+        cannon->projectileProtoform = Orvo::Template::Parse(R"({"name": "Hero", "id": "hero", "components": [
         {"type": "Rigidbody", "fields": {"continuousCollision": true}}, {"type": "SphereCollider", "fields": {"radius": 0.3}},
         {"type": "CollisionNotifier", "fields": {"parentBody": {"ref": "hero"}}},
         {"type": "PhysicalBodyPart", "fields": {"parentBody": {"ref": "hero"}}},
         {"type": "PhysicalBody", "fields": {"defaultTags": [100], "notifiers": [{"ref": "hero"}]}},
         {"type": "StandInFigure"}]})",
-                                                        "Hero", error);
+                                                            "Hero", error);
     ASSERT_TRUE(cannon->projectileProtoform) << error;
 
     Step(); // the placed bodies reach the physics world
@@ -112,6 +120,7 @@ TEST_F(LevelObjectsContentTest, ALevelBodyBuildsAimsFiresAndTheTargetIsHit) {
     Level::Objects::Target::EventCollidedWithProjectile::Unsubscribe(onHit);
     cannon->FinishGame(); // lets go of the input before it goes
 }
+INSTANTIATE_TEST_SUITE_P(Figures, FiredAtTarget, ::testing::Bool());
 
 } // namespace
 } // namespace Tumblix::Testing

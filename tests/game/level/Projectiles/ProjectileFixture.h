@@ -23,6 +23,16 @@ struct StandInCharacterView : Orvo::Behaviour {
     Orvo::Ref<Orvo::Transform> headwearHolder;
 };
 
+// The hero's templates name the shell's character view; level tests build them with this stand-in.
+inline void RegisterStandInCharacterView() {
+    auto& registry = Orvo::TypeRegistry::Global();
+    if (!registry.Find("CharacterView"))
+        registry.Register<StandInCharacterView>("CharacterView")
+            .Field("renderers", &StandInCharacterView::renderers)
+            .Field("headwearBone", &StandInCharacterView::headwearBone)
+            .Field("headwearHolder", &StandInCharacterView::headwearHolder);
+}
+
 // Records what the figure asks of the shell's skins and trails.
 struct RecordingLook : Level::FigureLook {
     struct Trails : Level::LiveTrails {
@@ -40,7 +50,10 @@ struct RecordingLook : Level::FigureLook {
     int playing = 0;
     Level::TrailsPlace place;
 
+    SkinConfig* current = nullptr;
+
     void Apply(Orvo::Behaviour&, SkinConfig* skin) override { applied.push_back(skin); }
+    SkinConfig* CurrentSkin() override { return current; }
     std::unique_ptr<Level::LiveTrails> PlayTrails(SkinConfig*, const Level::TrailsPlace& at,
                                                   const Orvo::Vector3 (&)[5]) override {
         calls.push_back("Play");
@@ -58,12 +71,7 @@ struct ProjectileFixture : PhysicalSystemFixture {
     ProjectileFixture() {
         Orvo::RegisterAnimTypes();
         Orvo::RegisterRenderTypes();
-        auto& registry = Orvo::TypeRegistry::Global();
-        if (!registry.Find("CharacterView"))
-            registry.Register<StandInCharacterView>("CharacterView")
-                .Field("renderers", &StandInCharacterView::renderers)
-                .Field("headwearBone", &StandInCharacterView::headwearBone)
-                .Field("headwearHolder", &StandInCharacterView::headwearHolder);
+        RegisterStandInCharacterView();
         Level::RegisterProjectileTypes();
         Level::FigureLook::Install(&look);
         Level::Projectile::lastFlightAnimationIndex = -1;
