@@ -353,8 +353,12 @@ void AdvertisingManager::InitializeService(General::ServiceLocator::IServiceCont
     }
     auto handler =
         std::make_shared<General::Abstraction::IInitializationResultNotifier::InitializedEvent::Handler>();
-    *handler = [this, handler, onCompleteCallback, onErrorCallback](InitializationStatus status) {
-        OnInitialized().Remove(*handler);
+    queueInitializedHandler = handler;
+    std::weak_ptr<General::Abstraction::IInitializationResultNotifier::InitializedEvent::Handler> self =
+        handler;
+    *handler = [this, self, onCompleteCallback, onErrorCallback](InitializationStatus status) {
+        if (auto own = self.lock())
+            OnInitialized().Remove(*own);
         if (status == InitializationStatus::None || status == InitializationStatus::Success) {
             if (onCompleteCallback)
                 onCompleteCallback();

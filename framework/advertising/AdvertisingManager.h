@@ -178,6 +178,9 @@ private:
     int interstitialTimesShown = 0;
     bool initializeRequested = false;
     bool backgroundSubscribed = false;
+    // The queue's wait for the initialised event; held here so that the handler does not own itself.
+    std::shared_ptr<General::Abstraction::IInitializationResultNotifier::InitializedEvent::Handler>
+        queueInitializedHandler;
     int inactivitySubscriptions = 0;
 };
 
