@@ -14,6 +14,7 @@
 #include "engine/ui/UiScrollView.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "tools/devmenu/CameraPresets/CameraPresets.h"
+#include "tools/devmenu/ColorSchemeEditor/ColorSchemeEditor.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
 #include "tools/devmenu/UaMenu/UiKit.h"
 
@@ -159,9 +160,10 @@ void DevMenu::AddCameraPreset(StaticCameraPresetWidget& w) {
 }
 
 void DevMenu::AddColorScheme(ColorSchemeWidget& w) {
-    // The colour-scheme editor view is not part of this menu yet: the record is kept without a view.
-    if (SceneObject* o = Make(colorSchemesWidgetProtoform, w))
+    if (SceneObject* o = Make(colorSchemesWidgetProtoform, w)) {
+        o->GetComponent<ColorSchemeEditor::UIColorSchemesWidget>()->Init(w.OnChange);
         w.SetInstantiatedWidget(o);
+    }
 }
 
 void DevMenu::AddDropdown(DropdownWidget& w) {
@@ -236,6 +238,7 @@ DevCanvas* BuildDevCanvas() {
     panel.separatorWidgetProtoform = BuildSeparatorView;
     panel.sliderWidgetProtoform = BuildSliderView;
     panel.cameraUtilsWidgetProtoform = BuildCameraUtilsView;
+    panel.colorSchemesWidgetProtoform = ColorSchemeEditor::BuildColorSchemesView;
     panel.dropdownWidgetProtoform = BuildDropdownView;
     panel.radiobuttonsWidgetProtoform = BuildRadioButtonsView;
     panelObject.SetActive(false);
