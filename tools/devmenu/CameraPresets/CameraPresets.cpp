@@ -159,6 +159,8 @@ void UICameraUtilsWidget::SetCameraControlsVisibility(bool visible) {
          {ObjectOf(presetsDropdown), ObjectOf(applyPresetButton), ObjectOf(cameraSizeSlider),
           ObjectOf(cameraDistanceSlider), ObjectOf(cameraSizeLabel), ObjectOf(cameraDistanceLabel)})
         SetActive(o, visible);
+    for (SceneObject* row : {presetsRow.Get(), sizeRow.Get(), distanceRow.Get()})
+        SetActive(row, visible);
 }
 
 void UICameraUtilsWidget::OnEnumerateCamerasClick() {
@@ -211,6 +213,7 @@ void UICameraUtilsWidget::UpdatePresetsVisibility() {
     bool any = !StaticCameraPresetsStorage::Instance().CameraPresets().empty();
     SetActive(ObjectOf(presetsDropdown), any);
     SetActive(ObjectOf(applyPresetButton), any);
+    SetActive(presetsRow.Get(), any);
 }
 
 void UICameraUtilsWidget::OnCameraSizeChanged(float value) {
@@ -259,11 +262,13 @@ SceneObject& BuildCameraUtilsView(Transform& parent) {
     view.cameraDropdown = &UiKit::Dropdown(cams.transform(), 300);
     view.cameraDropdown->sceneObject().SetActive(false);
     SceneObject& presets = UiKit::Row(root.transform(), "Presets");
+    view.presetsRow = &presets;
     view.presetsDropdown = &UiKit::Dropdown(presets.transform(), 300);
     view.applyPresetButton = &UiKit::Button(presets.transform(), "Apply", 140);
     auto sliderRow = [&root](const char* name, float min, float max, Ref<UiSlider>& slider,
-                             Ref<UiLabel>& label) {
+                             Ref<UiLabel>& label, Ref<SceneObject>& rowRef) {
         SceneObject& row = UiKit::Row(root.transform(), name);
+        rowRef = &row;
         UiKit::Size(UiKit::Text(row.transform(), name).sceneObject(), 140, -1);
         UiSlider& s = UiKit::Slider(row.transform(), 300);
         s.SetMinValue(min);
@@ -273,8 +278,8 @@ SceneObject& BuildCameraUtilsView(Transform& parent) {
         UiKit::Size(value.sceneObject(), 80, -1);
         label = &value;
     };
-    sliderRow("Size", 0.1f, 120, view.cameraSizeSlider, view.cameraSizeLabel);
-    sliderRow("Distance", -20, 20, view.cameraDistanceSlider, view.cameraDistanceLabel);
+    sliderRow("Size", 0.1f, 120, view.cameraSizeSlider, view.cameraSizeLabel, view.sizeRow);
+    sliderRow("Distance", -20, 20, view.cameraDistanceSlider, view.cameraDistanceLabel, view.distanceRow);
     return root;
 }
 

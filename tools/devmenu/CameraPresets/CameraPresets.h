@@ -74,6 +74,8 @@ public:
     int selectedCamera = -1;
     int selectedPreset = -1;
     Orvo::Vector3 originalPosition;
+    // The template's rows around the controls, hidden with them so no empty row shows.
+    Orvo::Ref<Orvo::SceneObject> presetsRow, sizeRow, distanceRow;
 
     void Init();
     void OnEnumerateCamerasClick();

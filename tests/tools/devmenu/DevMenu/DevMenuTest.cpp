@@ -226,7 +226,9 @@ TEST_F(DevMenuTest, PresetsAreStoredUnderUniqueAliasesListedAndApplied) {
     page.AddStaticCameraPresetsWidget();
     DevMenuManager::Initialize(page);
     auto& widget = View<UICameraUtilsWidget>(page.Widgets[1]);
+    EXPECT_FALSE(widget.sizeRow->activeSelf()) << "no empty rows before a camera is chosen";
     widget.enumerateCamerasButton->onClick.Invoke();
+    EXPECT_TRUE(widget.sizeRow->activeSelf());
     ASSERT_EQ(widget.cameras.size(), 1u);
     EXPECT_EQ(widget.cameraSizeLabel->text(), "60.0");
     widget.cameraDistanceSlider->SetValue(3);
