@@ -34,6 +34,7 @@
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
+#include "tools/devmenu/DevMenu/DevMenuBootstrap.h"
 #include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 
 #include <cstdio>
@@ -178,6 +179,9 @@ int RunGame(const AppOptions& options) {
             // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
             const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
             Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
+            // The first-generation developer menu, also development builds only; TUMBLIX_OPEN_DEV_MENU=1
+            // opens it.
+            Modules::DevMenu::InstallDevMenu(nullptr, std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
         }
 
         while (status == 0 && (!options.frames || frames < *options.frames)) {

@@ -4,6 +4,7 @@
 #include "tools/devmenu/ColorSchemes/ColorSchemeWidget.h"
 #include "tools/devmenu/UaMenu/AbTestWidget.h"
 #include "tools/devmenu/UaMenu/BuildInfoWidget.h"
+#include "tools/devmenu/UaMenu/CameraUtilitiesWidget.h"
 #include "tools/devmenu/UaMenu/DevMenuTemplate.h"
 #include "tools/devmenu/UaMenu/WidgetModels.h"
 #include "tools/devmenu/UaMenu/WidgetViews.h"
@@ -31,6 +32,7 @@ void RegisterBuiltInTemplates() {
     RegisterSpecialWidgetTemplates();
     ColorSchemes::RegisterColorSchemeWidgetTemplate();
     RegisterDevMenuTemplate();
+    RegisterCameraUtilitiesTemplate();
 }
 
 } // namespace
@@ -61,6 +63,7 @@ WidgetsConfigStorage::WidgetsConfigStorage() {
     RegisterWidget<Vector3Model>(LoadProtoform("Vector3Widget"));
     RegisterWidget<WidgetGroupModel>(LoadProtoform("WidgetGroup"));
     RegisterWidget<BuildInfoModel>(LoadProtoform("BuildInfoWidget"));
+    RegisterWidget<CameraUtilitiesModel>(LoadProtoform("CameraUtilsWidget"));
 }
 
 WidgetProtoform WidgetsConfigStorage::GetProtoform(std::type_index type) const {
