@@ -6,6 +6,7 @@
 #include "game/level/Objects/GenericTargets.h"
 #include "game/level/Objects/LevelObject.h"
 #include "game/level/Objects/Marker.h"
+#include "game/level/Objects/Moving/MovingTypes.h"
 #include "game/level/Objects/OnExitResetterTrigger.h"
 #include "game/level/Objects/Portal.h"
 #include "game/level/Objects/RestrictedTarget.h"
@@ -137,6 +138,7 @@ void RegisterLevelTypes() {
         .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
     Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
     Objects::OnExitResetterTrigger::Register();
+    Objects::RegisterMovingObjectTypes();
 }
 
 } // namespace Tumblix::Level
