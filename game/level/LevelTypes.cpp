@@ -11,6 +11,7 @@
 #include "game/level/Objects/Portal.h"
 #include "game/level/Objects/RestrictedTarget.h"
 #include "game/level/Objects/RicochetCannon.h"
+#include "game/level/Objects/Switching/SwitchingTypes.h"
 #include "game/level/Objects/Target.h"
 #include "game/runtime/Audio/ClipField.h"
 
@@ -89,7 +90,6 @@ void RegisterLevelTypes() {
     r.Register<GenericFanTarget>("GenericFanTarget");
     r.Register<TeleportableLevelObject>("TeleportableLevelObject");
     r.Register<Objects::GenericTrampolineTarget>("GenericTrampolineTarget");
-    RegisterLevelObject<Objects::Portal>("Portal");
     RegisterLevelObject<Objects::Marker>("Marker");
 
     auto target = RegisterLevelObject<Objects::Target>("Target");
@@ -139,6 +139,7 @@ void RegisterLevelTypes() {
     Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
     Objects::OnExitResetterTrigger::Register();
     Objects::RegisterMovingObjectTypes();
+    Objects::RegisterSwitchingObjectTypes();
 }
 
 } // namespace Tumblix::Level
