@@ -1,5 +1,6 @@
 #include "game/level/Objects/Switching/SwitchingTypes.h"
 
+#include "game/level/Objects/Feedback/CollisionFeedback.h"
 #include "game/level/Objects/ObjectFields.h"
 #include "game/level/Objects/Portal.h"
 #include "game/level/Objects/Switching/SwitchingObjects.h"
@@ -62,6 +63,10 @@ void RegisterSwitchingObjectTypes() {
         .Field("bottomRightBackCorner", &Floor::bottomRightBackCorner)
         .Field("bottomRightFrontCorner", &Floor::bottomRightFrontCorner)
         .Field("bottomLeftFrontCorner", &Floor::bottomLeftFrontCorner);
+
+    // The level's collision feedback, placed once per level scene; the tables are settings assets.
+    r.Register<Sounds::PhysicalInteractionSoundsPlayer>("PhysicalInteractionSoundsPlayer");
+    r.Register<FX::PhysicalInteractionEffectsSpawner>("PhysicalInteractionEffectsSpawner");
 }
 
 } // namespace Tumblix::Level::Objects

@@ -2,7 +2,7 @@
 
 namespace Tumblix::Level::Objects {
 
-// Field tables of buttons, switches, cages, portals, dynamite and floors.
+// Field tables of buttons, switches, cages, portals, dynamite, floors and the collision feedback.
 void RegisterSwitchingObjectTypes();
 
 } // namespace Tumblix::Level::Objects
