@@ -6,10 +6,12 @@
 #include "game/level/Objects/GenericTargets.h"
 #include "game/level/Objects/LevelObject.h"
 #include "game/level/Objects/Marker.h"
+#include "game/level/Objects/Moving/MovingTypes.h"
 #include "game/level/Objects/OnExitResetterTrigger.h"
 #include "game/level/Objects/Portal.h"
 #include "game/level/Objects/RestrictedTarget.h"
 #include "game/level/Objects/RicochetCannon.h"
+#include "game/level/Objects/Switching/SwitchingTypes.h"
 #include "game/level/Objects/Target.h"
 #include "game/level/Projectiles/ProjectileTypes.h"
 #include "game/runtime/Audio/ClipField.h"
@@ -89,7 +91,6 @@ void RegisterLevelTypes() {
     r.Register<GenericFanTarget>("GenericFanTarget");
     r.Register<TeleportableLevelObject>("TeleportableLevelObject");
     r.Register<Objects::GenericTrampolineTarget>("GenericTrampolineTarget");
-    RegisterLevelObject<Objects::Portal>("Portal");
     RegisterLevelObject<Objects::Marker>("Marker");
 
     auto target = RegisterLevelObject<Objects::Target>("Target");
@@ -138,6 +139,8 @@ void RegisterLevelTypes() {
         .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
     Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
     Objects::OnExitResetterTrigger::Register();
+    Objects::RegisterMovingObjectTypes();
+    Objects::RegisterSwitchingObjectTypes();
     // The cannons' templates place and fire the figures.
     RegisterProjectileTypes();
 }
