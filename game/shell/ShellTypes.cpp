@@ -1,5 +1,8 @@
 #include "game/shell/ShellTypes.h"
 
+#include "framework/core/Initialization/InitQueueServiceRegistry.h"
+#include "game/shell/Advertising/CustomAdvertisingManager.h"
+
 #include "engine/scene/TypeRegistry.h"
 
 #include "engine/ui/UiTypes.h"
@@ -25,6 +28,8 @@ void RegisterShellTypes() {
     if (done)
         return;
     done = true;
+    // The queue names the game's advertising manager in place of the framework's.
+    Modules::General::InitQueueServiceRegistry::Register<CustomAdvertisingManager>();
     Orvo::RegisterUiTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
