@@ -2,6 +2,7 @@
 
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
+#include "game/shell/Popups/LevelResultPopups.h"
 
 #include "engine/scene/TypeRegistry.h"
 
@@ -31,6 +32,7 @@ void RegisterShellTypes() {
     // The queue names the game's advertising manager in place of the framework's.
     Modules::General::InitQueueServiceRegistry::Register<CustomAdvertisingManager>();
     Orvo::RegisterUiTypes();
+    RegisterLevelResultPopupTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
     r.Register<ButtonVibration>("ButtonVibration")
