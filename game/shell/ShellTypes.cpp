@@ -3,6 +3,7 @@
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "game/shell/Popups/LevelResultPopups.h"
+#include "game/shell/Popups/OfferPopups.h"
 
 #include "engine/scene/TypeRegistry.h"
 
@@ -33,6 +34,7 @@ void RegisterShellTypes() {
     Modules::General::InitQueueServiceRegistry::Register<CustomAdvertisingManager>();
     Orvo::RegisterUiTypes();
     RegisterLevelResultPopupTypes();
+    RegisterOfferPopupTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
     r.Register<ButtonVibration>("ButtonVibration")
