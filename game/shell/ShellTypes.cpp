@@ -4,6 +4,7 @@
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
+#include "game/shell/Popups/SmallPopups.h"
 
 #include "engine/scene/TypeRegistry.h"
 
@@ -35,6 +36,7 @@ void RegisterShellTypes() {
     Orvo::RegisterUiTypes();
     RegisterLevelResultPopupTypes();
     RegisterOfferPopupTypes();
+    RegisterSmallPopupTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
     r.Register<ButtonVibration>("ButtonVibration")
