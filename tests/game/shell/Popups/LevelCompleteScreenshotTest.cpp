@@ -20,6 +20,7 @@
 #include "game/runtime/Ui/BlurManager.h"
 #include "game/shell/Config/GameConfig.h"
 #include "game/shell/Popups/LevelResultPopups.h"
+#include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/ShellTypes.h"
 
 #include <gtest/gtest.h>
@@ -135,9 +136,24 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
             clock.Advance(1.0 / 30.0);
             engine.RunFrame();
         }
-        Tumblix::UiLevelComplete* popup = Tumblix::UiLevelComplete::Protoform.Instance();
-        ASSERT_NE(popup, nullptr);
-        popup->Show([](Tumblix::UiLevelComplete::HideResult) {}, nullptr, 24.7f, 4, 2, 4, false);
+        // Authors can look at another popup: TUMBLIX_POPUP_SHOW=UiPause (or UiLevelFailed, SuperZubboPopup,
+        // BonusLevelLastChancePopup, UiInfo).
+        const std::string other = std::getenv("TUMBLIX_POPUP_SHOW") ? std::getenv("TUMBLIX_POPUP_SHOW") : "";
+        if (other == "UiPause")
+            Tumblix::UiPause::Protoform.Instance()->Show(nullptr, true, "7");
+        else if (other == "UiLevelFailed")
+            Tumblix::UiLevelFailed::Protoform.Instance()->Show(nullptr);
+        else if (other == "SuperZubboPopup")
+            Tumblix::SuperZubboPopup::Protoform.Instance()->Show(nullptr);
+        else if (other == "BonusLevelLastChancePopup")
+            Tumblix::BonusLevelLastChancePopup::Protoform.Instance()->Show(nullptr);
+        else if (other == "UiInfo")
+            Tumblix::UiInfo::Protoform.Instance()->Show(Tumblix::UiInfo::Type::NoAds, nullptr);
+        else {
+            Tumblix::UiLevelComplete* popup = Tumblix::UiLevelComplete::Protoform.Instance();
+            ASSERT_NE(popup, nullptr);
+            popup->Show([](Tumblix::UiLevelComplete::HideResult) {}, nullptr, 24.7f, 4, 2, 4, false);
+        }
         while (!shot.saved && shot.frames < 100) {
             clock.Advance(1.0 / 30.0);
             engine.RunFrame();
