@@ -1,5 +1,11 @@
 #include "game/shell/ShellTypes.h"
 
+#include "framework/core/Initialization/InitQueueServiceRegistry.h"
+#include "game/shell/Advertising/CustomAdvertisingManager.h"
+#include "game/shell/Popups/LevelResultPopups.h"
+#include "game/shell/Popups/OfferPopups.h"
+#include "game/shell/Popups/SmallPopups.h"
+
 #include "engine/scene/TypeRegistry.h"
 
 #include "engine/ui/UiTypes.h"
@@ -25,7 +31,12 @@ void RegisterShellTypes() {
     if (done)
         return;
     done = true;
+    // The queue names the game's advertising manager in place of the framework's.
+    Modules::General::InitQueueServiceRegistry::Register<CustomAdvertisingManager>();
     Orvo::RegisterUiTypes();
+    RegisterLevelResultPopupTypes();
+    RegisterOfferPopupTypes();
+    RegisterSmallPopupTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
     r.Register<ButtonVibration>("ButtonVibration")
