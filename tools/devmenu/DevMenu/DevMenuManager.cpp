@@ -90,7 +90,7 @@ void DevMenu::SetOpacity(float value) {
     }
 }
 
-SceneObject* DevMenu::Make(const Protoform& protoform, Widget& widget) {
+SceneObject* DevMenu::Make(const Protoform& protoform, Widget& /*widget*/) {
     if (!protoform || !widgetsParent)
         return nullptr;
     SceneObject& view = protoform(*widgetsParent);
