@@ -13,12 +13,16 @@ namespace {
 
 void ToggleSound() {
     Core::AudioManager* audio = Core::AudioManager::Instance();
+    if (!audio)
+        return;
     audio->SetSoundEnable(!audio->IsSoundEnable());
     GameAnalytics::SoundButtonClick(audio->IsSoundEnable());
 }
 
 void ToggleMusic() {
     Core::AudioManager* audio = Core::AudioManager::Instance();
+    if (!audio)
+        return;
     audio->SetMusicEnable(!audio->IsMusicEnable());
     GameAnalytics::MusicButtonClick(audio->IsMusicEnable());
 }
@@ -65,9 +69,10 @@ void UiSettingsModule::Wire(Orvo::Ref<Orvo::UiButton>& button, Orvo::Ref<Core::U
 }
 
 void UiSettingsModule::Refresh() {
-    Core::AudioManager* audio = Core::AudioManager::Instance();
-    Apply(soundButtonItem, audio->IsSoundEnable());
-    Apply(musicButtonItem, audio->IsMusicEnable());
+    if (Core::AudioManager* audio = Core::AudioManager::Instance()) {
+        Apply(soundButtonItem, audio->IsSoundEnable());
+        Apply(musicButtonItem, audio->IsMusicEnable());
+    }
     Apply(vibrationButtonItem, Modules::General::NxVibrationManager::IsVibrationEnabled());
     Apply(notificationsItem, Notifications::Enabled());
 }
