@@ -5,8 +5,38 @@
 #include "engine/ui/UiTypes.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Units/UnitTypes.h"
+#include "game/shell/Analytics/GameAnalytics.h"
+#include "game/shell/Screens/DailyRewardScreens.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
+#include "game/shell/Ui/UiWaiting.h"
+
+#include <any>
+
+// A day cell's table of looks: [{"state": 0, "actions": [{"ref": ...}, ...]}, ...].
+template <>
+struct Orvo::FieldCodec<std::vector<Tumblix::DailyRewardStateInfo>> {
+    using Actions = std::vector<Ref<Core::PropertyAction>>;
+    static Json Write(const std::vector<Tumblix::DailyRewardStateInfo>& value, FieldContext& context) {
+        Json list = Json::array();
+        for (const auto& info : value)
+            list.push_back({{"state", static_cast<int>(info.state)},
+                            {"actions", FieldCodec<Actions>::Write(info.actions, context)}});
+        return list;
+    }
+    static void Read(std::vector<Tumblix::DailyRewardStateInfo>& value, const Json& json,
+                     FieldContext& context) {
+        if (!json.is_array())
+            throw JsonError("a table of states must be an array");
+        std::vector<Tumblix::DailyRewardStateInfo> result(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            result[i].state = static_cast<Tumblix::DailyRewardState>(json[i].value("state", 0));
+            if (json[i].contains("actions"))
+                FieldCodec<Actions>::Read(result[i].actions, json[i]["actions"], context);
+        }
+        value = std::move(result);
+    }
+};
 
 namespace Tumblix {
 
@@ -29,6 +59,33 @@ bool MenuScreenHooks::RefuseWithoutInternet() {
         return false;
     ShowInfo("NoInternet");
     return true;
+}
+
+void MenuScreenHooks::ShowRewardedVideo(const std::string& placement,
+                                        std::function<void(CustomAdvertisingManager::VideoResult)> onResult) {
+    using Result = CustomAdvertisingManager::VideoResult;
+    auto onClick = [placement] { GameAnalytics::SendVideoClick(placement); };
+    Ui::UiWaiting* waiting = Ui::UiWaiting::Protoform.Instance();
+    if (!waiting) {
+        if (Current().showVideo)
+            Current().showVideo(std::move(onResult), onClick);
+        else
+            onResult(Result::NoAds);
+        return;
+    }
+    waiting->Show([onResult](std::any r) {
+        const Result* result = std::any_cast<Result>(&r);
+        onResult(result ? *result : Result::NoAds);
+    });
+    Orvo::Ref<Ui::UiWaiting> overlay(waiting);
+    auto hide = [overlay](Result r) {
+        if (Ui::UiWaiting* w = overlay.Get())
+            w->Hide(r);
+    };
+    if (Current().showVideo)
+        Current().showVideo(hide, onClick);
+    else
+        hide(Result::NoAds);
 }
 
 void RegisterMenuScreenTypes() {
@@ -97,6 +154,40 @@ void RegisterMenuScreenTypes() {
         b.Field("gemsLabel", &UiSettings::gemsLabel)
             .Field("closeButton", &UiSettings::closeButton)
             .Field("termsAndPrivacyButton", &UiSettings::termsAndPrivacyButton);
+    }
+    r.Register<DailyRewardStateItem>("DailyRewardStateItem").Field("states", &DailyRewardStateItem::states);
+    r.Register<RewardPreview>("RewardPreview")
+        .Field("gemsPreview", &RewardPreview::gemsPreview)
+        .Field("skinPreview", &RewardPreview::skinPreview)
+        .Field("skinImage", &RewardPreview::skinImage)
+        .Field("gemsCountLabel", &RewardPreview::gemsCountLabel);
+    r.Register<UiDailyRewardCell>("UiDailyRewardCell")
+        .Field("textDay", &UiDailyRewardCell::textDay)
+        .Field("preview", &UiDailyRewardCell::preview)
+        .Field("buttonTake", &UiDailyRewardCell::buttonTake)
+        .Field("index", &UiDailyRewardCell::index);
+    {
+        auto b = r.Register<UiDailyReward>("UiDailyReward");
+        UiTweensUnitWithBlurFields(b);
+        b.Field("titleLabel", &UiDailyReward::titleLabel)
+            .Field("gemsLayout", &UiDailyReward::gemsLayout)
+            .Field("gemsCountLabel", &UiDailyReward::gemsCountLabel)
+            .Field("takeX2Button", &UiDailyReward::takeX2Button)
+            .Field("takeGemsButton", &UiDailyReward::takeGemsButton)
+            .Field("takeGemsButtonImage", &UiDailyReward::takeGemsButtonImage)
+            .Field("takeButtonAppearDelay", &UiDailyReward::takeButtonAppearDelay)
+            .Field("takeButtonAppearDuration", &UiDailyReward::takeButtonAppearDuration)
+            .Field("skinLayout", &UiDailyReward::skinLayout)
+            .Field("skinPreviewImage", &UiDailyReward::skinPreviewImage)
+            .Field("getSkinButton", &UiDailyReward::getSkinButton);
+    }
+    {
+        auto b = r.Register<UiCalendar>("UiCalendar");
+        Core::UiUnitFields(b);
+        b.Field("close", &UiCalendar::close)
+            .Field("gemsLabel", &UiCalendar::gemsLabel)
+            .Field("content", &UiCalendar::content)
+            .Field("dailyRewards", &UiCalendar::dailyRewards);
     }
 }
 

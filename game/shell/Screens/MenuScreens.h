@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/Levels/GameMode.h"
+#include "game/shell/Advertising/CustomAdvertisingManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,12 +28,19 @@ struct MenuScreenHooks {
     std::function<void(std::function<void(bool)> onComplete)> showCmpWindowFromSettings;
     // The developer page's switch that opens every mode.
     std::function<bool()> areModesUnlocked;
+    // A rewarded video: its result, and onClick when the player taps the advert. Unset: no adverts.
+    std::function<void(std::function<void(CustomAdvertisingManager::VideoResult)> onResult,
+                       std::function<void()> onClick)>
+        showVideo;
 
     static MenuScreenHooks& Current();
     static void ShowInfo(const std::string& infoType);
     static bool AreModesUnlocked();
     // No network: the information popup is shown and the caller stays where it is.
     static bool RefuseWithoutInternet();
+    // A rewarded video behind the waiting overlay; `onResult` runs once the overlay has gone.
+    static void ShowRewardedVideo(const std::string& placement,
+                                  std::function<void(CustomAdvertisingManager::VideoResult)> onResult);
 };
 
 void RegisterMenuScreenTypes();
