@@ -124,6 +124,14 @@ void UiDailyReward::Show(Callback onHided, const Reward& reward, int day) {
             image->SetColor(c);
             Orvo::KillTweens(*image);
             Orvo::Ref<Orvo::UiButton> button(single);
+            // The caption comes in with its button, so no text floats over an empty panel meanwhile.
+            for (Orvo::UiLabel* caption : image->sceneObject().GetComponentsInChildren<Orvo::UiLabel>(true)) {
+                Orvo::Color lc = caption->color();
+                lc.a = 0.0f;
+                caption->SetColor(lc);
+                Orvo::KillTweens(*caption);
+                Orvo::TweenFade(*caption, 1.0f, takeButtonAppearDuration).SetDelay(takeButtonAppearDelay);
+            }
             Orvo::TweenFade(*image, 1.0f, takeButtonAppearDuration)
                 .SetDelay(takeButtonAppearDelay)
                 .OnComplete([button] {
