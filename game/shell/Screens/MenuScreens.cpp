@@ -7,6 +7,7 @@
 #include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Screens/DailyRewardScreens.h"
+#include "game/shell/Screens/LuckySpinScreen.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
 #include "game/shell/Ui/UiWaiting.h"
@@ -188,6 +189,45 @@ void RegisterMenuScreenTypes() {
             .Field("gemsLabel", &UiCalendar::gemsLabel)
             .Field("content", &UiCalendar::content)
             .Field("dailyRewards", &UiCalendar::dailyRewards);
+    }
+    {
+        auto b = r.Register<Slot>("Slot");
+        b.Field("icon", &Slot::icon)
+            .Field("back", &Slot::back)
+            .Field("gemsLayout", &Slot::gemsLayout)
+            .Field("gemsCountText", &Slot::gemsCountText)
+            .Field("levelIcon", &Slot::levelIcon)
+            .Field("levelBack", &Slot::levelBack);
+        // The three piles, authored flat as "bigPileInfo.sprite" and so on.
+        for (auto [name, pile] : {std::pair{"bigPileInfo", &Slot::bigPileInfo},
+                                  std::pair{"mediumPileInfo", &Slot::mediumPileInfo},
+                                  std::pair{"smallPileInfo", &Slot::smallPileInfo}}) {
+            b.template Property<std::string>(
+                std::string(name) + ".sprite", [pile](const Slot& s) { return (s.*pile).sprite; },
+                [pile](Slot& s, std::string v) { (s.*pile).sprite = std::move(v); });
+            b.template Property<Orvo::Color>(
+                std::string(name) + ".back", [pile](const Slot& s) { return (s.*pile).back; },
+                [pile](Slot& s, Orvo::Color v) { (s.*pile).back = v; });
+        }
+    }
+    {
+        auto b = r.Register<Wheel>("Wheel");
+        b.Field("slots", &Wheel::slots)
+            .Field("spinDuration", &Wheel::spinDuration)
+            .Field("spinCurve", &Wheel::spinCurve)
+            .Field("turnsCount", &Wheel::turnsCount);
+        Core::ClipField(b, "spinStopSound", &Wheel::spinStopSound);
+        Core::ClipField(b, "jackPotSound", &Wheel::jackPotSound);
+    }
+    {
+        auto b = r.Register<LuckySpinScreen>("LuckySpinScreen");
+        Core::UiUnitFields(b);
+        b.Field("wheel", &LuckySpinScreen::wheel)
+            .Field("delayAfterStop", &LuckySpinScreen::delayAfterStop)
+            .Field("spinButton", &LuckySpinScreen::spinButton)
+            .Field("backButton", &LuckySpinScreen::backButton)
+            .Field("gemsLabel", &LuckySpinScreen::gemsLabel);
+        Core::ClipField(b, "music", &LuckySpinScreen::music);
     }
 }
 

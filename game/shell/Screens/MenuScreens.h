@@ -32,6 +32,9 @@ struct MenuScreenHooks {
     std::function<void(std::function<void(CustomAdvertisingManager::VideoResult)> onResult,
                        std::function<void()> onClick)>
         showVideo;
+    // The gems reward popup: its count and title, and the callback when the player claims them. Unset:
+    // claimed at once.
+    std::function<void(int count, const std::string& title, std::function<void()> onClaimed)> showGemsReward;
 
     static MenuScreenHooks& Current();
     static void ShowInfo(const std::string& infoType);
