@@ -1,4 +1,5 @@
 #include "game/shell/Screens/UiMainMenu.h"
+#include "engine/ui/UiLayout.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/LuckySpin.h"
 #include "game/shell/Skins/Skins.h"
@@ -125,6 +126,28 @@ TEST_F(UiMainMenuTest, BadgesFollowTheModels) {
         EXPECT_EQ(Text(menu.sceneObject(), "Safe/LeftPanel/LuckySpin/Timer"), "SPIN");
     EXPECT_EQ(Text(menu.sceneObject(), "Safe/LeftPanel/LuckySpin/Badge/Text"),
               std::to_string(Tumblix::LuckySpin::AvailableSpinsCount()));
+}
+
+TEST_F(UiMainMenuTest, ANewlyOpenedModeIsScrolledIntoViewAndPlaysItsUnlock) {
+    Shown();
+    UiMainMenu& menu = Menu();
+    menu.Hide({});
+    Orvo::UiRect* row = menu.layout.Get()->GetComponent<Orvo::UiRect>();
+    const Orvo::Vector2 before = row->anchoredPosition();
+    menu.Show(GameMode::BonusBig, [](UiMainMenu::Result) {});
+    EXPECT_EQ(row->anchoredPosition().x, before.x) << "a mode without a tab: a plain show";
+    EXPECT_TRUE(Core::InputTouch::Enable());
+    menu.Hide({});
+
+    Orvo::UiLayout::Rebuild(row->transform());
+    menu.Show(GameMode::Ricochet, [](UiMainMenu::Result) {});
+    const float tabX = menu.ModeTabs()[2].Get()->GetComponent<Orvo::UiRect>()->anchoredPosition().x;
+    ASSERT_GT(tabX, 100.0f) << "the last tab lies right of the row's centre";
+    EXPECT_FLOAT_EQ(row->anchoredPosition().x, -tabX);
+    EXPECT_FLOAT_EQ(row->anchoredPosition().y, before.y);
+    EXPECT_FALSE(Core::InputTouch::Enable()) << "no touches while the unlock plays";
+    Step(0.05, 40);
+    EXPECT_TRUE(Core::InputTouch::Enable());
 }
 
 TEST_F(UiMainMenuTest, TheSidePanelScalesWithTheAspectAndGradientsShowBelowSixteenByNine) {
