@@ -14,6 +14,7 @@
 #include "game/shell/Feedback/ButtonEffect.h"
 #include "game/shell/Feedback/ButtonVibration.h"
 #include "game/shell/Feedback/PlaySoundStateMachine.h"
+#include "game/shell/Screens/MenuScreens.h"
 #include "game/shell/Skins/CharacterView.h"
 #include "game/shell/Skins/SkinConfig.h"
 #include "game/shell/Ui/GemsLabel.h"
@@ -37,6 +38,7 @@ void RegisterShellTypes() {
     RegisterLevelResultPopupTypes();
     RegisterOfferPopupTypes();
     RegisterSmallPopupTypes();
+    RegisterMenuScreenTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
     r.Register<ButtonVibration>("ButtonVibration")

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/platform/InternetReachability.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/Units/ShownUnits.h"
+#include "game/runtime/Units/UiUnit.h"
+#include "game/shell/Modes/ModesInfo.h"
+#include "game/shell/Screens/MenuScreens.h"
+#include "tests/game/shell/ShellFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace Tumblix::Testing {
+
+// The shell with a main camera, a 16:9 screen, the network up and the menu hooks recording what they are
+// asked for.
+struct ScreensFixture : ShellFixture {
+    std::vector<std::string> infos;
+
+    ScreensFixture() {
+        Orvo::Screen::SetSize(1280, 720);
+        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Core::ShownUnits::ResetForTests();
+        Core::InputTouch::ResetForTests();
+        Core::InputTouch::SetEnable(true);
+        Core::UnitsDetail::ResetForTests();
+        ModesInfo::ResetForTests();
+        MenuScreenHooks::Current() = {};
+        MenuScreenHooks::Current().showInfo = [this](const std::string& type) { infos.push_back(type); };
+        Orvo::SceneObject& cameraObject = engine.CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.AddComponent<Orvo::Camera>().nearClipPlane = 0.5f;
+    }
+    ~ScreensFixture() override {
+        MenuScreenHooks::Current() = {};
+        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        ModesInfo::ResetForTests();
+        Core::InputTouch::ResetForTests();
+        Core::ShownUnits::ResetForTests();
+    }
+
+    template <class T>
+    T* Find(Orvo::SceneObject& root, const std::string& path) {
+        Orvo::Transform* t = root.transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->GetComponent<T>() : nullptr;
+    }
+    Orvo::SceneObject* Object(Orvo::SceneObject& root, const std::string& path) {
+        Orvo::Transform* t = root.transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? &t->sceneObject() : nullptr;
+    }
+    std::string Text(Orvo::SceneObject& root, const std::string& path) {
+        Orvo::UiLabel* label = Find<Orvo::UiLabel>(root, path);
+        return label ? label->text() : std::string("<missing>");
+    }
+    void Click(Orvo::SceneObject& root, const std::string& path) {
+        if (Orvo::UiButton* button = Find<Orvo::UiButton>(root, path))
+            button->onClick.Invoke();
+    }
+};
+
+} // namespace Tumblix::Testing
