@@ -2,22 +2,13 @@
 
 #include "game/level/Levels/GameMode.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
+#include "game/shell/ScreenRoute.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Tumblix {
-
-// Where the main menu leads; the menu scene opens the screen a route names.
-enum class ScreenRoute : std::int32_t {
-    ToMainMenu = 0,
-    ToSettings = 1,
-    ToDailyReward = 2,
-    ToCustomization = 3,
-    ToMode = 4,
-    ToLuckySpin = 5,
-};
 
 // What the menu screens ask of the scene that holds them: the information popup and the advertising consent
 // window live elsewhere, so the scene sets these when it starts. Unset, the screens go on without them.

@@ -122,8 +122,9 @@ TEST_F(UiMainMenuTest, BadgesFollowTheModels) {
     const int notSeen = Tumblix::NewMarks::NotSeenCount();
     EXPECT_EQ(Object(menu.sceneObject(), "Safe/LeftPanel/Skins/Badge")->activeSelf(), notSeen > 0);
     EXPECT_EQ(Text(menu.sceneObject(), "Safe/LeftPanel/Skins/Badge/Text"), std::to_string(notSeen));
-    if (Tumblix::LuckySpin::IsAvailable())
+    if (Tumblix::LuckySpin::IsAvailable()) {
         EXPECT_EQ(Text(menu.sceneObject(), "Safe/LeftPanel/LuckySpin/Timer"), "SPIN");
+    }
     EXPECT_EQ(Text(menu.sceneObject(), "Safe/LeftPanel/LuckySpin/Badge/Text"),
               std::to_string(Tumblix::LuckySpin::AvailableSpinsCount()));
 }
