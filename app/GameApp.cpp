@@ -25,6 +25,8 @@
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
+#include "game/level/Input/Aiming.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
@@ -101,6 +103,7 @@ void StartRuntime() {
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
+    Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
@@ -109,6 +112,7 @@ void StartRuntime() {
     Modules::General::GUIDMapper::RuntimeInitialize();
     Core::Scheduler::Init();
     Core::InputTouch::Init();
+    Tumblix::Level::Aiming::Init();
     Tumblix::StartShellRules();
 }
 

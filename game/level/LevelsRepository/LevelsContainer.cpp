@@ -1,9 +1,12 @@
 #include "game/level/LevelsRepository/LevelsContainer.h"
 
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "game/level/LevelsRepository/LevelBody.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace Tumblix::LevelsRepository {
@@ -85,6 +88,29 @@ LevelsContainer::HeaderPtr LevelsContainer::GetEnabledHeader(GameMode mode, int 
 int LevelsContainer::GetEnabledLevelsCount(GameMode mode) {
     EnsureLoaded();
     return CountOf(modeToEnabledHeaders, mode);
+}
+
+bool LevelsContainer::IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+std::optional<Level::Level::Data> LevelsContainer::GetLevelData(const LevelHeader& header) {
+    if (!IsPlainFileName(header.name))
+        throw std::invalid_argument("Level body name '" + header.name +
+                                    "' is not a plain file name; a body is found only in " + ResourcePath +
+                                    "/" + BodiesFolder);
+    std::string path = std::string(ResourcePath) + "/" + BodiesFolder + "/" + header.name;
+    if (!Orvo::Resources::Exists(path)) {
+        Orvo::Log::Error("Level '" + header.name + "' has no body at '" + path + "'");
+        return std::nullopt;
+    }
+    std::optional<LevelBody> body = Orvo::Resources::Load<LevelBody>(path);
+    if (!body)
+        return std::nullopt; // the loader logged why
+    return std::move(body->data);
 }
 
 } // namespace Tumblix::LevelsRepository

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelHeader.h"
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Tumblix::LevelsRepository {
@@ -26,6 +29,12 @@ public:
     static int GetLevelIndex(const LevelHeader& header);
     static HeaderPtr GetEnabledHeader(GameMode mode, int index);
     static int GetEnabledLevelsCount(GameMode mode);
+    // The body named as the header, read afresh on every call. Nothing (logged) when it is missing or
+    // broken. A name that is not a plain file name (a path separator, "..") throws std::invalid_argument:
+    // it could reach outside the bodies folder.
+    static std::optional<Level::Level::Data> GetLevelData(const LevelHeader& header);
+    // Whether the name can name a body: not empty, no separator, not "." or "..".
+    static bool IsPlainFileName(std::string_view name);
 
 private:
     static void EnsureLoaded();

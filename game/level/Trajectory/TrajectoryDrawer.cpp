@@ -1,0 +1,97 @@
+#include "game/level/Trajectory/TrajectoryDrawer.h"
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiRect.h"
+#include "game/runtime/Animation/AnimationCurveExtension.h"
+
+#include <cmath>
+
+namespace Tumblix::Level {
+
+std::vector<TrajectoryDrawer::Dot> TrajectoryDrawer::PlaceDots(const TrajectoryInfo& info, float interval,
+                                                               float offset) {
+    std::vector<Dot> dots;
+    if (info.positions.size() < 2 || interval <= 0.0f)
+        return dots;
+    Orvo::AnimationCurve xs, ys;
+    float length = 0.0f;
+    for (size_t k = 0; k < info.positions.size(); ++k) {
+        if (k > 0)
+            length += (info.positions[k] - info.positions[k - 1]).Magnitude();
+        xs.AddKey(length, info.positions[k].x);
+        ys.AddKey(length, info.positions[k].y);
+    }
+    if (length <= 0.0f)
+        return dots;
+    if (!info.useSmoothedCurves) {
+        Utils::AnimationCurveExtension::RemoveSmoothing(xs);
+        Utils::AnimationCurveExtension::RemoveSmoothing(ys);
+    }
+    for (float s = offset * interval; s < length; s += interval)
+        dots.push_back({{xs.Evaluate(s), ys.Evaluate(s), 0.0f}, s / length});
+    return dots;
+}
+
+void TrajectoryDrawer::Awake() {
+    for (Orvo::Transform* t = &transform(); t; t = t->parent())
+        if (auto* c = t->sceneObject().GetComponent<Orvo::UiCanvas>())
+            canvas = c;
+    TumblixDevContent::EventTrajectory::Subscribe(onTrajectory);
+}
+
+void TrajectoryDrawer::OnDestroy() {
+    TumblixDevContent::EventTrajectory::Unsubscribe(onTrajectory);
+}
+
+void TrajectoryDrawer::Update() {
+    offset = std::fmod(offset + speed * Orvo::Time::deltaTime(), 1.0f);
+}
+
+void TrajectoryDrawer::Set(const std::optional<TrajectoryInfo>& info) {
+    size_t k = 0;
+    if (info) {
+        Orvo::UiCanvas* root = canvas.Get();
+        const Orvo::Camera* camera = root ? root->worldCamera.Get() : nullptr;
+        if (!camera)
+            camera = Orvo::Camera::main();
+        auto* rect = root ? root->sceneObject().GetComponent<Orvo::UiRect>() : nullptr;
+        for (const Dot& dot : PlaceDots(*info, interval, offset)) {
+            Orvo::Vector2 local{dot.position.x, dot.position.y};
+            if (camera && rect) {
+                Orvo::Vector3 screen = camera->WorldToScreenPoint(dot.position);
+                rect->ScreenPointToLocalPoint({screen.x, screen.y}, root->eventCamera(), local);
+            }
+            if (k == points.size()) {
+                if (!protoformPoint)
+                    break;
+                Orvo::SceneObject& copy = Orvo::Instantiate(protoformPoint->sceneObject(), &transform());
+                points.emplace_back(copy.GetComponent<Orvo::UiImage>());
+            }
+            Orvo::UiImage* point = points[k].Get();
+            if (point) {
+                if (auto* pointRect = point->sceneObject().GetComponent<Orvo::UiRect>())
+                    pointRect->SetAnchoredPosition(local);
+                point->SetColor(gradient.Evaluate(dot.gradientTime));
+                point->sceneObject().SetActive(true);
+                point->SetEnabled(true);
+            }
+            ++k;
+        }
+    }
+    for (; k < points.size(); ++k)
+        if (Orvo::UiImage* point = points[k].Get())
+            point->SetEnabled(false);
+}
+
+int TrajectoryDrawer::VisibleDotsCount() const {
+    int count = 0;
+    for (const auto& point : points)
+        count += point && point->enabled() && point->sceneObject().activeInHierarchy() ? 1 : 0;
+    return count;
+}
+
+} // namespace Tumblix::Level

@@ -1,0 +1,117 @@
+#include "engine/EngineRegistration.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/level/Input/CannonInput.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/Levels/LevelObjectsContainer.h"
+#include "game/level/LevelsRepository/LevelBody.h"
+#include "game/level/Objects/CannonBase.h"
+#include "game/level/Objects/Gem.h"
+#include "game/level/Objects/Linker.h"
+#include "game/level/Objects/Marker.h"
+#include "game/level/Objects/Target.h"
+#include "game/runtime/RuntimeTypes.h"
+#include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
+
+namespace Tumblix::Testing {
+namespace {
+
+// The shipped catalogue: every item builds, from one pool per template, as the kind its index promises.
+struct LevelObjectsContentTest : PhysicalSystemFixture {
+    LevelObjectsContentTest() {
+        Orvo::RegisterEngineTypes();
+        Core::RegisterRuntimeTypes();
+        Level::RegisterLevelTypes();
+        Orvo::Template::ClearCache();
+    }
+};
+
+TEST_F(LevelObjectsContentTest, EveryCatalogueItemBuildsItsKindWithItsOwnIndex) {
+    Level::LevelObjectsContainer& catalogue = Level::LevelObjectsContainer::Asset();
+    ASSERT_FALSE(catalogue.items.empty());
+    for (int index : catalogue.Indexes()) {
+        Level::LevelObject* object = catalogue.Get(index);
+        ASSERT_NE(object, nullptr) << index;
+        EXPECT_EQ(object->Index(), index);
+        EXPECT_NE(object->PhysicalBody() != nullptr || dynamic_cast<Level::Objects::Marker*>(object), false)
+            << index;
+    }
+    EXPECT_NE(dynamic_cast<Level::Objects::CannonBase*>(catalogue.Get(1)), nullptr);
+    EXPECT_NE(dynamic_cast<Level::Objects::CannonBase*>(catalogue.Get(2)), nullptr);
+    EXPECT_NE(dynamic_cast<Level::Objects::Target*>(catalogue.Get(10)), nullptr);
+    EXPECT_NE(dynamic_cast<Level::Objects::Gem*>(catalogue.Get(12)), nullptr);
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, Orvo::LogLevel::Error) << entry.message;
+}
+
+// A hero stand-in for the cannon until the jointed figure's template is in the catalogue's cannons.
+struct StandInFigure : Orvo::Behaviour, Level::Objects::ICannonProjectile {
+    void Init(Orvo::Vector3 position, Orvo::Rect) override { transform().SetPosition(position); }
+    void FlyFromCannon(Orvo::Vector3 direction, float speed) override {
+        sceneObject().GetComponent<Orvo::Rigidbody>()->SetVelocity(direction * speed);
+    }
+    bool IsActive() const override { return true; }
+};
+
+TEST_F(LevelObjectsContentTest, ALevelBodyBuildsAimsFiresAndTheTargetIsHit) {
+    Orvo::PhysicsSystem physics{engine};
+    Orvo::TypeRegistry::Global().Register<StandInFigure>("StandInFigure");
+    auto body = Orvo::FromJsonText<LevelsRepository::LevelBody>(R"({"data": {"levelObjectsData": [
+        {"index": 1, "position": {"x": 0, "y": 0, "z": 0}, "IsLockZ": true, "isActive": true,
+         "additionalInfo": "{\"isFirst\": true, \"cameraPosition\": {\"x\": 4, \"y\": 3, \"z\": -20}}"},
+        {"index": 10, "position": {"x": 7, "y": 0.45, "z": 0}, "IsLockZ": true, "isActive": true},
+        {"index": 12, "position": {"x": 3, "y": 6, "z": 0}, "isActive": true}],
+        "linkerData": {"links": []}}})");
+    BodyRig floor = MakeBody("Floor", {Tag::Floor}, 0, false, {0, -0.5f, 0});
+    static_cast<Orvo::BoxCollider*>(floor.colliders[0])->SetSize({60, 1, 4});
+    std::vector<Level::LevelObject*> objects;
+    for (const auto& record : body.data.levelObjectsData) {
+        Level::LevelObject* object = Level::LevelObjectsContainer::Asset().Get(record.index);
+        ASSERT_NE(object, nullptr);
+        object->SetData(record);
+        objects.push_back(object);
+    }
+    Level::Linker::SetLinks(objects, body.data.linkerData);
+    for (Level::LevelObject* object : objects)
+        object->StartGame();
+    auto* cannon = dynamic_cast<Level::Objects::CannonBase*>(objects[0]);
+    auto* target = dynamic_cast<Level::Objects::Target*>(objects[1]);
+    ASSERT_TRUE(cannon && target);
+    EXPECT_EQ(cannon->ConnectedCameraPosition(), Orvo::Vector3(4, 3, -20));
+    std::string error;
+    cannon->projectileProtoform = Orvo::Template::Parse(R"({"name": "Hero", "id": "hero", "components": [
+        {"type": "Rigidbody", "fields": {"continuousCollision": true}}, {"type": "SphereCollider", "fields": {"radius": 0.3}},
+        {"type": "CollisionNotifier", "fields": {"parentBody": {"ref": "hero"}}},
+        {"type": "PhysicalBodyPart", "fields": {"parentBody": {"ref": "hero"}}},
+        {"type": "PhysicalBody", "fields": {"defaultTags": [100], "notifiers": [{"ref": "hero"}]}},
+        {"type": "StandInFigure"}]})",
+                                                        "Hero", error);
+    ASSERT_TRUE(cannon->projectileProtoform) << error;
+
+    Step(); // the placed bodies reach the physics world
+    Tumblix::CannonInputBase input;
+    cannon->Init(nullptr, Orvo::Rect(-50, -50, 100, 100), &input, Level::Aiming::Type::SL1);
+    cannon->SetHitTarget(target);
+    cannon->AllowShoot();
+    std::vector<Level::Objects::Target*> hit;
+    Level::Objects::Target::EventCollidedWithProjectile::Action onHit{
+        [&](Level::Objects::Target* t) { hit.push_back(t); }};
+    Level::Objects::Target::EventCollidedWithProjectile::Subscribe(onHit);
+    // Touch the target itself: the auto-aim finds the arc, the path reaches the target, the cannon fires.
+    input.StartDrag({7, 0.45f});
+    input.FinishDrag(true, {7, 0.45f});
+    ASSERT_TRUE(cannon->LastCalculatedTrajectory());
+    EXPECT_TRUE(cannon->LastCalculatedTrajectory()->wasTargetHit);
+    EXPECT_EQ(cannon->CurrentState(), Level::Objects::CannonBase::State::Shot);
+    for (int i = 0; i < 300 && hit.empty(); ++i)
+        Step();
+    EXPECT_EQ(hit, (std::vector<Level::Objects::Target*>{target}));
+    target->Explode(true);
+    EXPECT_FALSE(target->sceneObject().activeSelf());
+    Level::Objects::Target::EventCollidedWithProjectile::Unsubscribe(onHit);
+    cannon->FinishGame(); // lets go of the input before it goes
+}
+
+} // namespace
+} // namespace Tumblix::Testing
