@@ -13,6 +13,7 @@
 #include "game/level/Objects/Target.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
+#include "tests/game/level/Projectiles/ProjectileFixture.h"
 
 namespace Tumblix::Testing {
 namespace {
@@ -23,6 +24,14 @@ struct LevelObjectsContentTest : PhysicalSystemFixture {
         Orvo::RegisterEngineTypes();
         Core::RegisterRuntimeTypes();
         Level::RegisterLevelTypes();
+        // The cannons name the figures they fire, whose view the shell registers in the game.
+        auto& registry = Orvo::TypeRegistry::Global();
+        if (!registry.Find("CharacterView"))
+            registry.Register<StandInCharacterView>("CharacterView")
+                .Field("renderers", &StandInCharacterView::renderers)
+                .Field("headwearBone", &StandInCharacterView::headwearBone)
+                .Field("headwearHolder", &StandInCharacterView::headwearHolder);
+        Level::RegisterProjectileTypes();
         Orvo::Template::ClearCache();
     }
 };
