@@ -213,3 +213,27 @@ TEST_F(RicochetTest, PushesBendTheFlightInTheTwoSupportedModes) {
     EXPECT_NEAR(ball.Speed(), 0.0f, 1e-4f);
     EXPECT_THROW(ball.AddForce({1, 0, 0}, Orvo::ForceMode::Force, true), std::logic_error);
 }
+
+TEST_F(RicochetTest, ACornerMakesOneBounceOffBothWalls) {
+    Wall("side", {4.2f, 0, 0}, {0.4f, 20, 2});
+    Wall("ceiling", {0, 4.2f, 0}, {20, 0.4f, 2});
+    RicochetProjectile& ball = MakeBall({0, 0, 0});
+    ball.FlyFromCannon(Vector3{1, 1, 0}.Normalized(), 10);
+    StepUntil([&] { return ball.RicochetsCount() > 0; });
+    ASSERT_EQ(ball.RicochetsCount(), 1);
+    EXPECT_NEAR(ball.FlyingDirection().x, -std::sqrt(0.5f), 1e-3f);
+    EXPECT_NEAR(ball.FlyingDirection().y, -std::sqrt(0.5f), 1e-3f);
+    Step(0.02, 5);
+    EXPECT_EQ(ball.RicochetsCount(), 1) << "straight back out of the corner";
+}
+
+TEST_F(RicochetTest, ATeleportBlocksBouncesUntilTheSchedulersNextPass) {
+    RicochetProjectile& ball = MakeBall({0, 2, 0});
+    ball.FlyFromCannon({1, 0, 0}, 10);
+    Step(0.02, 10);
+    ball.Teleport({0, 6, 0}, {0, 1, 0}, 90, false);
+    EXPECT_FALSE(ball.CanProcessCollisions());
+    EXPECT_NEAR(ball.FlyingDirection().y, 1.0f, 1e-5f) << "leaves the exit portal its way";
+    Step(0.02, 2);
+    EXPECT_TRUE(ball.CanProcessCollisions());
+}
