@@ -24,6 +24,8 @@ public:
     };
 
     struct EventFinish : Core::GlobalEvent<EventFinish, FinishType> {};
+    // The last target is gone, where it was.
+    struct EventLastTargetDestruction : Core::GlobalEvent<EventLastTargetDestruction, Orvo::Vector3> {};
     // A level started playing: its mode and index.
     struct EventLoaded : Core::GlobalEvent<EventLoaded, GameMode, int> {};
 };

@@ -3,6 +3,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
+namespace Tumblix::Level {
+class RicochetTrajectoryInfo;
+}
+
 namespace Tumblix::Level::Objects {
 
 // What a cannon needs of the figure it fires: placed at the spawn point with its life zone, then launched.
@@ -14,6 +18,14 @@ public:
     virtual void FlyFromCannon(Orvo::Vector3 direction, float speed) = 0;
     // Still counts as moving for the level's wait.
     virtual bool IsActive() const = 0;
+};
+
+// A figure that follows the bounces the player saw: the ricochet cannon hands it the plan right after the
+// launch.
+class IRicochetPlanFollower {
+public:
+    virtual ~IRicochetPlanFollower() = default;
+    virtual void SetTrajectory(const RicochetTrajectoryInfo& trajectoryInfo) = 0;
 };
 
 // What a cannon needs of the figure shown inside it.

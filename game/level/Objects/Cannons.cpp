@@ -45,6 +45,13 @@ CannonBase::Trajectory RicochetCannon::CalculateTrajectory(float, float angle) {
     return drawn;
 }
 
+ICannonProjectile* RicochetCannon::CreateOriginalProjectile(Orvo::Rect lifeZone) {
+    ICannonProjectile* projectile = CannonBase::CreateOriginalProjectile(lifeZone);
+    if (auto* follower = dynamic_cast<IRicochetPlanFollower*>(projectile))
+        follower->SetTrajectory(ricochetTrajectory);
+    return projectile;
+}
+
 std::unique_ptr<CannonAiming::CannonAimingBase> RicochetCannon::GetAiming(Orvo::Camera* levelCamera,
                                                                           Aiming::Type aimingType) {
     CannonAiming::CannonAimingBase::InitialData data{levelCamera, this};

@@ -16,6 +16,7 @@ public:
     Trajectory CalculateTrajectory(float speed, float angle) override;
     std::unique_ptr<CannonAiming::CannonAimingBase> GetAiming(Orvo::Camera* camera,
                                                               Aiming::Type aimingType) override;
+    ICannonProjectile* CreateOriginalProjectile(Orvo::Rect lifeZone) override;
     const RicochetTrajectoryInfo& RicochetTrajectory() const { return ricochetTrajectory; }
 
 private:

@@ -4,6 +4,8 @@
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/level/Projectiles/Projectile.h"
 #include "game/level/Projectiles/ProjectileAdapters.h"
+#include "game/level/Projectiles/RicochetProjectile.h"
+#include "game/level/Projectiles/SuperZubboProjectile.h"
 
 #include <string>
 #include <vector>
@@ -57,6 +59,14 @@ std::vector<Core::AudioManager::Clip> Clips(const std::vector<std::string>& name
     return clips;
 }
 
+std::string ClipName(const Core::AudioManager::Clip& clip) {
+    return clip ? clip->Name() : "";
+}
+
+Core::AudioManager::Clip Clip(const std::string& name) {
+    return name.empty() ? nullptr : Core::AudioManager::LoadClip(name);
+}
+
 // The base's authored fields, on each kind (the base itself is abstract and has no table of its own).
 template <class T>
 Orvo::ComponentTypeBuilder<T>& BaseFields(Orvo::ComponentTypeBuilder<T>& b) {
@@ -86,6 +96,40 @@ void RegisterProjectileTypes() {
         .Field("posesCount", &Projectile::posesCount)
         .Field("triggerNotitfier", &Projectile::triggerNotitfier)
         .Field("trigger", &Projectile::trigger);
+    auto super = r.Register<SuperZubboProjectile>("SuperZubboProjectile");
+    BaseFields(super)
+        .Field("firstStraightDistance", &SuperZubboProjectile::firstStraightDistance)
+        .Field("zOffset", &SuperZubboProjectile::zOffset)
+        .Field("distanceXYToChangeZOffset", &SuperZubboProjectile::distanceXYToChangeZOffset)
+        .Field("distanceBeforeCircle", &SuperZubboProjectile::distanceBeforeCircle)
+        .Field("circleRadius", &SuperZubboProjectile::circleRadius)
+        .Field("tangentWeight", &SuperZubboProjectile::tangentWeight)
+        .Field("speed", &SuperZubboProjectile::speed)
+        .Field("secondPartSpeed", &SuperZubboProjectile::secondPartSpeed)
+        .Property<std::string>(
+            "flightStartSound", [](const SuperZubboProjectile& p) { return ClipName(p.flightStartSound); },
+            [](SuperZubboProjectile& p, std::string name) { p.flightStartSound = Clip(name); });
+    auto ricochet = r.Register<RicochetProjectile>("RicochetProjectile");
+    BaseFields(ricochet)
+        .Field("mainCollider", &RicochetProjectile::mainCollider)
+        .Field("trigger", &RicochetProjectile::trigger)
+        .Field("triggerBody", &RicochetProjectile::triggerBody)
+        .Field("rotationSpeed", &RicochetProjectile::rotationSpeed)
+        .Field("maxDestructionImpulse", &RicochetProjectile::maxDestructionImpulse)
+        .Field("collisionSpeedMultiplier", &RicochetProjectile::collisionSpeedMultiplier)
+        .Field("minSpeedToActivateTumblix", &RicochetProjectile::minSpeedToActivateTumblix)
+        .Field("ricochetsCountToStartSlowingDown", &RicochetProjectile::ricochetsCountToStartSlowingDown)
+        .Field("secondsToStartSlowingDown", &RicochetProjectile::secondsToStartSlowingDown)
+        .Field("secondsWithoutRicochetToActivateTumblix",
+               &RicochetProjectile::secondsWithoutRicochetToActivateTumblix)
+        .Field("ricochet", &RicochetProjectile::ricochet)
+        .Property<std::string>(
+            "flyingSound", [](const RicochetProjectile& p) { return ClipName(p.flyingSound); },
+            [](RicochetProjectile& p, std::string name) { p.flyingSound = Clip(name); })
+        .Property<std::vector<std::string>>(
+            "collisionSound", [](const RicochetProjectile& p) { return ClipNames(p.collisionSound); },
+            [](RicochetProjectile& p, std::vector<std::string> names) { p.collisionSound = Clips(names); });
+    r.Register<RicochetCollider>("RicochetCollider");
     r.Register<ProjectileFanTarget>("ProjectileFanTarget");
     r.Register<TeleportableProjectile>("TeleportableProjectile");
     r.Register<Objects::ProjectileTrampolineTarget>("ProjectileTrampolineTarget");
