@@ -28,7 +28,6 @@
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
-#include "game/level/Projectiles/ProjectileTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -106,7 +105,6 @@ void StartRuntime() {
     Core::RegisterRuntimeTypes();
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
-    Tumblix::Level::RegisterProjectileTypes();
     Tumblix::RegisterShellTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();

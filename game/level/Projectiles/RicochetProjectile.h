@@ -18,9 +18,7 @@ namespace Tumblix::Level {
 // step by a sweep of its sphere. All contacts of a frame make one bounce at the end of it: the planned one
 // the player saw while the obstacle has not moved, else one off the contact normals. Fast enough it breaks
 // through destructible objects; it slows down after a while and finally goes limp.
-class RicochetProjectile : public ProjectileBase,
-                           public Objects::ICannonProjectile,
-                           public Objects::IRicochetPlanFollower {
+class RicochetProjectile : public ProjectileBase, public Objects::IRicochetPlanFollower {
 public:
     enum class State : std::int32_t { None = 0, TurningIntoSphere = 1, Sphere = 2, Tumblix = 3 };
 

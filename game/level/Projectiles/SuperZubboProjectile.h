@@ -12,7 +12,7 @@ namespace Tumblix::Level {
 // The booster figure: flies a fixed show path out of the barrel (a straight run, a step out of the level
 // plane, a clockwise loop) and dives through its target, then drops limp with the dive's speed. The path is a
 // chain of points joined by cubic Bezier stages whose handles follow the neighbouring points.
-class SuperZubboProjectile : public ProjectileBase, public Objects::ICannonProjectile {
+class SuperZubboProjectile : public ProjectileBase {
 public:
     static constexpr int ChordsPerStage = 20;
 

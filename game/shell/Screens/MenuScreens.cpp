@@ -211,7 +211,7 @@ void RegisterMenuScreenTypes() {
         }
     }
     {
-        auto b = r.Register<Wheel>("Wheel");
+        auto b = r.Register<Wheel>("LuckySpinWheel");
         b.Field("slots", &Wheel::slots)
             .Field("spinDuration", &Wheel::spinDuration)
             .Field("spinCurve", &Wheel::spinCurve)
