@@ -12,6 +12,7 @@
 #include "game/level/Objects/RicochetCannon.h"
 #include "game/level/Objects/Target.h"
 #include "game/level/Projectiles/ProjectileTypes.h"
+#include "game/level/Trajectory/TrajectoryDrawer.h"
 #include "game/runtime/Audio/ClipField.h"
 
 namespace Tumblix::Level {
@@ -137,6 +138,11 @@ void RegisterLevelTypes() {
         .Field("offsetZ", &Objects::Gem::offsetZ)
         .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
     Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
+    r.Register<TrajectoryDrawer>("TrajectoryDrawer")
+        .Field("gradient", &TrajectoryDrawer::gradient)
+        .Field("protoformPoint", &TrajectoryDrawer::protoformPoint)
+        .Field("interval", &TrajectoryDrawer::interval)
+        .Field("speed", &TrajectoryDrawer::speed);
     Objects::OnExitResetterTrigger::Register();
     // The cannons' templates place and fire the figures.
     RegisterProjectileTypes();
