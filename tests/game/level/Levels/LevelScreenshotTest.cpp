@@ -86,6 +86,11 @@ struct LevelScreenshotTest : PhysicalSystemFixture {
         shown.camera = &cameraObject.AddComponent<Orvo::Camera>();
         shown.camera->backgroundColor = Orvo::Color(0.45f, 0.68f, 0.9f, 1.0f);
 
+        // The first levels' backdrop, kept behind the camera's view.
+        auto backdrop = Orvo::Template::Load("Backgrounds/Meadow");
+        ASSERT_TRUE(backdrop);
+        Orvo::Instantiate(*backdrop)->transform().SetPosition({4.0f, 2.4f, 25.0f});
+
         std::string error;
         for (const std::string& plank :
              {Plank({3.5f, -0.1f, 0}, {14, 0.2f, 2}, 0), Plank({0, 0.05f, 0}, {1.8f, 0.1f, 1.6f}, 0),
