@@ -29,9 +29,9 @@ namespace Tumblix::Testing {
 namespace {
 
 constexpr const char* Body = R"({"data": {"levelObjectsData": [
-    {"index": 1, "position": {"x": 0, "y": 0.8, "z": 0}, "IsLockZ": true, "isActive": true,
+    {"index": 1, "position": {"x": 0, "y": 0.9, "z": 0}, "IsLockZ": true, "isActive": true,
      "additionalInfo": "{\"isFirst\": true}"},
-    {"index": 10, "position": {"x": 8, "y": 0.45, "z": 0}, "IsLockZ": true, "isActive": true},
+    {"index": 10, "position": {"x": 8, "y": 0.55, "z": 0}, "IsLockZ": true, "isActive": true},
     {"index": 12, "position": {"x": 4, "y": 5.2, "z": 0}, "isActive": true}],
     "linkerData": {"links": []}}})";
 
@@ -94,7 +94,7 @@ struct LevelScreenshotTest : PhysicalSystemFixture {
         std::string error;
         for (const std::string& plank :
              {Plank({3.5f, -0.1f, 0}, {14, 0.2f, 2}, 0), Plank({0, 0.05f, 0}, {1.8f, 0.1f, 1.6f}, 0),
-              Plank({8, -0.1f + 0.1f, 0}, {2.4f, 0.2f, 1.6f}, 0)}) {
+              Plank({8, 0.05f, 0}, {2.4f, 0.1f, 1.6f}, 0)}) {
             auto proto = Orvo::Template::Parse(plank, "Plank", error);
             ASSERT_TRUE(proto) << error;
             Orvo::Instantiate(*proto);
@@ -125,7 +125,7 @@ struct LevelScreenshotTest : PhysicalSystemFixture {
                            Level::Aiming::Type::SL1);
         shown.cannon->AllowShoot();
         // Touches are screen points: the finger goes down on the target.
-        Orvo::Vector3 touch = shown.camera->WorldToScreenPoint({8.0f, 0.45f, 0.0f});
+        Orvo::Vector3 touch = shown.camera->WorldToScreenPoint({8.0f, 0.55f, 0.0f});
         cannonInput.StartDrag({touch.x, touch.y});
         cannonInput.Drag({touch.x, touch.y});
         const auto& path = shown.cannon->LastCalculatedTrajectory();
