@@ -14,6 +14,7 @@
 #include "game/level/Objects/Switching/SwitchingTypes.h"
 #include "game/level/Objects/Target.h"
 #include "game/level/Projectiles/ProjectileTypes.h"
+#include "game/level/Trajectory/TrajectoryDrawer.h"
 #include "game/runtime/Audio/ClipField.h"
 
 namespace Tumblix::Level {
@@ -138,6 +139,11 @@ void RegisterLevelTypes() {
         .Field("offsetZ", &Objects::Gem::offsetZ)
         .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
     Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
+    r.Register<TrajectoryDrawer>("TrajectoryDrawer")
+        .Field("gradient", &TrajectoryDrawer::gradient)
+        .Field("protoformPoint", &TrajectoryDrawer::protoformPoint)
+        .Field("interval", &TrajectoryDrawer::interval)
+        .Field("speed", &TrajectoryDrawer::speed);
     Objects::OnExitResetterTrigger::Register();
     Objects::RegisterMovingObjectTypes();
     Objects::RegisterSwitchingObjectTypes();
