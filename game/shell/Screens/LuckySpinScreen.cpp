@@ -110,7 +110,10 @@ Orvo::Routine Wheel::Spin(int index) {
                            Orvo::RotateMode::FastBeyond360)
         .SetEase(spinCurve)
         .OnComplete([playing] { *playing = false; });
-    co_await Orvo::WaitWhile([playing] { return *playing; });
+    // The wait sees the flag through a plain pointer (this frame keeps it alive): a shared pointer captured
+    // in the co_await expression was released twice here, as AddressSanitizer showed.
+    const bool* stillPlaying = playing.get();
+    co_await Orvo::WaitWhile([stillPlaying] { return *stillPlaying; });
     Tumblix::Slot* slot = slots[static_cast<size_t>(index)].Get();
     if (Core::AudioManager* audio = Core::AudioManager::Instance()) {
         if (slot && slot->IsJackPot())
