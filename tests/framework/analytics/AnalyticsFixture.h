@@ -50,9 +50,10 @@ struct AnalyticsFixture : Orvo::Testing::SceneFixture {
         Orvo::Prefs::Close();
     }
 
-    // Steps frames until `done` holds, giving worker threads time; false after about two seconds.
+    // Steps frames until `done` holds, giving worker threads time; false after about ten seconds (sanitizer
+    // builds on a loaded machine are slow).
     bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 5000; ++i) {
             if (done())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -136,8 +136,9 @@ TEST_F(AbTestHelperTest, ADownloadedDescriptionIsKeptAndAFailedOneFallsBackToThe
     server.Script("/ab/colour.json", {TestSupport::TestHttpServer::Reply{500, "down", "text/plain", {}}});
     loads = 0;
     test.Initialize(false);
-    ASSERT_TRUE(StepUntil([&] { return loads > 0; }));
-    EXPECT_TRUE(log.Contains("Fail to download ab test info with error: "));
+    // The saved description may load before the failed download answers: wait for both.
+    ASSERT_TRUE(
+        StepUntil([&] { return loads > 0 && log.Contains("Fail to download ab test info with error: "); }));
     EXPECT_EQ(test.SavedData(), Description("[0, 100]"));
 }
 
