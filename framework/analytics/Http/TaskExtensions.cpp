@@ -87,7 +87,11 @@ General::Abstraction::IScheduler& TaskExtensions::GetSynchronizationContext() {
 }
 
 void TaskExtensions::Post(std::function<void()> action) {
-    GetSynchronizationContext().CallMethodFromOrvoThread(&timerTarget, std::move(action));
+    // Workers post while the main thread may be tearing the scheduler down: add under its instance lock.
+    if (!General::Scheduler::PostFromAnyThread(&timerTarget, std::move(action))) {
+        Orvo::Log::Error(NoContext);
+        throw std::logic_error(NoContext);
+    }
 }
 
 } // namespace Modules::Http

@@ -36,12 +36,23 @@ Scheduler*& created() {
 } // namespace
 
 Scheduler::~Scheduler() {
-    std::lock_guard lock(InstanceLock());
-    if (created() == this)
-        created() = nullptr;
-    // The queue registers a scheduler living on a scene object; its container entry does not own it.
-    if (instance().get() == static_cast<IScheduler*>(this))
-        instance().reset();
+    {
+        std::lock_guard lock(InstanceLock());
+        if (created() == this)
+            created() = nullptr;
+        // The queue registers a scheduler living on a scene object; its container entry does not own it.
+        if (instance().get() == static_cast<IScheduler*>(this))
+            instance().reset();
+    }
+    // No thread reaches this scheduler any more; take what they added under the lock they added it with,
+    // and let it go outside the locks (a task's captures may reach the scheduler facade as they go).
+    TaskList gone[3];
+    {
+        std::lock_guard lock(lockobj);
+        gone[0].swap(schedulers);
+        gone[1].swap(addList);
+        gone[2].swap(removeList);
+    }
 }
 
 IScheduler& Scheduler::Instance() {
@@ -68,6 +79,15 @@ IScheduler* Scheduler::InstanceIfExist() {
     if (instance())
         return instance().get();
     return created();
+}
+
+bool Scheduler::PostFromAnyThread(SchedulerTarget target, Selector selector) {
+    std::lock_guard lock(InstanceLock());
+    IScheduler* scheduler = instance() ? instance().get() : created();
+    if (!scheduler)
+        return false;
+    scheduler->CallMethodFromOrvoThread(std::move(target), std::move(selector));
+    return true;
 }
 
 void Scheduler::ScheduleMethod(SchedulerTarget target, Selector selector, float pInterval,

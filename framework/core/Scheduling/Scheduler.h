@@ -32,6 +32,9 @@ public:
     static Abstraction::IScheduler& Instance();
     // The kept scheduler, or null; never creates one.
     static Abstraction::IScheduler* InstanceIfExist();
+    // From any thread: hands `selector` to the kept scheduler for its next tick, holding the instance lock so
+    // that the scheduler cannot go while the call is added. False when there is none.
+    static bool PostFromAnyThread(SchedulerTarget target, Selector selector);
 
     void ScheduleMethod(SchedulerTarget target, Selector selector, float pInterval,
                         bool isNeedUnscaledDeltaTime = false) override;
