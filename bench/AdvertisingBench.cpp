@@ -53,7 +53,7 @@ struct Level : IAdvertisingNecessaryInfo {
 void BM_RewardedVideoThroughTheManager(benchmark::State& state) {
     // One engine and manager for every run: the framework scheduler lives in the first engine it finds.
     static Orvo::ManualClock clock;
-    static Orvo::Engine* engine = [] {
+    [[maybe_unused]] static Orvo::Engine* engine = [] {
         auto* e = new Orvo::Engine(clock);
         e->SetActiveScene(e->CreateScene("Bench"));
         Modules::General::Scheduler::Instance();

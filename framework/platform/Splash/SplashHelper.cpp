@@ -79,11 +79,17 @@ Orvo::Vector2 CalculateSplashSize(Orvo::Vector2 textureSize, int splashType) {
 
 std::string PlatformSplash::ToString() const {
     std::string text;
-    if (Description.find_first_not_of(" \t\r\n") != std::string::npos)
-        text = Description + " ";
+    // Appended piece by piece: building "(" + number in one expression trips a false -Wrestrict in release.
+    if (Description.find_first_not_of(" \t\r\n") != std::string::npos) {
+        text = Description;
+        text += ' ';
+    }
     bool opened = false;
     if (HasFixedSize()) {
-        text += "(" + std::to_string(Width) + "x" + std::to_string(Height);
+        text += '(';
+        text += std::to_string(Width);
+        text += 'x';
+        text += std::to_string(Height);
         opened = true;
     }
     if (Orientation != PlatformSplashOrientation::Universal) {
