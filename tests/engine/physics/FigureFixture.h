@@ -19,7 +19,7 @@ struct Figure {
     };
     std::vector<Limb> limbs;
 
-    struct Spec {
+    struct LimbShape {
         Vector3 position;
         bool sphere;
         int direction;
@@ -27,7 +27,7 @@ struct Figure {
         int parent;
         Vector3 joint; // where the joint sits, figure frame
     };
-    static std::vector<Spec> Specs() {
+    static std::vector<LimbShape> LimbShapes() {
         return {
             {{0, 0, 0}, false, 1, 0.12f, 0.4f, 1.5f, -1, {}},                        // pelvis
             {{0, 0.4f, 0}, false, 1, 0.14f, 0.45f, 2.0f, 0, {0, 0.2f, 0}},           // chest
@@ -45,7 +45,7 @@ struct Figure {
 
     Figure(PhysicsWorld& world, Vector3 at, Vector3 velocity, bool ownRig = true) : world(world) {
         std::uint32_t rig = ownRig ? world.NewRig() : 0;
-        for (const Spec& s : Specs()) {
+        for (const LimbShape& s : LimbShapes()) {
             BodyDesc d;
             d.pose.position = at + s.position;
             d.mass = s.mass;

@@ -47,14 +47,14 @@ TEST(AdPlacementSpecTest, RulesRunByPriorityAndStopAtTheFirstFailure) {
     bool a = true, b = false, c = true;
     std::vector<std::string> asked;
     bool checked = false;
-    AdPlacementSpec spec(AdModule::Interstitial, "P",
-                         {Rule("a", a, asked, 5), Rule("b", b, asked, 1), Rule("c", c, asked, -3)},
-                         [&](const std::string&) { return checked = true; });
-    EXPECT_FALSE(spec.IsAvailable());
+    AdPlacementSpec placement(AdModule::Interstitial, "P",
+                              {Rule("a", a, asked, 5), Rule("b", b, asked, 1), Rule("c", c, asked, -3)},
+                              [&](const std::string&) { return checked = true; });
+    EXPECT_FALSE(placement.IsAvailable());
     EXPECT_EQ(asked, (std::vector<std::string>{"c", "b"}));
     EXPECT_FALSE(checked);
     b = true;
-    EXPECT_TRUE(spec.IsAvailable());
+    EXPECT_TRUE(placement.IsAvailable());
     EXPECT_TRUE(checked);
 }
 
