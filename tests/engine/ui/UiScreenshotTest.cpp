@@ -14,6 +14,8 @@
 #include "engine/ui/UiTypes.h"
 #include "tests/engine/ui/UiFixture.h"
 
+#include "tests/support/ShotFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,27 +155,6 @@ struct ContentRoot {
 };
 
 // Reads the window and saves the frame as drawn at its end.
-struct ShotFrame : IFrameSystem {
-    Window& window;
-    RenderSystem& renderer;
-    std::string path;
-    int frames = 0;
-    bool saved = false;
-    ShotFrame(Window& w, RenderSystem& r, std::string p) : window(w), renderer(r), path(std::move(p)) {}
-    void BeginFrame() override {
-        window.PollEvents();
-        Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
-    }
-    void EndFrame() override {
-        if (++frames == 3) {
-            std::string error;
-            saved = renderer.SaveScreenshot(path, error);
-            EXPECT_TRUE(saved) << error;
-        }
-        window.Present();
-    }
-};
-
 bool HasXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
@@ -207,7 +188,7 @@ TEST(UiScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Input input;
         SceneRenderer scene(renderer);
         UiSystem ui(renderer, input);
-        ShotFrame shot(*window, renderer, out);
+        TestSupport::ShotFrame shot(*window, renderer, out, 3);
         engine.AddFrameSystem(shot);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(scene);

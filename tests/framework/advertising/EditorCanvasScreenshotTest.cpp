@@ -14,6 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Scheduling/Scheduler.h"
 
+#include "tests/support/ShotFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,31 +24,7 @@
 
 using namespace Modules::Advertising;
 
-namespace {
-
-struct ShotFrame : Orvo::IFrameSystem {
-    Orvo::Window& window;
-    Orvo::RenderSystem& renderer;
-    std::string path;
-    int frames = 0;
-    bool saved = false;
-    ShotFrame(Orvo::Window& w, Orvo::RenderSystem& r, std::string p)
-        : window(w), renderer(r), path(std::move(p)) {}
-    void BeginFrame() override {
-        window.PollEvents();
-        Orvo::Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
-    }
-    void EndFrame() override {
-        if (++frames == 4) {
-            std::string error;
-            saved = renderer.SaveScreenshot(path, error);
-            EXPECT_TRUE(saved) << error;
-        }
-        window.Present();
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 // Run by the test below inside a virtual X server: the mock advert of TUMBLIX_AD_MODULE ("banner" or
 // "video"), or the mediation SDK's consent window ("consent"), in a real window, saved as a PNG. Skipped when
@@ -67,7 +45,7 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Orvo::Input input;
         Orvo::SceneRenderer scene(renderer);
         Orvo::UiSystem ui(renderer, input);
-        ShotFrame shot(*window, renderer, out);
+        TestSupport::ShotFrame shot(*window, renderer, out, 4);
         engine.AddFrameSystem(shot);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(scene);

@@ -23,6 +23,8 @@
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/ShellTypes.h"
 
+#include "tests/support/ShotFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,29 +55,6 @@ constexpr const char* LevelBehind = R"({
                                      "color": {"r": 0.25, "g": 0.25, "b": 0.3, "a": 1}}}]}
   ]
 })";
-
-struct ShotFrame : IFrameSystem {
-    Window& window;
-    RenderSystem& renderer;
-    std::string path;
-    int frames = 0;
-    int shotAt = 0;
-    bool saved = false;
-    ShotFrame(Window& w, RenderSystem& r, std::string p, int at)
-        : window(w), renderer(r), path(std::move(p)), shotAt(at) {}
-    void BeginFrame() override {
-        window.PollEvents();
-        Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
-    }
-    void EndFrame() override {
-        if (++frames == shotAt) {
-            std::string error;
-            saved = renderer.SaveScreenshot(path, error);
-            EXPECT_TRUE(saved) << error;
-        }
-        window.Present();
-    }
-};
 
 bool HasXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
@@ -108,7 +87,7 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         SceneRenderer scene(renderer);
         UiSystem ui(renderer, input);
         // 60 frames of 1/30 s: the panel pop and both stars are done by then.
-        ShotFrame shot(*window, renderer, out, 60);
+        TestSupport::ShotFrame shot(*window, renderer, out, 60);
         engine.AddFrameSystem(shot);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(scene);

@@ -10,8 +10,10 @@
 #include "game/shell/Screens/UiMainMenu.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 
+#include "tests/support/ShotFrame.h"
 #include <algorithm>
 #include <cstdlib>
+
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -53,28 +55,6 @@ struct MenuScene : Tumblix::Testing::ScreensFixture {
     ~MenuScene() override { UiMainMenu::Protoform.DestroyInstance(); }
 };
 
-struct ShotFrame : Orvo::IFrameSystem {
-    Orvo::Window& window;
-    Orvo::RenderSystem& renderer;
-    std::string path;
-    int frames = 0;
-    bool saved = false;
-    ShotFrame(Orvo::Window& w, Orvo::RenderSystem& r, std::string p)
-        : window(w), renderer(r), path(std::move(p)) {}
-    void BeginFrame() override {
-        window.PollEvents();
-        Orvo::Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
-    }
-    void EndFrame() override {
-        if (++frames == 4) {
-            std::string error;
-            saved = renderer.SaveScreenshot(path, error);
-            EXPECT_TRUE(saved) << error;
-        }
-        window.Present();
-    }
-};
-
 } // namespace
 
 // Run by the test below inside a virtual X server: the main menu in a real window, its frame saved.
@@ -92,7 +72,7 @@ TEST_F(UiMainMenuScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     Orvo::RenderSystem renderer(std::move(device));
     Orvo::SceneRenderer scene(renderer);
     Orvo::UiSystem ui(renderer, input);
-    ShotFrame shot(*window, renderer, out);
+    TestSupport::ShotFrame shot(*window, renderer, out, 4);
     engine.AddFrameSystem(shot);
     engine.AddFrameSystem(scene);
     engine.AddFrameSystem(ui);

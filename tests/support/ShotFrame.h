@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/FrameSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace TestSupport {
+
+// A window screenshot test's frame end: reads the window's events, keeps the screen size, and saves the frame
+// `shotAt` to `path` once.
+struct ShotFrame : Orvo::IFrameSystem {
+    Orvo::Window& window;
+    Orvo::RenderSystem& renderer;
+    std::string path;
+    int frames = 0;
+    int shotAt = 0;
+    bool saved = false;
+    ShotFrame(Orvo::Window& w, Orvo::RenderSystem& r, std::string p, int at)
+        : window(w), renderer(r), path(std::move(p)), shotAt(at) {}
+    void BeginFrame() override {
+        window.PollEvents();
+        Orvo::Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
+    }
+    void EndFrame() override {
+        if (++frames == shotAt) {
+            std::string error;
+            saved = renderer.SaveScreenshot(path, error);
+            EXPECT_TRUE(saved) << error;
+        }
+        window.Present();
+    }
+};
+
+} // namespace TestSupport
