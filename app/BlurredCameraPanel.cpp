@@ -1,6 +1,6 @@
 #include "app/BlurredCameraPanel.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
@@ -20,7 +20,7 @@ void BlurredCameraPanel::Awake() {
     temporary = renderer->CreateRenderTarget(size, size, 16);
     blurred = renderer->CreateRenderTarget(size, size, 16);
     blur.SetFloatArray("_GaussCoeffs", std::vector<float>(29, 1.0f / 29.0f));
-    if (auto* view = GetComponent<Orvo::MeshRenderer>()) {
+    if (auto* view = GetComponent<Orvo::MeshDrawer>()) {
         auto material = std::make_shared<Orvo::Material>("Orvo/Unlit");
         material->SetMainTexture(blurred);
         view->SetSharedMaterial(material);

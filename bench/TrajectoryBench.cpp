@@ -89,7 +89,7 @@ void BM_GravityArcBareRays(benchmark::State& state) {
                 start + TrajectoryCalculator::CalcOffset(Speed, angle, static_cast<float>(i) * 0.12f);
             Orvo::Vector3 d = p - previous;
             float length = d.Magnitude();
-            Orvo::RaycastHit hit;
+            Orvo::RayHit hit;
             if (length > 0.0f && Orvo::Physics::Raycast(previous, d / length, hit, length))
                 break;
             previous = p;
@@ -116,7 +116,7 @@ void BM_RicochetBareSweeps(benchmark::State& state) {
         Orvo::Vector3 d{std::cos(angle), std::sin(angle), 0};
         for (int leg = 0; leg < 2; ++leg) {
             auto hits = Orvo::Physics::SphereCastAll(start, Radius * 1.0015f, d, 40.0f);
-            const Orvo::RaycastHit* first = nullptr;
+            const Orvo::RayHit* first = nullptr;
             for (const auto& h : hits)
                 if (h.distance > 0.0f && (!first || h.distance < first->distance))
                     first = &h;

@@ -26,7 +26,7 @@ ContentAssets<const AnimationClip>& Clips() {
 std::shared_ptr<const AnimationClip> ClipAt(const std::string& path, std::string& error) {
     if (auto known = Clips().Find(path))
         return known;
-    std::optional<TextAsset> text = Resources::LoadText(path);
+    std::optional<TextResource> text = Resources::LoadText(path);
     if (!text) {
         error = "there is no such clip among the content";
         return nullptr;
@@ -50,7 +50,7 @@ std::shared_ptr<const AnimatorController> ControllerAt(const std::string& path) 
         return nullptr;
     if (auto known = Controllers().Find(path))
         return known;
-    std::optional<TextAsset> text = Resources::LoadText(path);
+    std::optional<TextResource> text = Resources::LoadText(path);
     if (!text)
         throw JsonError("no animator controller '" + path + "' among the content");
     std::string error;

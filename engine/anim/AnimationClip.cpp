@@ -101,8 +101,8 @@ void ApplyTangents(AnimationCurve& curve, const json& j) {
         for (int i = 0; i < curve.length(); ++i)
             curve.SmoothTangents(i);
     } else if (mode == "Step") {
-        std::vector<Keyframe> keys = curve.keys();
-        for (Keyframe& k : keys)
+        std::vector<CurveKey> keys = curve.keys();
+        for (CurveKey& k : keys)
             k.outTangent = std::numeric_limits<float>::infinity();
         curve.SetKeys(std::move(keys));
     } else {

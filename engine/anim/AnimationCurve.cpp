@@ -1,6 +1,6 @@
 #include "engine/anim/AnimationCurve.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace Orvo {
 
 namespace {
 
-float Slope(const Keyframe& a, const Keyframe& b) {
+float Slope(const CurveKey& a, const CurveKey& b) {
     return (b.value - a.value) / (b.time - a.time);
 }
 
@@ -20,41 +20,41 @@ bool SameTime(float a, float b) {
 
 } // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) {
     SetKeys(std::move(keys));
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd)
-        return AnimationCurve({Keyframe(timeStart, valueStart)});
+        return AnimationCurve({CurveKey(timeStart, valueStart)});
     float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
     return AnimationCurve(
-        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+        {CurveKey(timeStart, valueStart, 0.0f, slope), CurveKey(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd)
-        return AnimationCurve({Keyframe(timeStart, valueStart)});
-    return AnimationCurve({Keyframe(timeStart, valueStart), Keyframe(timeEnd, valueEnd)});
+        return AnimationCurve({CurveKey(timeStart, valueStart)});
+    return AnimationCurve({CurveKey(timeStart, valueStart), CurveKey(timeEnd, valueEnd)});
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
     return Linear(timeStart, value, timeEnd, value);
 }
 
-void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
+void AnimationCurve::SetKeys(std::vector<CurveKey> keys) {
     std::stable_sort(keys.begin(), keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+                     [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
     // Of keys at one time the first given stays; a zero-length segment has no slope.
     keys.erase(std::unique(keys.begin(), keys.end(),
-                           [](const Keyframe& a, const Keyframe& b) { return SameTime(a.time, b.time); }),
+                           [](const CurveKey& a, const CurveKey& b) { return SameTime(a.time, b.time); }),
                keys.end());
     keys_ = std::move(keys);
 }
 
-int AnimationCurve::AddKey(const Keyframe& key) {
+int AnimationCurve::AddKey(const CurveKey& key) {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+                               [](const CurveKey& k, float t) { return k.time < t; });
     if (at != keys_.end() && SameTime(at->time, key.time))
         return -1;
     auto index = at - keys_.begin();
@@ -63,7 +63,7 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 int AnimationCurve::AddKey(float time, float value) {
-    int index = AddKey(Keyframe(time, value));
+    int index = AddKey(CurveKey(time, value));
     if (index < 0)
         return -1;
     for (int i = index - 1; i <= index + 1; ++i)
@@ -72,10 +72,10 @@ int AnimationCurve::AddKey(float time, float value) {
     return index;
 }
 
-int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+int AnimationCurve::MoveKey(int index, const CurveKey& key) {
     if (index < 0 || index >= length())
         return -1;
-    Keyframe old = keys_[static_cast<size_t>(index)];
+    CurveKey old = keys_[static_cast<size_t>(index)];
     keys_.erase(keys_.begin() + index);
     int moved = AddKey(key);
     if (moved < 0)
@@ -106,7 +106,7 @@ void AnimationCurve::SmoothTangents(int index) {
 }
 
 void AnimationCurve::SetLinearTangents() {
-    const std::vector<Keyframe> before = keys_;
+    const std::vector<CurveKey> before = keys_;
     for (size_t i = 0; i < keys_.size(); ++i) {
         keys_[i].inTangent = i > 0 ? Slope(before[i - 1], before[i]) : 0.0f;
         keys_[i].outTangent = i + 1 < before.size() ? Slope(before[i], before[i + 1]) : 0.0f;
@@ -118,15 +118,15 @@ float AnimationCurve::Evaluate(float time) const {
         return 0.0f;
     if (keys_.size() == 1)
         return keys_.front().value;
-    const Keyframe& first = keys_.front();
-    const Keyframe& last = keys_.back();
+    const CurveKey& first = keys_.front();
+    const CurveKey& last = keys_.back();
     float span = last.time - first.time;
-    auto wrap = [&](WrapMode mode, const Keyframe& end) -> float {
+    auto wrap = [&](WrapMode mode, const CurveKey& end) -> float {
         switch (mode) {
         case WrapMode::Loop:
-            return EvaluateInside(first.time + Mathf::Repeat(time - first.time, span));
+            return EvaluateInside(first.time + Maths::Repeat(time - first.time, span));
         case WrapMode::PingPong:
-            return EvaluateInside(first.time + Mathf::PingPong(time - first.time, span));
+            return EvaluateInside(first.time + Maths::PingPong(time - first.time, span));
         case WrapMode::Clamp:
             break;
         }
@@ -141,13 +141,13 @@ float AnimationCurve::Evaluate(float time) const {
 
 float AnimationCurve::EvaluateInside(float time) const {
     auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+                                 [](float t, const CurveKey& k) { return t < k.time; });
     if (next == keys_.begin())
         return keys_.front().value;
     if (next == keys_.end())
         return keys_.back().value;
-    const Keyframe& a = *(next - 1);
-    const Keyframe& b = *next;
+    const CurveKey& a = *(next - 1);
+    const CurveKey& b = *next;
     if (std::isinf(a.outTangent) || std::isinf(b.inTangent))
         return a.value;
     float dt = b.time - a.time;
@@ -193,14 +193,14 @@ WrapMode WrapFromJson(const nlohmann::json& j) {
 
 } // namespace
 
-void to_json(nlohmann::json& j, const Keyframe& key) {
+void to_json(nlohmann::json& j, const CurveKey& key) {
     j = {{"time", key.time},
          {"value", key.value},
          {"inTangent", key.inTangent},
          {"outTangent", key.outTangent}};
 }
 
-void from_json(const nlohmann::json& j, Keyframe& key) {
+void from_json(const nlohmann::json& j, CurveKey& key) {
     key.time = j.value("time", key.time);
     key.value = j.value("value", key.value);
     key.inTangent = j.value("inTangent", key.inTangent);
@@ -218,7 +218,7 @@ void from_json(const nlohmann::json& j, AnimationCurve& curve) {
         throw nlohmann::json::type_error::create(
             302, std::string("a curve must be an object, not ") + j.type_name(), &j);
     if (j.contains("keys"))
-        curve.SetKeys(j.at("keys").get<std::vector<Keyframe>>());
+        curve.SetKeys(j.at("keys").get<std::vector<CurveKey>>());
     if (j.contains("preWrapMode"))
         curve.preWrapMode = WrapFromJson(j.at("preWrapMode"));
     if (j.contains("postWrapMode"))

@@ -8,18 +8,18 @@ namespace Orvo {
 
 // One key of a curve. Tangents are slopes (value per second); an infinite tangent holds the left key's
 // value up to the next key (a step).
-struct Keyframe {
+struct CurveKey {
     float time = 0.0f;
     float value = 0.0f;
     float inTangent = 0.0f;
     float outTangent = 0.0f;
 
-    constexpr Keyframe() = default;
-    constexpr Keyframe(float time, float value) : time(time), value(value) {}
-    constexpr Keyframe(float time, float value, float inTangent, float outTangent)
+    constexpr CurveKey() = default;
+    constexpr CurveKey(float time, float value) : time(time), value(value) {}
+    constexpr CurveKey(float time, float value, float inTangent, float outTangent)
         : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
 
-    friend bool operator==(const Keyframe&, const Keyframe&) = default;
+    friend bool operator==(const CurveKey&, const CurveKey&) = default;
 };
 
 // How a curve reads before its first key and after its last one.
@@ -34,7 +34,7 @@ enum class WrapMode : int {
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(std::vector<CurveKey> keys);
 
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -47,9 +47,9 @@ public:
     // smooth curve through them. Returns the key's index, or -1 when a key already sits at that time.
     int AddKey(float time, float value);
     // Inserts the key as given. Returns its index, or -1 when a key already sits at that time.
-    int AddKey(const Keyframe& key);
+    int AddKey(const CurveKey& key);
     // Replaces key `index`, re-sorting it by its new time. Returns its new index, or -1 for a bad index.
-    int MoveKey(int index, const Keyframe& key);
+    int MoveKey(int index, const CurveKey& key);
     void RemoveKey(int index);
     void ClearKeys() { keys_.clear(); }
 
@@ -61,9 +61,9 @@ public:
     void SetLinearTangents();
 
     int length() const { return static_cast<int>(keys_.size()); }
-    const Keyframe& operator[](int index) const { return keys_.at(static_cast<size_t>(index)); }
-    const std::vector<Keyframe>& keys() const { return keys_; }
-    void SetKeys(std::vector<Keyframe> keys);
+    const CurveKey& operator[](int index) const { return keys_.at(static_cast<size_t>(index)); }
+    const std::vector<CurveKey>& keys() const { return keys_; }
+    void SetKeys(std::vector<CurveKey> keys);
 
     WrapMode preWrapMode = WrapMode::Clamp;
     WrapMode postWrapMode = WrapMode::Clamp;
@@ -73,14 +73,14 @@ public:
 private:
     float EvaluateInside(float time) const;
 
-    std::vector<Keyframe> keys_;
+    std::vector<CurveKey> keys_;
 };
 
 // Authored form: {"keys": [{"time", "value", "inTangent", "outTangent"}...], "preWrapMode", "postWrapMode"}
 // with the wrap modes as names ("Clamp", "Loop", "PingPong"). Absent members keep their defaults; a
 // malformed member (or anything but an object) throws nlohmann::json::exception for the reader to report.
-void to_json(nlohmann::json& j, const Keyframe& key);
-void from_json(const nlohmann::json& j, Keyframe& key);
+void to_json(nlohmann::json& j, const CurveKey& key);
+void from_json(const nlohmann::json& j, CurveKey& key);
 void to_json(nlohmann::json& j, const AnimationCurve& curve);
 void from_json(const nlohmann::json& j, AnimationCurve& curve);
 

@@ -41,7 +41,7 @@ float ClipTime(const AnimatorState& s, float normalizedTime) {
 
 } // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view name) const {
+bool AnimatorStateStatus::IsName(std::string_view name) const {
     int hash = Animator::StringToHash(name);
     return hash == shortNameHash || hash == fullPathHash;
 }
@@ -87,7 +87,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             runtime.stateHashes.push_back(StringToHash(layer.states[s].name));
             for (const auto& record : layer.states[s].behaviours) {
                 std::string type = record.value("type", std::string());
-                if (auto behaviour = StateMachineBehaviour::Create(type, record))
+                if (auto behaviour = AnimatorStateListener::Create(type, record))
                     runtime.behaviours[s].push_back(std::move(behaviour));
                 else
                     Log::Warning("Animator: no state behaviour type '" + type + "' (state '" +
@@ -212,8 +212,8 @@ float Animator::EffectiveSpeed(const AnimatorState& s) const {
     return v;
 }
 
-AnimatorStateInfo Animator::InfoOf(int layer) const {
-    AnimatorStateInfo info;
+AnimatorStateStatus Animator::InfoOf(int layer) const {
+    AnimatorStateStatus info;
     const LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
     const AnimatorState& s = StateOf(layer, runtime.state);
     const std::string& layerName = controller_->layers[static_cast<size_t>(layer)].name;
@@ -226,7 +226,7 @@ AnimatorStateInfo Animator::InfoOf(int layer) const {
     return info;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+AnimatorStateStatus Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!controller_ || layer < 0 || layer >= layerCount())
         return {};
     return InfoOf(layer);
@@ -238,8 +238,8 @@ int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {
     return static_cast<int>(StateOf(layer, layers_[static_cast<size_t>(layer)].state).clips.size());
 }
 
-std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
-    std::vector<AnimatorClipInfo> clips;
+std::vector<AnimatorClipStatus> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+    std::vector<AnimatorClipStatus> clips;
     if (!controller_ || layer < 0 || layer >= layerCount())
         return clips;
     for (const auto& clip : StateOf(layer, layers_[static_cast<size_t>(layer)].state).clips)
@@ -277,7 +277,7 @@ void Animator::Enter(int layer) {
     runtime.entered = true;
     runtime.poseBound = false;
     runtime.eventsStarted = false;
-    AnimatorStateInfo info = InfoOf(layer);
+    AnimatorStateStatus info = InfoOf(layer);
     int state = runtime.state;
     for (auto& behaviour : runtime.behaviours[static_cast<size_t>(state)])
         behaviour->OnStateEnter(*this, info, layer);
@@ -290,7 +290,7 @@ void Animator::Exit(int layer) {
     if (!runtime.entered)
         return;
     runtime.entered = false;
-    AnimatorStateInfo info = InfoOf(layer);
+    AnimatorStateStatus info = InfoOf(layer);
     for (auto& behaviour : runtime.behaviours[static_cast<size_t>(runtime.state)])
         behaviour->OnStateExit(*this, info, layer);
     if (auto callback = onStateExit)
@@ -511,7 +511,7 @@ void Animator::Update() {
     Step(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
-bool Animator::AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour,
+bool Animator::AddBehaviour(std::string_view stateName, std::unique_ptr<AnimatorStateListener> behaviour,
                             int layer) {
     if (!controller_ || !behaviour)
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorStateListener.h"
 #include "engine/anim/ClipBindings.h"
-#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 namespace Orvo {
 
-struct AnimatorStateInfo {
+struct AnimatorStateStatus {
     int shortNameHash = 0;
     int fullPathHash = 0; // of "<layer name>.<state name>"
     // Seconds one pass takes at the current speed (the clip's length when the speed is 0).
@@ -27,7 +27,7 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view name) const;
 };
 
-struct AnimatorClipInfo {
+struct AnimatorClipStatus {
     std::string name;
     float length = 0.0f;
 };
@@ -41,7 +41,7 @@ struct AnimatorClipInfo {
 // Layers pose in order, so a later layer wins. Main thread only.
 class Animator : public Behaviour {
 public:
-    using StateCallback = std::function<void(Animator&, const AnimatorStateInfo&, int layer)>;
+    using StateCallback = std::function<void(Animator&, const AnimatorStateStatus&, int layer)>;
 
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
@@ -79,9 +79,9 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
     void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
 
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    AnimatorStateStatus GetCurrentAnimatorStateInfo(int layer) const;
     int GetCurrentAnimatorClipInfoCount(int layer) const;
-    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+    std::vector<AnimatorClipStatus> GetCurrentAnimatorClipInfo(int layer) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
     // Whether the layer's pose is still blending from the state it left.
     bool IsCrossFading(int layer) const;
@@ -95,7 +95,7 @@ public:
     void Update() override;
 
     // Adds a behaviour from code to a state (by name); false when no layer has it.
-    bool AddBehaviour(std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour,
+    bool AddBehaviour(std::string_view stateName, std::unique_ptr<AnimatorStateListener> behaviour,
                       int layer = -1);
 
     // Whole-animator callbacks, run after the state's behaviours.
@@ -118,7 +118,7 @@ private:
         bool entered = false;
         std::vector<int> stateHashes;
         // One list of behaviours per state of the layer.
-        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
+        std::vector<std::vector<std::unique_ptr<AnimatorStateListener>>> behaviours;
         // The current state's clip bound to the objects (bound at its first pose after entering).
         ClipBindings pose;
         bool poseBound = false;
@@ -137,7 +137,7 @@ private:
     const AnimatorParameter* Parameter(int hash, AnimatorParameterType type, bool trigger = false) const;
     Value* Slot(int hash);
     const AnimatorState& StateOf(int layer, int state) const;
-    AnimatorStateInfo InfoOf(int layer) const;
+    AnimatorStateStatus InfoOf(int layer) const;
     float EffectiveSpeed(const AnimatorState& s) const;
     float ParameterFloat(const std::string& name) const;
     bool ConditionsHold(const AnimatorTransition& t) const;

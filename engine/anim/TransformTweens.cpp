@@ -1,6 +1,6 @@
 #include "engine/anim/TransformTweens.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -98,7 +98,7 @@ Tween Rotation(Transform& transform, Channel channel, Vector3 end, float duratio
                     return;
                 span->from = Read(*t, channel);
                 for (int i = 0; i < 3; ++i)
-                    span->by[i] = mode == RotateMode::Fast ? Mathf::DeltaAngle(span->from[i], end[i])
+                    span->by[i] = mode == RotateMode::Fast ? Maths::DeltaAngle(span->from[i], end[i])
                                                            : end[i] - span->from[i];
             },
             [target, span, channel](float p) {

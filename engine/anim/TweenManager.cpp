@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,10 +277,10 @@ Tween TweenManager::To(float from, float to, float duration, std::function<void(
 }
 
 Vector3 TweenManager::PunchOffset(Vector3 punch, float progress, int vibrato, float elasticity) {
-    float t = Mathf::Clamp01(progress);
-    float swing = std::sin(t * static_cast<float>(std::max(1, vibrato)) * Mathf::PI);
+    float t = Maths::Clamp01(progress);
+    float swing = std::sin(t * static_cast<float>(std::max(1, vibrato)) * Maths::PI);
     if (swing < 0.0f)
-        swing *= Mathf::Clamp01(elasticity);
+        swing *= Maths::Clamp01(elasticity);
     return punch * (swing * (1.0f - t));
 }
 
@@ -307,7 +307,7 @@ Tween TweenManager::Rotate(std::function<Vector3()> getter, std::function<void(V
         [getter, span, endAngles, mode] {
             span->from = getter();
             for (int i = 0; i < 3; ++i)
-                span->by[i] = mode == RotateMode::Fast ? Mathf::DeltaAngle(span->from[i], endAngles[i])
+                span->by[i] = mode == RotateMode::Fast ? Maths::DeltaAngle(span->from[i], endAngles[i])
                                                        : endAngles[i] - span->from[i];
         },
         [setter, span](float p) {

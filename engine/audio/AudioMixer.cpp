@@ -53,21 +53,21 @@ float AudioMixerGroup::EffectiveCutoff() const {
     return parent ? std::min(lowpassCutoff, parent->EffectiveCutoff()) : lowpassCutoff;
 }
 
-void AudioMixerSnapshot::Set(const std::string& group, MixerParameter parameter, float value) {
+void MixerPreset::Set(const std::string& group, MixerParameter parameter, float value) {
     std::size_t i = mixer->GroupIndex(group);
     if (i == npos)
         throw std::invalid_argument("No mixer group named \"" + group + "\".");
     (parameter == MixerParameter::Volume ? volumes : cutoffs)[i] = ClampValue(parameter, value);
 }
 
-float AudioMixerSnapshot::Get(const std::string& group, MixerParameter parameter) const {
+float MixerPreset::Get(const std::string& group, MixerParameter parameter) const {
     std::size_t i = mixer->GroupIndex(group);
     if (i == npos)
         throw std::invalid_argument("No mixer group named \"" + group + "\".");
     return (parameter == MixerParameter::Volume ? volumes : cutoffs)[i];
 }
 
-void AudioMixerSnapshot::TransitionTo(float seconds) {
+void MixerPreset::TransitionTo(float seconds) {
     mixer->TransitionTo(*this, seconds);
 }
 
@@ -138,24 +138,24 @@ bool AudioMixer::IsOverridden(std::size_t group, MixerParameter parameter) const
     return std::find(overridden.begin(), overridden.end(), std::pair{group, parameter}) != overridden.end();
 }
 
-AudioMixerSnapshot& AudioMixer::AddSnapshot(const std::string& snapshotName) {
+MixerPreset& AudioMixer::AddSnapshot(const std::string& snapshotName) {
     if (FindSnapshot(snapshotName))
         throw std::invalid_argument("Mixer snapshot \"" + snapshotName + "\" exists already.");
-    std::unique_ptr<AudioMixerSnapshot> s(new AudioMixerSnapshot(*this, snapshotName));
+    std::unique_ptr<MixerPreset> s(new MixerPreset(*this, snapshotName));
     s->volumes.assign(groups.size(), 0.0f);
     s->cutoffs.assign(groups.size(), LowpassOpen);
     snapshots.push_back(std::move(s));
     return *snapshots.back();
 }
 
-AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view snapshotName) {
+MixerPreset* AudioMixer::FindSnapshot(std::string_view snapshotName) {
     for (auto& s : snapshots)
         if (s->Name() == snapshotName)
             return s.get();
     return nullptr;
 }
 
-void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds) {
+void AudioMixer::TransitionTo(const MixerPreset& snapshot, float seconds) {
     if (snapshot.mixer != this)
         throw std::invalid_argument("The snapshot \"" + snapshot.Name() + "\" belongs to another mixer.");
     transition.fromVolumes.clear();
@@ -230,7 +230,7 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string
             mixer->Expose(e.at("name").get<std::string>(), e.at("group").get<std::string>(), *parameter);
         }
         for (const json& s : root.value("snapshots", json::array())) {
-            AudioMixerSnapshot& snapshot = mixer->AddSnapshot(s.at("name").get<std::string>());
+            MixerPreset& snapshot = mixer->AddSnapshot(s.at("name").get<std::string>());
             const json groupValues = s.value("groups", json::object());
             for (const auto& [groupName, values] : groupValues.items())
                 for (const auto& [parameterName, value] : values.items()) {

@@ -46,7 +46,7 @@ private:
 class AudioMixer;
 
 // A full set of group settings that the mixer can move to over a duration.
-class AudioMixerSnapshot {
+class MixerPreset {
 public:
     const std::string& Name() const { return name; }
     // Values of one group in this snapshot; groups not set keep 0 dB and no lowpass.
@@ -57,7 +57,7 @@ public:
 
 private:
     friend class AudioMixer;
-    AudioMixerSnapshot(AudioMixer& mixer, std::string name) : mixer(&mixer), name(std::move(name)) {}
+    MixerPreset(AudioMixer& mixer, std::string name) : mixer(&mixer), name(std::move(name)) {}
     AudioMixer* mixer;
     std::string name;
     std::vector<float> volumes; // by group index
@@ -99,9 +99,9 @@ public:
     bool GetFloat(std::string_view parameterName, float& value) const;
 
     // Throws std::invalid_argument on a repeated name.
-    AudioMixerSnapshot& AddSnapshot(const std::string& snapshotName);
-    AudioMixerSnapshot* FindSnapshot(std::string_view snapshotName);
-    void TransitionTo(const AudioMixerSnapshot& snapshot, float seconds);
+    MixerPreset& AddSnapshot(const std::string& snapshotName);
+    MixerPreset* FindSnapshot(std::string_view snapshotName);
+    void TransitionTo(const MixerPreset& snapshot, float seconds);
     bool IsTransitioning() const { return transition.active; }
 
     // Snapshot transitions follow real time by default, so they run while the game is paused.
@@ -110,7 +110,7 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
 
 private:
-    friend class AudioMixerSnapshot;
+    friend class MixerPreset;
     struct Exposed {
         std::size_t group;
         MixerParameter parameter;
@@ -130,7 +130,7 @@ private:
     std::vector<std::shared_ptr<AudioMixerGroup>> groups;
     std::map<std::string, Exposed, std::less<>> exposed;
     std::vector<std::pair<std::size_t, MixerParameter>> overridden;
-    std::vector<std::unique_ptr<AudioMixerSnapshot>> snapshots;
+    std::vector<std::unique_ptr<MixerPreset>> snapshots;
     Transition transition;
     UpdateMode updateMode = UpdateMode::UnscaledTime;
 };

@@ -1,7 +1,7 @@
 #include "engine/fx/ParticleSystem.h"
 
 #include "engine/json/MathJson.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -156,26 +156,26 @@ void ParticleSystem::EmitOne(const Vector3* worldOrigin, const Color* tint) {
     Vector3 offset;
     switch (settings.shape) {
     case ParticleShape::Cone: {
-        float cosMax = std::cos(Mathf::Clamp(settings.shapeAngle, 0.0f, 90.0f) * Mathf::Deg2Rad);
+        float cosMax = std::cos(Maths::Clamp(settings.shapeAngle, 0.0f, 90.0f) * Maths::Deg2Rad);
         float cosTheta = random_.Range(cosMax, 1.0f);
         float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-        float phi = random_.Range(0.0f, 2.0f * Mathf::PI);
+        float phi = random_.Range(0.0f, 2.0f * Maths::PI);
         direction = Vector3(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
         float r = radius * std::sqrt(random_.Value());
-        float at = random_.Range(0.0f, 2.0f * Mathf::PI);
+        float at = random_.Range(0.0f, 2.0f * Maths::PI);
         offset = Vector3(r * std::cos(at), 0.0f, r * std::sin(at));
         break;
     }
     case ParticleShape::Sphere: {
         float z = random_.Range(-1.0f, 1.0f);
-        float phi = random_.Range(0.0f, 2.0f * Mathf::PI);
+        float phi = random_.Range(0.0f, 2.0f * Maths::PI);
         float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
         direction = Vector3(ring * std::cos(phi), ring * std::sin(phi), z);
         offset = direction * (radius * std::cbrt(random_.Value()));
         break;
     }
     case ParticleShape::Circle: {
-        float phi = random_.Range(0.0f, 2.0f * Mathf::PI);
+        float phi = random_.Range(0.0f, 2.0f * Maths::PI);
         direction = Vector3(std::cos(phi), std::sin(phi), 0.0f);
         offset = direction * (radius * std::sqrt(random_.Value()));
         break;

@@ -61,9 +61,9 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         break;
     }
     if (!hdr) {
-        c.r = Mathf::Clamp01(c.r);
-        c.g = Mathf::Clamp01(c.g);
-        c.b = Mathf::Clamp01(c.b);
+        c.r = Maths::Clamp01(c.r);
+        c.g = Maths::Clamp01(c.g);
+        c.b = Maths::Clamp01(c.b);
     }
     return c;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -52,7 +52,7 @@ struct Color {
     }
     friend bool operator!=(Color x, Color y) { return !(x == y); }
 
-    static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+    static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Maths::Clamp01(t)); }
     static Color LerpUnclamped(Color x, Color y, float t) { return x + (y - x) * t; }
 
     // Hue, saturation and value all in [0, 1].
@@ -82,7 +82,7 @@ struct Color32 {
 
 private:
     static uint8_t Quantise(float v) {
-        return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f));
+        return static_cast<uint8_t>(Maths::RoundToInt(Maths::Clamp01(v) * 255.0f));
     }
 };
 

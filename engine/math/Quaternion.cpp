@@ -45,7 +45,7 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.Normalized();
     if (n.SqrMagnitude() == 0.0f)
         return identity();
-    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float half = degrees * Maths::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
@@ -65,7 +65,7 @@ Vector3 Quaternion::EulerAngles() const {
     float r12 = 2 * (q.y * q.z - q.w * q.x);
     float r22 = 1 - 2 * (q.x * q.x + q.y * q.y);
     // R = Ry * Rx * Rz, so R12 = -sin(x).
-    float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
+    float sx = Maths::Clamp(-r12, -1.0f, 1.0f);
     float ex, ey, ez;
     if (std::fabs(sx) < 0.9999995f) {
         ex = std::asin(sx);
@@ -73,18 +73,18 @@ Vector3 Quaternion::EulerAngles() const {
         ez = std::atan2(r10, r11);
     } else {
         // Looking straight up or down: y and z turn about the same axis, so z is put to 0.
-        ex = sx > 0 ? Mathf::PI / 2 : -Mathf::PI / 2;
+        ex = sx > 0 ? Maths::PI / 2 : -Maths::PI / 2;
         ez = 0.0f;
         ey = sx > 0 ? std::atan2(r01, r00) : std::atan2(-r01, r00);
     }
-    return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg),
-            WrapDegrees(ez * Mathf::Rad2Deg)};
+    return {WrapDegrees(ex * Maths::Rad2Deg), WrapDegrees(ey * Maths::Rad2Deg),
+            WrapDegrees(ez * Maths::Rad2Deg)};
 }
 
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     Quaternion q = Normalize(*this);
-    float w = Mathf::Clamp(q.w, -1.0f, 1.0f);
-    degrees = 2.0f * std::acos(w) * Mathf::Rad2Deg;
+    float w = Maths::Clamp(q.w, -1.0f, 1.0f);
+    degrees = 2.0f * std::acos(w) * Maths::Rad2Deg;
     float s = std::sqrt(1.0f - w * w);
     axis = s < 1e-6f ? Vector3::right() : Vector3(q.x / s, q.y / s, q.z / s);
 }
@@ -130,7 +130,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::fabs(Dot(a, b));
     if (d > 1.0f - 1e-6f)
         return 0.0f;
-    return std::acos(std::fmin(d, 1.0f)) * 2.0f * Mathf::Rad2Deg;
+    return std::acos(std::fmin(d, 1.0f)) * 2.0f * Maths::Rad2Deg;
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
@@ -151,11 +151,11 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, Maths::Clamp01(t));
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Maths::Clamp01(t);
     if (Dot(a, b) < 0.0f)
         b = {-b.x, -b.y, -b.z, -b.w};
     return Normalize(

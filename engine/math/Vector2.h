@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 #include <cmath>
 
@@ -48,7 +48,7 @@ struct Vector2 {
 
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Maths::Clamp01(t)); }
     static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Min(Vector2 a, Vector2 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
@@ -74,11 +74,11 @@ struct Vector2 {
         float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
         if (denom < 1e-15f)
             return 0.0f;
-        return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+        return std::acos(Maths::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Maths::Rad2Deg;
     }
     // Angle in degrees, positive counter-clockwise from `from` to `to`.
     static float SignedAngle(Vector2 from, Vector2 to) {
-        float sign = Mathf::Sign(from.x * to.y - from.y * to.x);
+        float sign = Maths::Sign(from.x * to.y - from.y * to.x);
         return Angle(from, to) * sign;
     }
 };

@@ -57,7 +57,7 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Maths::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Min(Vector3 a, Vector3 b) {
@@ -92,7 +92,7 @@ struct Vector3 {
         float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
         if (denom < 1e-15f)
             return 0.0f;
-        return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+        return std::acos(Maths::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Maths::Rad2Deg;
     }
     // Angle in degrees around `axis`; the sign follows the axis (left-handed: clockwise seen along the axis).
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
@@ -129,7 +129,7 @@ struct Vector4 {
     friend bool operator==(Vector4 a, Vector4 b) { return (a - b).SqrMagnitude() < 9.99999944e-11f; }
     friend bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
     static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static Vector4 Lerp(Vector4 a, Vector4 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+    static Vector4 Lerp(Vector4 a, Vector4 b, float t) { return a + (b - a) * Maths::Clamp01(t); }
 };
 
 } // namespace Orvo

@@ -16,7 +16,7 @@ PhysicsWorld* World() {
 }
 
 // A world hit whose collider component still exists, as a scene hit.
-bool ToSceneHit(const PhysicsHit& h, RaycastHit& out) {
+bool ToSceneHit(const PhysicsHit& h, RayHit& out) {
     Collider* c = PhysicsSystem::ColliderFromOwner(h.colliderOwner);
     if (!c)
         return false;
@@ -57,7 +57,7 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     return world && !world->LayersCollide(layerA, layerB);
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RayHit& hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggers triggers) {
     PhysicsWorld* world = World();
     if (!world)
@@ -67,11 +67,11 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 }
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                       QueryTriggers triggers) {
-    RaycastHit hit;
+    RayHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RayHit& hit, float maxDistance,
                          std::uint32_t layerMask, QueryTriggers triggers) {
     PhysicsWorld* world = World();
     if (!world)
@@ -80,16 +80,15 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
     return h && ToSceneHit(*h, hit);
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                               float maxDistance, std::uint32_t layerMask,
-                                               QueryTriggers triggers) {
-    std::vector<RaycastHit> result;
+std::vector<RayHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                           std::uint32_t layerMask, QueryTriggers triggers) {
+    std::vector<RayHit> result;
     PhysicsWorld* world = World();
     if (!world)
         return result;
     for (const PhysicsHit& h :
          world->SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers))
-        if (RaycastHit hit; ToSceneHit(h, hit))
+        if (RayHit hit; ToSceneHit(h, hit))
             result.push_back(hit);
     return result;
 }

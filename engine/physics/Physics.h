@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/physics/PhysicsTypes.h"
 
 #include <vector>
@@ -13,7 +13,7 @@ class SceneObject;
 class Transform;
 
 // A query hit, naming the collider met.
-struct RaycastHit {
+struct RayHit {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr; // the collider's body, if it has one
     SceneObject* sceneObject = nullptr;
@@ -36,23 +36,22 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     // Nearest hit. A zero-length ray hits nothing; a ray starting inside a collider does not hit that one.
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                        float maxDistance = Mathf::Infinity,
+    static bool Raycast(Vector3 origin, Vector3 direction, RayHit& hit, float maxDistance = Maths::Infinity,
                         std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                         QueryTriggers triggers = QueryTriggers::UseGlobal);
-    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Maths::Infinity,
                         std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                         QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Nearest hit of a swept sphere; what it overlaps at the start is ignored.
-    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
-                           float maxDistance = Mathf::Infinity,
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RayHit& hit,
+                           float maxDistance = Maths::Infinity,
                            std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                            QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Every hit, nearest first; what it overlaps at the start comes first at distance 0.
-    static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                 float maxDistance = Mathf::Infinity,
-                                                 std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
-                                                 QueryTriggers triggers = QueryTriggers::UseGlobal);
+    static std::vector<RayHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                             float maxDistance = Maths::Infinity,
+                                             std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
+                                             QueryTriggers triggers = QueryTriggers::UseGlobal);
     static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                                 std::uint32_t layerMask = PhysicsLayers::DefaultQueryMask,
                                                 QueryTriggers triggers = QueryTriggers::UseGlobal);

@@ -60,7 +60,7 @@ void PhysicsWorld::Impl::ApplyFlags(BodyRec& b) {
         btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
     rb.setAngularFactor(
         btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
-    rb.setDamping(Mathf::Clamp01(b.desc.drag), Mathf::Clamp01(b.desc.angularDrag));
+    rb.setDamping(Maths::Clamp01(b.desc.drag), Maths::Clamp01(b.desc.angularDrag));
     ApplyContinuous(b);
 }
 
@@ -329,12 +329,12 @@ void PhysicsWorld::SetSleepThresholds(BodyId id, float linear, float angular) {
 void PhysicsWorld::SetDrag(BodyId id, float drag) {
     BodyRec& b = impl->Body(id);
     b.desc.drag = drag;
-    b.rb->setDamping(Mathf::Clamp01(b.desc.drag), Mathf::Clamp01(b.desc.angularDrag));
+    b.rb->setDamping(Maths::Clamp01(b.desc.drag), Maths::Clamp01(b.desc.angularDrag));
 }
 void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
     BodyRec& b = impl->Body(id);
     b.desc.angularDrag = drag;
-    b.rb->setDamping(Mathf::Clamp01(b.desc.drag), Mathf::Clamp01(b.desc.angularDrag));
+    b.rb->setDamping(Maths::Clamp01(b.desc.drag), Maths::Clamp01(b.desc.angularDrag));
 }
 float PhysicsWorld::GetMaxAngularVelocity(BodyId id) const {
     return impl->Body(id).desc.maxAngularVelocity;

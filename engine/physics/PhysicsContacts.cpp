@@ -63,7 +63,7 @@ ContactReport PhysicsWorld::Impl::MakeBegin(const Seen* first, const Seen* last,
             impulse += pt.getAppliedImpulse();
             normalSum += n;
             if (r.pointCount < static_cast<int>(r.points.size())) {
-                ContactPoint& cp = r.points[r.pointCount++];
+                ContactSample& cp = r.points[r.pointCount++];
                 cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
                 cp.normal = n;
                 cp.separation = pt.getDistance();

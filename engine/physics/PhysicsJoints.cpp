@@ -52,7 +52,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     btRigidBody& rbFirst = b ? *b->rb : btTypedConstraint::getFixedBody();
     btRigidBody& rbSecond = *a.rb;
     std::unique_ptr<btTypedConstraint> constraint;
-    constexpr float d2r = Mathf::Deg2Rad;
+    constexpr float d2r = Maths::Deg2Rad;
     switch (desc.kind) {
     case JointKind::Fixed:
         constraint = std::make_unique<btFixedConstraint>(rbFirst, rbSecond, frameB, frameA);
@@ -63,7 +63,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
         auto hinge = std::make_unique<btHingeConstraint>(rbFirst, rbSecond, frameB * turn, frameA * turn);
         if (desc.useLimits)
             hinge->setLimit(desc.lowAngle * d2r, desc.highAngle * d2r,
-                            Mathf::Clamp01(desc.limitSoftness) * 0.9f);
+                            Maths::Clamp01(desc.limitSoftness) * 0.9f);
         hinge->setParam(BT_CONSTRAINT_ERP, JointErrorCorrection);
         constraint = std::move(hinge);
         break;
@@ -71,7 +71,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     case JointKind::ConeTwist: {
         auto cone = std::make_unique<btConeTwistConstraint>(rbFirst, rbSecond, frameB, frameA);
         cone->setLimit(desc.swing1 * d2r, desc.swing2 * d2r, desc.twist * d2r,
-                       Mathf::Clamp01(desc.limitSoftness));
+                       Maths::Clamp01(desc.limitSoftness));
         for (int axis = 0; axis < 3; ++axis)
             cone->setParam(BT_CONSTRAINT_ERP, JointErrorCorrection, axis);
         constraint = std::move(cone);

@@ -148,7 +148,7 @@ struct PhysicsHit {
     float distance = 0.0f;
 };
 
-struct ContactPoint {
+struct ContactSample {
     Vector3 point;
     Vector3 normal; // from the other collider toward the receiver
     float separation = 0.0f;
@@ -163,7 +163,7 @@ struct ContactReport {
     std::array<std::uint64_t, 2> colliderOwner{};
     std::array<std::uint64_t, 2> bodyOwner{};
     int pointCount = 0;
-    std::array<ContactPoint, 4> points;
+    std::array<ContactSample, 4> points;
     Vector3 relativeVelocity; // the other's velocity minus the receiver's, from before the step
     Vector3 impulse;          // total impulse the step's solver applied to the receiver
 

@@ -57,7 +57,7 @@ Matrix4x4 CameraView::worldToCameraMatrix() const {
 }
 
 Matrix4x4 CameraView::Perspective(float fovDegrees, float aspect, float nearClip, float farClip) {
-    float f = 1.0f / std::tan(fovDegrees * Mathf::Deg2Rad * 0.5f);
+    float f = 1.0f / std::tan(fovDegrees * Maths::Deg2Rad * 0.5f);
     float range = farClip - nearClip;
     Matrix4x4 p = Matrix4x4::Zero();
     p(0, 0) = f / aspect;
@@ -92,7 +92,7 @@ Matrix4x4 CameraView::projectionMatrix() const {
 Vector3 CameraView::WorldToViewportPoint(Vector3 world) const {
     Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
     float halfHeight =
-        orthographic ? orthographicSize : view.z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+        orthographic ? orthographicSize : view.z * std::tan(fieldOfView * Maths::Deg2Rad * 0.5f);
     float halfWidth = halfHeight * aspect();
     if (halfHeight == 0.0f || halfWidth == 0.0f)
         return {0.5f, 0.5f, view.z};
@@ -101,7 +101,7 @@ Vector3 CameraView::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 CameraView::ViewportToWorldPoint(Vector3 viewport) const {
     float z = viewport.z;
-    float halfHeight = orthographic ? orthographicSize : z * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    float halfHeight = orthographic ? orthographicSize : z * std::tan(fieldOfView * Maths::Deg2Rad * 0.5f);
     float halfWidth = halfHeight * aspect();
     Vector3 view{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, z};
     return cameraToWorldMatrix().MultiplyPoint3x4(view);

@@ -83,7 +83,7 @@ namespace {
 std::vector<float> StyleBreaks(const LineStyle& style) {
     std::vector<float> breaks;
     if (style.widthCurve) {
-        for (const Keyframe& k : style.widthCurve->keys())
+        for (const CurveKey& k : style.widthCurve->keys())
             breaks.push_back(k.time);
         if (style.widthCurve->length() > 1)
             for (int i = 1; i < 32; ++i)
@@ -138,7 +138,7 @@ void BuildLineMesh(Mesh& mesh, std::span<const Vector3> input, const LineStyle& 
     for (size_t i = 0; i < points.size(); ++i) {
         float t = ts[i];
         widths[i] = style.widthCurve ? style.widthCurve->Evaluate(t)
-                                     : Mathf::LerpUnclamped(style.startWidth, style.endWidth, t);
+                                     : Maths::LerpUnclamped(style.startWidth, style.endWidth, t);
         colors[i] = style.colorGradient ? style.colorGradient->Evaluate(t)
                                         : Color::LerpUnclamped(style.startColor, style.endColor, t);
     }

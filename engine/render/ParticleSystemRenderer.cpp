@@ -1,7 +1,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +45,7 @@ void ParticleSystemRenderer::CollectItems(const CameraView& camera, std::vector<
         Vector3 centre = system->WorldPosition(p);
         Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
         if (p.rotation != 0.0f) {
-            float a = p.rotation * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+            float a = p.rotation * Maths::Deg2Rad, c = std::cos(a), s = std::sin(a);
             Vector3 turnedR = r * c + u * s, turnedU = u * c - r * s;
             r = turnedR;
             u = turnedU;

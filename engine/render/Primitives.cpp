@@ -1,6 +1,6 @@
 #include "engine/render/Primitives.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ struct Builder {
         for (int i = 0; i < rows; ++i) {
             const ProfilePoint& p = profile[i];
             for (int j = 0; j <= segments; ++j) {
-                float theta = 2.0f * Mathf::PI * j / segments;
+                float theta = 2.0f * Maths::PI * j / segments;
                 float c = std::cos(theta), s = std::sin(theta);
                 Add({p.radius * c, p.y, p.radius * s},
                     Vector3(p.normal.x * c, p.normal.y, p.normal.x * s).Normalized(),
@@ -80,7 +80,7 @@ struct Builder {
 // Quarter circle from the bottom (-90 degrees) or the equator (0) in `rings` steps.
 void AddCap(std::vector<Builder::ProfilePoint>& profile, float radius, float centreY, bool top, int rings) {
     for (int k = 0; k <= rings; ++k) {
-        float phi = (top ? 90.0f * k / rings : -90.0f + 90.0f * k / rings) * Mathf::Deg2Rad;
+        float phi = (top ? 90.0f * k / rings : -90.0f + 90.0f * k / rings) * Maths::Deg2Rad;
         float r = k == (top ? rings : 0) ? 0.0f : radius * std::cos(phi);
         profile.push_back({r, centreY + radius * std::sin(phi), {std::cos(phi), std::sin(phi)}});
     }
@@ -106,7 +106,7 @@ Mesh Primitives::Sphere(float radius, int segments, int rings) {
     rings = std::max(rings, 2);
     std::vector<Builder::ProfilePoint> profile;
     for (int i = 0; i <= rings; ++i) {
-        float phi = (-90.0f + 180.0f * i / rings) * Mathf::Deg2Rad;
+        float phi = (-90.0f + 180.0f * i / rings) * Maths::Deg2Rad;
         float r = (i == 0 || i == rings) ? 0.0f : radius * std::cos(phi);
         profile.push_back({r, radius * std::sin(phi), {std::cos(phi), std::sin(phi)}});
     }
@@ -138,7 +138,7 @@ Mesh Primitives::Cylinder(float radius, float height, int segments) {
         uint32_t centre = b.Add({0, y, 0}, n, {0.5f, 0.5f});
         uint32_t first = static_cast<uint32_t>(b.positions.size());
         for (int j = 0; j <= segments; ++j) {
-            float theta = 2.0f * Mathf::PI * j / segments;
+            float theta = 2.0f * Maths::PI * j / segments;
             float c = std::cos(theta), s = std::sin(theta);
             b.Add({radius * c, y, radius * s}, n, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
         }

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
@@ -76,14 +76,14 @@ std::string TexturePath(const std::shared_ptr<Texture>& texture, const std::stri
     return path;
 }
 
-std::string PrimitiveName(const MeshRenderer& r) {
+std::string PrimitiveName(const MeshDrawer& r) {
     for (size_t i = 0; i < PrimitiveNames.size(); ++i)
         if (r.mesh && r.mesh == Primitives::Get(static_cast<PrimitiveType>(i)))
             return PrimitiveNames[i];
     return "";
 }
 
-void SetPrimitive(MeshRenderer& r, const std::string& name) {
+void SetPrimitive(MeshDrawer& r, const std::string& name) {
     for (size_t i = 0; i < PrimitiveNames.size(); ++i)
         if (name == PrimitiveNames[i]) {
             r.mesh = Primitives::Get(static_cast<PrimitiveType>(i));
@@ -182,7 +182,7 @@ void RegisterRenderTypes() {
         .Property<std::string>("clearFlags", &ClearFlagsName, &SetClearFlags)
         .Field("backgroundColor", &Camera::backgroundColor);
 
-    auto mesh = r.Register<MeshRenderer>("MeshRenderer");
+    auto mesh = r.Register<MeshDrawer>("MeshDrawer");
     RendererFields(mesh).Property<std::string>("mesh", &PrimitiveName, &SetPrimitive);
 
     auto sprite = r.Register<SpriteRenderer>("SpriteRenderer");

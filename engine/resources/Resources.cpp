@@ -103,18 +103,18 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
     return best;
 }
 
-std::optional<TextAsset> Resources::LoadText(std::string_view path) {
+std::optional<TextResource> Resources::LoadText(std::string_view path) {
     std::optional<fs::path> file = Resolve(path);
     if (!file)
         return std::nullopt;
     std::optional<std::string> text = ReadFile(*file);
     if (!text)
         return std::nullopt;
-    return TextAsset{file->stem().string(), std::string(path), std::move(*text)};
+    return TextResource{file->stem().string(), std::string(path), std::move(*text)};
 }
 
-std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
-    std::vector<TextAsset> result;
+std::vector<TextResource> Resources::LoadAllText(std::string_view folder) {
+    std::vector<TextResource> result;
     fs::path dir = contentRoot();
     if (!folder.empty()) {
         std::string trimmed(folder);
@@ -140,8 +140,8 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     return result;
 }
 
-std::shared_ptr<ResourceRequest<TextAsset>> Resources::LoadTextAsync(std::string_view path) {
-    auto request = std::make_shared<ResourceRequest<TextAsset>>();
+std::shared_ptr<ResourceLoad<TextResource>> Resources::LoadTextAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceLoad<TextResource>>();
     Defer([request, p = std::string(path)] {
         request->result = LoadText(p);
         request->done = true;

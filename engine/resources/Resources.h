@@ -14,7 +14,7 @@
 namespace Orvo {
 
 // A file of the content folder read as text (or bytes: the string holds them as they are).
-struct TextAsset {
+struct TextResource {
     std::string name; // file name without extension
     std::string path; // asset path: relative to the content root, no extension
     std::string text;
@@ -32,7 +32,7 @@ struct Asset {
 // the next frame when requested between frames), so it reads as done from the following frame on. Without
 // a running Engine it completes at once. Main thread only.
 template <class T>
-class ResourceRequest {
+class ResourceLoad {
 public:
     bool isDone() const { return done; }
     // The loaded asset once done; empty when done but not found.
@@ -59,15 +59,15 @@ public:
     // Whether an asset exists.
     static bool Exists(std::string_view path) { return Resolve(path).has_value(); }
 
-    static std::optional<TextAsset> LoadText(std::string_view path);
+    static std::optional<TextResource> LoadText(std::string_view path);
     // Every file directly in the folder (not in subfolders), in file-name order.
-    static std::vector<TextAsset> LoadAllText(std::string_view folder);
+    static std::vector<TextResource> LoadAllText(std::string_view folder);
 
     // A JSON asset read into T with T's field list. Missing: nothing, quietly. Malformed: nothing, and the
     // error logged once with the file's path.
     template <class T>
     static std::optional<T> Load(std::string_view path) {
-        std::optional<TextAsset> text = LoadText(path);
+        std::optional<TextResource> text = LoadText(path);
         if (!text)
             return std::nullopt;
         return Parse<T>(*text);
@@ -76,7 +76,7 @@ public:
     template <class T>
     static std::vector<Asset<T>> LoadAll(std::string_view folder) {
         std::vector<Asset<T>> result;
-        for (TextAsset& text : LoadAllText(folder))
+        for (TextResource& text : LoadAllText(folder))
             if (std::optional<T> value = Parse<T>(text))
                 result.push_back({std::move(text.name), std::move(text.path), std::move(*value)});
         return result;
@@ -89,19 +89,19 @@ public:
     }
 
     template <class T>
-    static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path) {
-        auto request = std::make_shared<ResourceRequest<T>>();
+    static std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string_view path) {
+        auto request = std::make_shared<ResourceLoad<T>>();
         Defer([request, p = std::string(path)] {
             request->result = Load<T>(p);
             request->done = true;
         });
         return request;
     }
-    static std::shared_ptr<ResourceRequest<TextAsset>> LoadTextAsync(std::string_view path);
+    static std::shared_ptr<ResourceLoad<TextResource>> LoadTextAsync(std::string_view path);
 
 private:
     template <class T>
-    static std::optional<T> Parse(const TextAsset& text) {
+    static std::optional<T> Parse(const TextResource& text) {
         try {
             return FromJsonText<T>(text.text);
         } catch (const std::exception& e) {

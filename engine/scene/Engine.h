@@ -36,11 +36,11 @@ private:
 
 // Owns the scenes and runs frames, each in the order of docs/frame.md:
 //   1 input (frame systems' BeginFrame)
-//   2 physics steps 0..k: FixedUpdate, world step, trigger reports, contact reports, WaitForFixedUpdate
+//   2 physics steps 0..k: FixedUpdate, world step, trigger reports, contact reports, AwaitPhysicsStep
 //   3 Update, then routines waiting a frame, seconds or a condition
 //   4 LateUpdate
 //   5 Render, then the GUI pass (BeginGui, OnGui, EndGui)
-//   6 WaitForEndOfFrame routines, destruction, scenes unloaded, EndFrame, frameCount + 1
+//   6 AwaitFrameEnd routines, destruction, scenes unloaded, EndFrame, frameCount + 1
 // One Engine at a time owns the Time values. Main thread only.
 class Engine {
 public:

@@ -114,14 +114,14 @@ struct NextFrame {
 };
 
 // Resume at the end of this frame (of the next one when already there).
-struct WaitForEndOfFrame {
+struct AwaitFrameEnd {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::Suspend(h, detail::WaitKind::EndOfFrame, 0); }
     void await_resume() const noexcept {}
 };
 
 // Resume at the end of the next physics step (after its contact reports).
-struct WaitForFixedUpdate {
+struct AwaitPhysicsStep {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::Suspend(h, detail::WaitKind::FixedUpdate, 0); }
     void await_resume() const noexcept {}
@@ -129,18 +129,18 @@ struct WaitForFixedUpdate {
 
 // Resume after Update of the first later frame at which game time has moved on by `seconds`.
 // Game time stands still at time scale 0.
-struct WaitForSeconds {
+struct AwaitSeconds {
     float seconds;
-    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
+    explicit AwaitSeconds(float seconds) : seconds(seconds) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::Suspend(h, detail::WaitKind::Seconds, seconds); }
     void await_resume() const noexcept {}
 };
 
-// As WaitForSeconds on unscaled time: real seconds in a window, frame deltas when headless.
-struct WaitForSecondsRealtime {
+// As AwaitSeconds on unscaled time: real seconds in a window, frame deltas when headless.
+struct AwaitRealSeconds {
     float seconds;
-    explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
+    explicit AwaitRealSeconds(float seconds) : seconds(seconds) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         detail::Suspend(h, detail::WaitKind::SecondsRealtime, seconds);
@@ -149,9 +149,9 @@ struct WaitForSecondsRealtime {
 };
 
 // Resume after Update of the first later frame at which the condition holds (is checked once a frame).
-struct WaitUntil {
+struct AwaitCondition {
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
+    explicit AwaitCondition(std::function<bool()> condition) : condition(std::move(condition)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         detail::Suspend(h, detail::WaitKind::Condition, 0, condition, true);
@@ -160,9 +160,9 @@ struct WaitUntil {
 };
 
 // Resume after Update of the first later frame at which the condition no longer holds.
-struct WaitWhile {
+struct AwaitWhile {
     std::function<bool()> condition;
-    explicit WaitWhile(std::function<bool()> condition) : condition(std::move(condition)) {}
+    explicit AwaitWhile(std::function<bool()> condition) : condition(std::move(condition)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         detail::Suspend(h, detail::WaitKind::Condition, 0, condition, false);

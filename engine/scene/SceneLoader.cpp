@@ -8,7 +8,7 @@
 namespace Orvo {
 
 Scene* Engine::LoadScene(std::string_view path) {
-    std::optional<TextAsset> text = Resources::LoadText(path);
+    std::optional<TextResource> text = Resources::LoadText(path);
     if (!text) {
         Log::Error("Scene '" + std::string(path) + "' was not found");
         return nullptr;

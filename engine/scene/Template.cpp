@@ -502,7 +502,7 @@ std::shared_ptr<const Template> Template::LoadQuietly(std::string_view path, Fai
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
-    std::optional<TextAsset> text = Resources::LoadText(path);
+    std::optional<TextResource> text = Resources::LoadText(path);
     if (!text) {
         failure.message = "Template '" + std::string(path) + "' was not found";
         return nullptr;

@@ -1,6 +1,6 @@
 #include "engine/ui/UiCanvas.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -147,7 +147,7 @@ float UiCanvas::scaleFactor() const {
     // A blend in log space, so that a screen twice as wide and half as high keeps the scale.
     float logW = std::log2(w / referenceResolution.x);
     float logH = std::log2(h / referenceResolution.y);
-    return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
+    return std::exp2(Maths::LerpUnclamped(logW, logH, Maths::Clamp01(matchWidthOrHeight)));
 }
 
 void UiCanvas::UpdateGeometry() {
@@ -171,7 +171,7 @@ void UiCanvas::UpdateGeometry() {
         rotation = camera->rotation();
         float worldHeight = camera->orthographic ? 2.0f * camera->orthographicSize
                                                  : 2.0f * planeDistance *
-                                                       std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+                                                       std::tan(camera->fieldOfView * 0.5f * Maths::Deg2Rad);
         unit = h > 0 ? worldHeight / (h / s) : 1.0f;
     }
     if (t.position() != position)

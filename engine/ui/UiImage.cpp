@@ -1,6 +1,6 @@
 #include "engine/ui/UiImage.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiRect.h"
 
@@ -14,7 +14,7 @@ namespace {
 // A point of the rectangle's boundary seen from its centre at `degrees`, in the square -1..1 that the
 // rectangle maps to (a sweep reads evenly on a wide bar as on a square).
 Vector2 SquareBoundary(float degrees) {
-    float a = degrees * Mathf::Deg2Rad;
+    float a = degrees * Maths::Deg2Rad;
     Vector2 d(std::cos(a), std::sin(a));
     float reach = std::max(std::abs(d.x), std::abs(d.y));
     return {d.x / reach, d.y / reach};
@@ -59,7 +59,7 @@ void UiImage::SetFillMethod(UiFillMethod value) {
 }
 
 void UiImage::SetFillAmount(float value) {
-    value = Mathf::Clamp01(value);
+    value = Maths::Clamp01(value);
     if (value == amount)
         return;
     amount = value;

@@ -1,7 +1,7 @@
 #include "engine/ui/UiLabel.h"
 
 #include "engine/base/Log.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
@@ -31,14 +31,14 @@ struct Run {
 // round their picture, so the box is taller than the letters for the picture to stand about as tall as a
 // capital, centred on them.
 int IconHeight(int px) {
-    return std::max(1, Mathf::RoundToInt(px * 1.3f));
+    return std::max(1, Maths::RoundToInt(px * 1.3f));
 }
 int IconBelow(int px) {
-    return Mathf::RoundToInt(px * 0.24f);
+    return Maths::RoundToInt(px * 0.24f);
 }
 int IconWidth(const Sprite& sprite, int px) {
     float aspect = sprite.rect.height > 0 ? sprite.rect.width / sprite.rect.height : 1.0f;
-    return std::max(1, Mathf::RoundToInt(IconHeight(px) * aspect));
+    return std::max(1, Maths::RoundToInt(IconHeight(px) * aspect));
 }
 
 // Attributes of a tag such as `sprite name="Gem" tint=1` or `sprite=3`: the value after the tag's own name
@@ -243,7 +243,7 @@ struct Laid {
 };
 
 int PixelSize(float units, float scale) {
-    return std::max(1, Mathf::RoundToInt(units * scale));
+    return std::max(1, Maths::RoundToInt(units * scale));
 }
 
 Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spacing, int maxWidth,
@@ -347,7 +347,7 @@ Laid Layout(UiFont& font, const std::vector<Run>& runs, float scale, float spaci
         }
         line.height = std::max(line.height, line.ascent + below);
         laid.width = std::max(laid.width, line.width);
-        int step = i + 1 < laid.lines.size() ? Mathf::RoundToInt(line.height * spacing) : line.height;
+        int step = i + 1 < laid.lines.size() ? Maths::RoundToInt(line.height * spacing) : line.height;
         laid.height += step;
     }
     return laid;
@@ -538,7 +538,7 @@ float UiLabel::preferredWidth() {
 
 float UiLabel::preferredHeight() {
     float scale = CurrentPixelScale();
-    int maxWidth = wrapping ? std::max(1, Mathf::RoundToInt(rectTransform().rect().width * scale)) : 0;
+    int maxWidth = wrapping ? std::max(1, Maths::RoundToInt(rectTransform().rect().width * scale)) : 0;
     return Measure(maxWidth, true);
 }
 
@@ -580,7 +580,7 @@ void UiLabel::EnsureRendered(float scale) {
     if (!face || content.empty())
         return;
 
-    int maxWidth = wrapping ? std::max(1, Mathf::RoundToInt(area.width * scale)) : 0;
+    int maxWidth = wrapping ? std::max(1, Maths::RoundToInt(area.width * scale)) : 0;
     std::vector<Run> runs;
     Laid laid;
     int chosen = size;
@@ -602,7 +602,7 @@ void UiLabel::EnsureRendered(float scale) {
     int top = 0;
     for (size_t i = 0; i < laid.lines.size(); ++i) {
         const Line& line = laid.lines[i];
-        int x = Mathf::RoundToInt((laid.width - line.width) * alignX);
+        int x = Maths::RoundToInt((laid.width - line.width) * alignX);
         for (const Piece& p : line.pieces) {
             const Run& run = runs[p.run];
             int px = PixelSize(run.size, scale);
@@ -620,7 +620,7 @@ void UiLabel::EnsureRendered(float scale) {
             }
             x += p.width;
         }
-        top += i + 1 < laid.lines.size() ? Mathf::RoundToInt(line.height * spacing) : line.height;
+        top += i + 1 < laid.lines.size() ? Maths::RoundToInt(line.height * spacing) : line.height;
     }
     rendered = std::make_shared<Texture>(std::move(image));
     rendered->name = "Label " + sceneObject().name();

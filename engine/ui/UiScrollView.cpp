@@ -1,6 +1,6 @@
 #include "engine/ui/UiScrollView.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -47,7 +47,7 @@ float UiScrollView::RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0)
         return 0.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
-           Mathf::Sign(overStretching);
+           Maths::Sign(overStretching);
 }
 
 Rect UiScrollView::viewBounds() {

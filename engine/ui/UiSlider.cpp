@@ -1,6 +1,6 @@
 #include "engine/ui/UiSlider.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 
@@ -34,9 +34,9 @@ void UiSlider::SetValueWithoutNotify(float value) {
 
 void UiSlider::Set(float value, bool notify) {
     float lo = std::fmin(low, high), hi = std::fmax(low, high);
-    float next = Mathf::Clamp(value, lo, hi);
+    float next = Maths::Clamp(value, lo, hi);
     if (whole)
-        next = Mathf::Round(next);
+        next = Maths::Round(next);
     if (next == current)
         return;
     current = next;
@@ -46,11 +46,11 @@ void UiSlider::Set(float value, bool notify) {
 }
 
 float UiSlider::normalizedValue() const {
-    return low == high ? 0.0f : Mathf::InverseLerp(low, high, current);
+    return low == high ? 0.0f : Maths::InverseLerp(low, high, current);
 }
 
 void UiSlider::SetNormalizedValue(float value) {
-    SetValue(Mathf::Lerp(low, high, value));
+    SetValue(Maths::Lerp(low, high, value));
 }
 
 void UiSlider::UpdateVisuals() {

@@ -82,7 +82,7 @@ std::shared_ptr<UiSpriteAsset> UiSpriteAsset::Load(const std::string& path) {
             Log::Error("the sprite sheet '" + path + "' cannot be loaded: " + why);
         return nullptr;
     };
-    std::optional<TextAsset> text = Resources::LoadText(path);
+    std::optional<TextResource> text = Resources::LoadText(path);
     if (!text)
         return fail("not found in the content");
     try {

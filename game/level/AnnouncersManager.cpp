@@ -117,30 +117,30 @@ Orvo::Vector2 Flat(const Orvo::Ref<Orvo::Transform>& t) {
 } // namespace
 
 Orvo::Routine AnnouncersManager::ShowHelloAnnouncer(Orvo::Ref<Orvo::Transform> zubboInCannon) {
-    co_await Orvo::WaitForSeconds(helloAnnouncerDelay);
+    co_await Orvo::AwaitSeconds(helloAnnouncerDelay);
     for (;;) {
         Play(AnnouncerType::Hello, 0.0f, Flat(zubboInCannon) + announcersOffset);
-        co_await Orvo::WaitForSeconds(helloAnnouncerReshowDelay);
+        co_await Orvo::AwaitSeconds(helloAnnouncerReshowDelay);
     }
 }
 
 Orvo::Routine AnnouncersManager::ShowAimingAnnouncer(Orvo::Ref<Orvo::Transform> zubboInCannon) {
-    co_await Orvo::WaitForSeconds(aimingAnnouncerDelay);
+    co_await Orvo::AwaitSeconds(aimingAnnouncerDelay);
     for (;;) {
         Play(AnnouncerType::Aiming, 0.0f, Flat(zubboInCannon) + announcersOffset);
-        co_await Orvo::WaitForSeconds(aimingAnnouncerReshowDelay);
+        co_await Orvo::AwaitSeconds(aimingAnnouncerReshowDelay);
     }
 }
 
 Orvo::Routine AnnouncersManager::ShowFlightAnnouncer(Orvo::Ref<Orvo::Transform> projectile) {
-    co_await Orvo::WaitForSeconds(flightAnnouncerDelay);
+    co_await Orvo::AwaitSeconds(flightAnnouncerDelay);
     // A long free flight earns its call-out where the figure is by then.
     if (projectile)
         Play(AnnouncerType::Fly, 0.0f, Flat(projectile) + announcersOffset);
 }
 
 Orvo::Routine AnnouncersManager::CollisionAnnouncerCooldown() {
-    co_await Orvo::WaitForSeconds(collisionAnnouncerCooldown);
+    co_await Orvo::AwaitSeconds(collisionAnnouncerCooldown);
     canShowCollisionAnnouncer = true;
     cooldownRoutine = {};
 }

@@ -9,8 +9,8 @@ TEST(EngineRegistration, OneCallRegistersEveryModulesTypes) {
     RegisterEngineTypes();
     RegisterEngineTypes(); // again is harmless
     for (const char* name :
-         {"Rigidbody", "BoxCollider", "HingeJoint", "Camera", "MeshRenderer", "SpriteRenderer",
-          "LineRenderer", "ParticleSystemRenderer", "TrailStripRenderer", "ParticleSystem", "TrailRenderer",
-          "AudioSource", "Animator", "UiCanvas", "UiButton"})
+         {"Rigidbody", "BoxCollider", "HingeJoint", "Camera", "MeshDrawer", "SpriteRenderer", "LineRenderer",
+          "ParticleSystemRenderer", "TrailStripRenderer", "ParticleSystem", "TrailRenderer", "AudioSource",
+          "Animator", "UiCanvas", "UiButton"})
         EXPECT_NE(TypeRegistry::Global().Find(name), nullptr) << name;
 }

@@ -3,7 +3,7 @@
 // The inside of PhysicsWorld, shared by its source files (bodies, colliders, joints, queries, contacts and
 // the world's stepping). Bullet types live here and in those files only.
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/HandlePool.h"
 #include "engine/physics/PhysicsWorld.h"

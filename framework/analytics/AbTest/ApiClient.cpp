@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/resources/Resources.h"
 #include "framework/analytics/AbTest/AbTestStorage.h"
 #include "framework/analytics/Http/OrvoHttpClient.h"
@@ -108,7 +108,7 @@ ApiClient::RequestAbTestManifestAsync(std::shared_ptr<AbTestServiceData> service
             Download download;
             download.code = 200;
             AbTestManifestErrorStatus status = AbTestManifestErrorStatus::None;
-            bool reachable = Orvo::InternetReachability::Current() != Orvo::NetworkReachability::NotReachable;
+            bool reachable = Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable;
             if (outcome.Failed()) {
                 try {
                     std::rethrow_exception(outcome.error);

@@ -1,7 +1,7 @@
 #include "framework/analytics/Http/TaskExtensions.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "framework/core/Abstraction/IScheduler.h"
 #include "framework/core/Scheduling/Scheduler.h"
 
@@ -40,7 +40,7 @@ void WaitThenComplete(int milliseconds, CancellationToken token, Async<Unit> res
 void PollReachability(CancellationToken token, Async<Unit> result) {
     if (result.IsCompleted())
         return;
-    if (Orvo::InternetReachability::Current() != Orvo::NetworkReachability::NotReachable) {
+    if (Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable) {
         result.TrySetResult(Unit{});
         return;
     }

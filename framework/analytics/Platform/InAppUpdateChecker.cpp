@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/net/HttpTransport.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/platform/UrlOpener.h"
 #include "framework/analytics/Http/Cancellation.h"
 #include "framework/analytics/Http/OrvoHttpClient.h"
@@ -80,7 +80,7 @@ void InAppUpdateChecker::CheckForUpdates(std::function<void(bool)> onChecked) {
     callback = std::move(onChecked);
     if (!inAppUpdateAbTestData)
         inAppUpdateAbTestData = std::make_shared<InAppUpdateAbTestData>();
-    if (Orvo::InternetReachability::Current() == Orvo::NetworkReachability::NotReachable) {
+    if (Orvo::NetworkAvailability::Current() == Orvo::NetworkReachability::NotReachable) {
         Finish();
         return;
     }

@@ -23,7 +23,7 @@ Object LoadTemplate(const std::string& path) {
 
 Object LoadText(const std::string& path) {
     auto text = Orvo::Resources::LoadText(path);
-    return text ? Object::Of(std::make_shared<Orvo::TextAsset>(std::move(*text))) : Object();
+    return text ? Object::Of(std::make_shared<Orvo::TextResource>(std::move(*text))) : Object();
 }
 
 // A JSON file that reads as a template is one; anything else is its text.
@@ -44,7 +44,7 @@ struct Registry {
     std::mutex lock;
     std::unordered_map<Type, OrvoResourceLoaders::Loader> loaders{
         {Type::Of<Orvo::Template>(), &LoadTemplate},
-        {Type::Of<Orvo::TextAsset>(), &LoadText},
+        {Type::Of<Orvo::TextResource>(), &LoadText},
     };
 };
 

@@ -14,7 +14,7 @@ TextResourceLoader& Override() {
 std::optional<std::string> LoadBuildInfoText(const std::string& path) {
     if (Override())
         return Override()(path);
-    if (std::optional<Orvo::TextAsset> asset = Orvo::Resources::LoadText(path))
+    if (std::optional<Orvo::TextResource> asset = Orvo::Resources::LoadText(path))
         return std::move(asset->text);
     return std::nullopt;
 }

@@ -2,14 +2,14 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 #include <algorithm>
 #include <cmath>
 
 using Orvo::Color;
 using Orvo::Color32;
-using Orvo::Mathf;
+using Orvo::Maths;
 
 namespace {
 
@@ -18,7 +18,7 @@ Color ToFloat(Color32 c) {
 }
 
 uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::nearbyint(Mathf::Clamp01(channel) * 255.0f));
+    return static_cast<uint8_t>(std::nearbyint(Maths::Clamp01(channel) * 255.0f));
 }
 
 } // namespace
@@ -31,7 +31,7 @@ Color ColorExtension::RandomColor() {
 }
 
 Color ColorExtension::Shift(Color c, float shift) {
-    return {Mathf::Clamp01(c.r + shift), Mathf::Clamp01(c.g + shift), Mathf::Clamp01(c.b + shift), c.a};
+    return {Maths::Clamp01(c.r + shift), Maths::Clamp01(c.g + shift), Maths::Clamp01(c.b + shift), c.a};
 }
 
 float ColorExtension::GetBrightness(Color color) {
@@ -41,7 +41,7 @@ float ColorExtension::GetBrightness(Color color) {
 float ColorExtension::GetSaturation(Color color) {
     float mx = std::max({color.r, color.g, color.b});
     float mn = std::min({color.r, color.g, color.b});
-    if (Mathf::Approximately(mn, mx))
+    if (Maths::Approximately(mn, mx))
         return 0.0f;
     float lightness = (mx + mn) / 2.0f;
     return lightness <= 0.5f ? (mx - mn) / (mx + mn) : (mx - mn) / (2.0f - mx - mn);
@@ -49,17 +49,17 @@ float ColorExtension::GetSaturation(Color color) {
 
 float ColorExtension::GetHue(Color color) {
     float r = color.r, g = color.g, b = color.b;
-    if (Mathf::Approximately(r, g) && Mathf::Approximately(g, b))
+    if (Maths::Approximately(r, g) && Maths::Approximately(g, b))
         return 0.0f;
     float mx = std::max({r, g, b});
     float mn = std::min({r, g, b});
     float delta = mx - mn;
     float h = 0.0f;
-    if (Mathf::Approximately(mx, r))
+    if (Maths::Approximately(mx, r))
         h = (g - b) / delta;
-    else if (Mathf::Approximately(mx, g))
+    else if (Maths::Approximately(mx, g))
         h = (b - r) / delta + 2.0f;
-    else if (Mathf::Approximately(mx, b))
+    else if (Maths::Approximately(mx, b))
         h = (r - g) / delta + 4.0f;
     h *= 60.0f;
     if (h < 0.0f)

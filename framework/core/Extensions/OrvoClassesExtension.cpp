@@ -1,6 +1,6 @@
 #include "framework/core/Extensions/OrvoClassesExtension.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/ui/UiRect.h"
 
 #include <limits>
@@ -42,7 +42,7 @@ void OrvoClassesExtension::SetGlobalScale(Orvo::Transform& transform, Orvo::Vect
     transform.SetLocalScale({1, 1, 1});
     Orvo::Vector3 world = transform.lossyScale();
     auto safe = [](float v) {
-        return Orvo::Mathf::Approximately(v, 0.0f) ? std::numeric_limits<float>::denorm_min() : v;
+        return Orvo::Maths::Approximately(v, 0.0f) ? std::numeric_limits<float>::denorm_min() : v;
     };
     transform.SetLocalScale({scale.x / safe(world.x), scale.y / safe(world.y), scale.z / safe(world.z)});
 }

@@ -4,15 +4,15 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/RenderSystem.h"
 
 const Orvo::Shader* ScenePieceExtension::replaceShader = nullptr;
 
 namespace {
 
-std::vector<Orvo::MeshRenderer*>& MeshRenderers() {
-    static std::vector<Orvo::MeshRenderer*> scratch;
+std::vector<Orvo::MeshDrawer*>& MeshDrawers() {
+    static std::vector<Orvo::MeshDrawer*> scratch;
     return scratch;
 }
 
@@ -34,11 +34,11 @@ void ScenePieceExtension::Render(const Orvo::SceneObject& go, Orvo::Vector3 posi
     Orvo::RenderSystem* renderer = Orvo::RenderSystem::Current();
     if (!renderer)
         return;
-    auto& list = MeshRenderers();
+    auto& list = MeshDrawers();
     list.clear();
     FindComponentsInChildren(&go, list);
     const Orvo::Vector3 origin = go.transform().position();
-    for (Orvo::MeshRenderer* part : list) {
+    for (Orvo::MeshDrawer* part : list) {
         const Orvo::Mesh* mesh = part->mesh.get();
         if (!mesh)
             continue;

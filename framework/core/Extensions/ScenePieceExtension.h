@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace Orvo {
-class MeshRenderer;
+class MeshDrawer;
 class Shader;
 } // namespace Orvo
 

@@ -18,7 +18,7 @@ ReachabilityEditor::ReachabilityEditor(Setter networkStatusSetter)
 ReachabilityEditor::~ReachabilityEditor() = default;
 
 NetworkStatus ReachabilityEditor::GetNetworkStatus() {
-    return NetworkStatusByType.at(Orvo::InternetReachability::Current());
+    return NetworkStatusByType.at(Orvo::NetworkAvailability::Current());
 }
 
 void ReachabilityEditor::InternetReachabilityChanged(Orvo::NetworkReachability internetReachability) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "framework/platform/Reachability/Reachability.h"
 
 #include <map>

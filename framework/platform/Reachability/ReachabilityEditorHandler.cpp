@@ -11,7 +11,7 @@ ReachabilityEditorHandler::~ReachabilityEditorHandler() {
 
 void ReachabilityEditorHandler::Initialize(ReachabilityEditor* reachabilityEditor) {
     reachability = reachabilityEditor;
-    applicationNetworkReachability = Orvo::InternetReachability::Current();
+    applicationNetworkReachability = Orvo::NetworkAvailability::Current();
     CheckNetworkReachability(NetworkReachabilityCheckFrequency);
 }
 
@@ -29,7 +29,7 @@ void ReachabilityEditorHandler::CheckNetworkReachability(float frequency) {
 }
 
 void ReachabilityEditorHandler::Check() {
-    SetApplicationNetworkReachability(Orvo::InternetReachability::Current());
+    SetApplicationNetworkReachability(Orvo::NetworkAvailability::Current());
 }
 
 void ReachabilityEditorHandler::StopChecking() {

@@ -1,6 +1,6 @@
 #include "game/level/CannonAiming/CannonAiming.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

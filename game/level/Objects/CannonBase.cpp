@@ -216,7 +216,7 @@ Orvo::Routine CannonBase::ShotRoutine() {
         a->SetFloat(SpeedMultiplier, pushAnimationSpeed);
         a->Play(Push, 0, 1.0f - dragFactor);
         float length = a->GetCurrentAnimatorStateInfo(0).length;
-        co_await Orvo::WaitForSeconds(length * dragFactor * pushAnimationSpeed);
+        co_await Orvo::AwaitSeconds(length * dragFactor * pushAnimationSpeed);
     }
     dragFactor = 0.0f;
     if (Orvo::Animator* a = animator.Get()) {
@@ -225,7 +225,7 @@ Orvo::Routine CannonBase::ShotRoutine() {
         a->Play(Fire, 0, 0.0f);
     }
     PlayRandom(chargeSounds);
-    co_await Orvo::WaitForSeconds(fireAnimationSpeed > 0.0f ? shotDelay / fireAnimationSpeed : shotDelay);
+    co_await Orvo::AwaitSeconds(fireAnimationSpeed > 0.0f ? shotDelay / fireAnimationSpeed : shotDelay);
 
     if (ICannonFigure* figure = Figure())
         figure->Hide();

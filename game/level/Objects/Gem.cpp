@@ -63,7 +63,7 @@ void Gem::FlyEnd() {
 }
 
 Orvo::Routine Gem::HideAfterDelay() {
-    co_await Orvo::WaitForSecondsRealtime(gemDestroyDelay);
+    co_await Orvo::AwaitRealSeconds(gemDestroyDelay);
     sceneObject().SetActive(false);
 }
 

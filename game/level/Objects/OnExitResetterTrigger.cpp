@@ -4,15 +4,15 @@
 
 namespace Tumblix::Level::Objects {
 
-void OnExitResetterTrigger::OnStateExit(Orvo::Animator& animator, const Orvo::AnimatorStateInfo&, int) {
+void OnExitResetterTrigger::OnStateExit(Orvo::Animator& animator, const Orvo::AnimatorStateStatus&, int) {
     animator.ResetTrigger(TriggerName);
 }
 
 void OnExitResetterTrigger::Register() {
-    Orvo::StateMachineBehaviour::Register("OnExitResetterTrigger", [](const nlohmann::json& settings) {
+    Orvo::AnimatorStateListener::Register("OnExitResetterTrigger", [](const nlohmann::json& settings) {
         auto behaviour = std::make_unique<OnExitResetterTrigger>();
         behaviour->TriggerName = settings.value("TriggerName", std::string());
-        return std::unique_ptr<Orvo::StateMachineBehaviour>(std::move(behaviour));
+        return std::unique_ptr<Orvo::AnimatorStateListener>(std::move(behaviour));
     });
 }
 

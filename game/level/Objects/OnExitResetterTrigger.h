@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/anim/AnimatorStateListener.h"
 
 #include <string>
 
@@ -9,11 +9,11 @@ namespace Tumblix::Level::Objects {
 // On an animation state: leaving the state resets the trigger named TriggerName, so a trigger set while
 // the state played does not fire again later. Authored as {"type": "OnExitResetterTrigger", "TriggerName":
 // "..."}.
-class OnExitResetterTrigger : public Orvo::StateMachineBehaviour {
+class OnExitResetterTrigger : public Orvo::AnimatorStateListener {
 public:
     std::string TriggerName;
 
-    void OnStateExit(Orvo::Animator& animator, const Orvo::AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 
     static void Register();
 };

@@ -88,7 +88,7 @@ void Target::OnBreak() {
 }
 
 Orvo::Routine Target::NaturalDestruction() {
-    co_await Orvo::WaitForEndOfFrame{};
+    co_await Orvo::AwaitFrameEnd{};
     naturalDestructionTask.reset();
     Report<EventDestroyed>(this);
 }

@@ -13,7 +13,7 @@ namespace {
 
 // Runs on the scheduler's object, so it holds the sphere by handle: the level may go first.
 Orvo::Routine Lifetime(Orvo::Ref<Orvo::SceneObject> sphere) {
-    co_await Orvo::WaitForFixedUpdate{};
+    co_await Orvo::AwaitPhysicsStep{};
     if (Orvo::SceneObject* object = sphere.Get())
         object->SetActive(false);
     co_await Orvo::NextFrame{};

@@ -1,6 +1,6 @@
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -58,7 +58,7 @@ void ExplosionSystem::OnTriggerStarted(TriggerInfo info) {
     // beyond.
     const float distance = Orvo::Vector3::Distance(affected->transform().position(), centre);
     const float reach =
-        radius > 0.0f ? Orvo::Mathf::Clamp(distance / radius, 0.0f, 1.0f) : (distance > 0 ? 1.0f : 0.0f);
+        radius > 0.0f ? Orvo::Maths::Clamp(distance / radius, 0.0f, 1.0f) : (distance > 0 ? 1.0f : 0.0f);
     DestructionSystem::EventRequest::Register(affected,
                                               Orvo::Time::fixedDeltaTime() * explosion->Power() * reach);
 }

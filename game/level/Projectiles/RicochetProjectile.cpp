@@ -109,14 +109,14 @@ void RicochetProjectile::SetCurrentState(State value) {
 }
 
 Orvo::Routine RicochetProjectile::TurnIntoSphere() {
-    co_await Orvo::WaitForSeconds(TimeToTurnIntoSphere);
+    co_await Orvo::AwaitSeconds(TimeToTurnIntoSphere);
     turningRoutine = {};
     if (currentState == State::TurningIntoSphere)
         SetCurrentState(State::Sphere);
 }
 
 Orvo::Routine RicochetProjectile::StartSlowingDownLater() {
-    co_await Orvo::WaitForSeconds(secondsToStartSlowingDown);
+    co_await Orvo::AwaitSeconds(secondsToStartSlowingDown);
     slowDownRoutine = {};
     shouldSlowDown = true;
 }
@@ -160,7 +160,7 @@ void RicochetProjectile::FixedUpdate() {
                        Orvo::Quaternion::AngleAxis(rotationSpeed * step, Vector3::right()));
     const Vector3 direction = Flat(flyingDirection);
     const float distance = speed * step;
-    Orvo::RaycastHit hit;
+    Orvo::RayHit hit;
     // Into the obstacle by a hair, so that the physics engine reports the contact.
     if (Orvo::Physics::SphereCast(transform().position(), ColliderRadius(), direction, hit, distance))
         body->MovePosition(body->position() + direction * (hit.distance + AdditionalDistanceForMovement));
@@ -209,7 +209,7 @@ void RicochetProjectile::CollisionReaction(const PhysicalSystem::CollisionStartI
 }
 
 Orvo::Routine RicochetProjectile::Ricochet() {
-    co_await Orvo::WaitForEndOfFrame{};
+    co_await Orvo::AwaitFrameEnd{};
     secondsFromLastRicochet = 0.0f;
     std::optional<Vector2> d;
     if (trajectory && ricochetsCount < static_cast<int>(trajectory->hitObjectsInfo.size())) {

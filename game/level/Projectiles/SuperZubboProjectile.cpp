@@ -1,6 +1,6 @@
 #include "game/level/Projectiles/SuperZubboProjectile.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ Vector3 UnitOrZero(Vector3 v) {
 void SuperZubboProjectile::FlyFromCannon(Vector3 direction, float startingSpeed) {
     ProjectileBase::FlyFromCannon(direction, startingSpeed);
     const Vector3 p = transform().position();
-    const float a = std::atan2(direction.y, direction.x) * Orvo::Mathf::Rad2Deg;
+    const float a = std::atan2(direction.y, direction.x) * Orvo::Maths::Rad2Deg;
     path.clear();
     path.push_back(p - direction * firstStraightDistance);
     path.push_back(p);
@@ -30,7 +30,7 @@ void SuperZubboProjectile::FlyFromCannon(Vector3 direction, float startingSpeed)
     const Vector3 c = path[3] + direction * distanceBeforeCircle;
     path.push_back(c);
     auto onCircle = [&](float degrees) {
-        const float t = degrees * Orvo::Mathf::Deg2Rad;
+        const float t = degrees * Orvo::Maths::Deg2Rad;
         return c + Vector3{std::cos(t), std::sin(t), 0.0f} * circleRadius;
     };
     for (float offset : {-45.0f, -90.0f, -135.0f, 180.0f, 135.0f})
@@ -146,7 +146,7 @@ Orvo::Routine SuperZubboProjectile::Fly() {
     while (i < static_cast<int>(path.size()) - 1) {
         const float duration = CalculateApproximateLength(i) / GetSpeed(i);
         while (time < duration) {
-            co_await Orvo::WaitForFixedUpdate{};
+            co_await Orvo::AwaitPhysicsStep{};
             UpdateTargetPosition(i);
             Vector3 h1, h2;
             StageHandles(i, h1, h2);

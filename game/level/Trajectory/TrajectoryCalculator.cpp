@@ -20,7 +20,7 @@ bool Approximately(float a, float b) {
                                        std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
-PhysicalSystem::PhysicalBodyPart* PartOf(const Orvo::RaycastHit& hit) {
+PhysicalSystem::PhysicalBodyPart* PartOf(const Orvo::RayHit& hit) {
     return hit.collider ? hit.collider->sceneObject().GetComponent<PhysicalSystem::PhysicalBodyPart>()
                         : nullptr;
 }
@@ -59,7 +59,7 @@ std::optional<TrajectoryInfo> TrajectoryCalculator::CalculatePhysicalTrajectory(
         Orvo::Vector3 p =
             start + CalcOffset(speed, angleInRadians, static_cast<float>(i) * PhysicalCannonDelay);
         Orvo::Vector3 step = p - previous;
-        Orvo::RaycastHit hit;
+        Orvo::RayHit hit;
         float length = step.Magnitude();
         if (length > 0.0f && Orvo::Physics::Raycast(previous, step / length, hit, length)) {
             PhysicalSystem::PhysicalBodyPart* part = PartOf(hit);
@@ -79,13 +79,12 @@ std::optional<TrajectoryInfo> TrajectoryCalculator::CalculatePhysicalTrajectory(
 
 std::optional<CastResult> TrajectoryCalculator::CastTrajectory(Orvo::Vector3 start, Orvo::Vector3 direction,
                                                                float castRadius, const LevelObject* target) {
-    std::vector<Orvo::RaycastHit> hits =
+    std::vector<Orvo::RayHit> hits =
         Orvo::Physics::SphereCastAll(start, castRadius, direction, RicochetCastDistance);
-    std::stable_sort(hits.begin(), hits.end(), [](const Orvo::RaycastHit& a, const Orvo::RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Orvo::RayHit& a, const Orvo::RayHit& b) { return a.distance < b.distance; });
     bool seen = false;
-    for (const Orvo::RaycastHit& hit : hits) {
+    for (const Orvo::RayHit& hit : hits) {
         if (Approximately(hit.distance, 0.0f))
             continue;
         PhysicalSystem::PhysicalBodyPart* part = PartOf(hit);

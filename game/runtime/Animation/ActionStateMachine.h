@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/anim/AnimatorStateListener.h"
 
 namespace Core {
 
 // On an animation state: picks one of `animationsCount` action clips at random when the state is entered.
-class ActionStateMachine : public Orvo::StateMachineBehaviour {
+class ActionStateMachine : public Orvo::AnimatorStateListener {
 public:
     static constexpr const char* ActionIndex = "ActionIndex";
     int animationsCount = 0;
 
-    void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateInfo& state, int layer) override;
+    void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 };
 
 // On an animation state: picks one of the two idle clips at random when the state is entered.
-class IdleStateMachine : public Orvo::StateMachineBehaviour {
+class IdleStateMachine : public Orvo::AnimatorStateListener {
 public:
     static constexpr const char* IdleIndex = "IdleIndex";
 
-    void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateInfo& state, int layer) override;
+    void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 };
 
 // Makes both known to authored state machines as "ActionStateMachine" ({"animationsCount": n}) and

@@ -5,8 +5,8 @@
 namespace Utils {
 
 void AnimationCurveExtension::RemoveSmoothing(Orvo::AnimationCurve& curve) {
-    std::vector<Orvo::Keyframe> keys = curve.keys();
-    const std::vector<Orvo::Keyframe>& before = curve.keys();
+    std::vector<Orvo::CurveKey> keys = curve.keys();
+    const std::vector<Orvo::CurveKey>& before = curve.keys();
     size_t last = keys.size() ? keys.size() - 1 : 0;
     for (size_t i = 0; i < keys.size(); ++i) {
         keys[i].inTangent =

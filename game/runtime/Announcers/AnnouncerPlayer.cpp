@@ -1,7 +1,7 @@
 #include "game/runtime/Announcers/AnnouncerPlayer.h"
 
 #include "engine/base/Log.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 #include "framework/core/Extensions/ArrayExtension.h"
 #include "game/runtime/Announcers/Announcer.h"
 
@@ -22,9 +22,9 @@ void AnnouncerPlayer::Play(float delay, Orvo::Vector2 position, bool shouldCorre
     if (Orvo::Camera* camera = gameCamera.Get()) {
         Orvo::Vector3 viewport = camera->WorldToViewportPoint({finish.x, finish.y, 0.0f});
         if (shouldCorrectFinishPosition) {
-            // Mathf's clamp: an authored box with min above max still gives a point, never undefined.
-            Orvo::Vector3 clamped(Orvo::Mathf::Clamp(viewport.x, xMin, xMax),
-                                  Orvo::Mathf::Clamp(viewport.y, yMin, yMax), -camera->position().z);
+            // Maths's clamp: an authored box with min above max still gives a point, never undefined.
+            Orvo::Vector3 clamped(Orvo::Maths::Clamp(viewport.x, xMin, xMax),
+                                  Orvo::Maths::Clamp(viewport.y, yMin, yMax), -camera->position().z);
             Orvo::Vector3 world = camera->ViewportToWorldPoint(clamped);
             finish = {world.x, world.y};
         } else if (viewport.x < xMin || viewport.x > xMax || viewport.y < yMin || viewport.y > yMax) {
@@ -40,7 +40,7 @@ void AnnouncerPlayer::Play(float delay, Orvo::Vector2 position, bool shouldCorre
 
 Orvo::Routine AnnouncerPlayer::Show(float delay) {
     IsShowing = true;
-    co_await Orvo::WaitForSeconds(delay);
+    co_await Orvo::AwaitSeconds(delay);
     if (unUsedSprites.empty())
         unUsedSprites = spriteList;
     sprite = ArrayExtension::RandomObject(unUsedSprites);
@@ -49,7 +49,7 @@ Orvo::Routine AnnouncerPlayer::Show(float delay) {
     Announcer::Play(sprite, material, sortingLayer, angle, startPosition, finishPosition,
                     moveCurve ? &*moveCurve : nullptr, scaleCurve ? &*scaleCurve : nullptr,
                     alphaCurve ? &*alphaCurve : nullptr, lifeTime, announcerFinishEffect.Get());
-    co_await Orvo::WaitForSeconds(lifeTime);
+    co_await Orvo::AwaitSeconds(lifeTime);
     IsShowing = false;
 }
 

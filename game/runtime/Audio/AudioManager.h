@@ -36,8 +36,8 @@ public:
     std::shared_ptr<Orvo::AudioMixer> mixer;
     std::shared_ptr<Orvo::AudioMixerGroup> musicGroup;
     std::shared_ptr<Orvo::AudioMixerGroup> ambientGroup;
-    Orvo::AudioMixerSnapshot* normalSnapshot = nullptr;
-    Orvo::AudioMixerSnapshot* muffleSnapshot = nullptr;
+    Orvo::MixerPreset* normalSnapshot = nullptr;
+    Orvo::MixerPreset* muffleSnapshot = nullptr;
     float timeToReachSnapshot = 0.5f;
     Orvo::Ref<Orvo::AudioSource> soundSource;
     Orvo::Ref<Orvo::AudioSource> jingleSource;

@@ -10,7 +10,8 @@ namespace Core {
 
 std::deque<IEvent*>& NotifierEvents::Events() {
     static std::deque<IEvent*> events;
-    // The drain hooks the scheduler's late update (stage 4 of the frame) once, on first use, and stays hooked.
+    // The drain hooks the scheduler's late update (stage 4 of the frame) once, on first use, and stays
+    // hooked.
     [[maybe_unused]] static bool hooked = (Scheduler::EventLateUpdate.Add(&NotifierEvents::Update), true);
     return events;
 }

@@ -1,6 +1,6 @@
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 namespace Tumblix {
@@ -11,7 +11,7 @@ namespace {
 constexpr float InterstitialResultDelay = 0.01f;
 
 bool EngineOffline() {
-    return Orvo::InternetReachability::Current() == Orvo::NetworkReachability::NotReachable;
+    return Orvo::NetworkAvailability::Current() == Orvo::NetworkReachability::NotReachable;
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "game/shell/Analytics/GameAnalytics.h"
 
 #include "engine/base/Format.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -119,7 +119,7 @@ void GameAnalytics::Initialize() {
         Core::Scheduler::EventApplicationPause.Add(&GameAnalytics::OnApplicationPause);
         MatchCounter::EventChangeValue::Subscribe(&OnMatchCounterChange);
     }
-    bool online = Orvo::InternetReachability::Current() != Orvo::NetworkReachability::NotReachable;
+    bool online = Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable;
     AnalyticsParameters parameters = {{"session_type", Text(online ? "internet" : "nointernet")}};
     Firebase::LogEvent("session", parameters);
     Firebase::SetUserProperty("ab_group", "");

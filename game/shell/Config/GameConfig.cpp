@@ -1,17 +1,17 @@
 #include "game/shell/Config/GameConfig.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 namespace Tumblix {
 
 float GameConfig::GuiTimeScale() {
-    if (!Orvo::Mathf::Approximately(currentGuiTimeScale, 0.0f))
+    if (!Orvo::Maths::Approximately(currentGuiTimeScale, 0.0f))
         return currentGuiTimeScale;
     return Instance().guiTimeScale;
 }
 
 float GameConfig::GetGameplayTimeScale(GameMode mode) {
-    if (!Orvo::Mathf::Approximately(currentGameplayTimeScale, 0.0f))
+    if (!Orvo::Maths::Approximately(currentGameplayTimeScale, 0.0f))
         return currentGameplayTimeScale;
     for (const ModeTimeScale& entry : Instance().timeScales)
         if (entry.mode == mode)

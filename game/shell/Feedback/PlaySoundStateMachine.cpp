@@ -2,12 +2,12 @@
 
 namespace Tumblix {
 
-void PlaySoundStateMachine::OnStateEnter(Orvo::Animator&, const Orvo::AnimatorStateInfo&, int) {
+void PlaySoundStateMachine::OnStateEnter(Orvo::Animator&, const Orvo::AnimatorStateStatus&, int) {
     Core::AudioManager::Instance()->PlaySound(sound, 1.0f, 0.0f, false, false);
 }
 
 void PlaySoundStateMachine::Register() {
-    Orvo::StateMachineBehaviour::Register("PlaySoundStateMachine", [](const nlohmann::json& settings) {
+    Orvo::AnimatorStateListener::Register("PlaySoundStateMachine", [](const nlohmann::json& settings) {
         auto behaviour = std::make_unique<PlaySoundStateMachine>();
         if (settings.contains("sound") && settings["sound"].is_string())
             behaviour->sound = Core::AudioManager::LoadClip(settings["sound"].get<std::string>());

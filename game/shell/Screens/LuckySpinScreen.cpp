@@ -113,7 +113,7 @@ Orvo::Routine Wheel::Spin(int index) {
     // The wait sees the flag through a plain pointer (this frame keeps it alive): a shared pointer captured
     // in the co_await expression was released twice here, as AddressSanitizer showed.
     const bool* stillPlaying = playing.get();
-    co_await Orvo::WaitWhile([stillPlaying] { return *stillPlaying; });
+    co_await Orvo::AwaitWhile([stillPlaying] { return *stillPlaying; });
     Tumblix::Slot* slot = slots[static_cast<size_t>(index)].Get();
     if (Core::AudioManager* audio = Core::AudioManager::Instance()) {
         if (slot && slot->IsJackPot())
@@ -210,7 +210,7 @@ Orvo::Routine LuckySpinScreen::SpinRoutine() {
     }
     const LuckySpinReward reward = rewards[static_cast<size_t>(rewardIndex)];
     co_await w->Spin(rewardIndex);
-    co_await Orvo::WaitForSecondsRealtime(delayAfterStop);
+    co_await Orvo::AwaitRealSeconds(delayAfterStop);
 
     if (Orvo::UiButton* b = spinButton.Get())
         b->SetInteractable(LuckySpin::IsAvailable());

@@ -1,6 +1,6 @@
 #include "game/shell/Screens/MenuScreens.h"
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "game/runtime/Audio/ClipField.h"
@@ -56,7 +56,7 @@ bool MenuScreenHooks::AreModesUnlocked() {
 }
 
 bool MenuScreenHooks::RefuseWithoutInternet() {
-    if (Orvo::InternetReachability::Current() != Orvo::NetworkReachability::NotReachable)
+    if (Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable)
         return false;
     ShowInfo("NoInternet");
     return true;

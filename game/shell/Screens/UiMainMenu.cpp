@@ -80,7 +80,7 @@ Orvo::Routine ModeTab::UnlockEffect() {
     Core::InputTouch::SetEnable(false);
     if (Core::UiToggleItem* item = toggleItem.Get())
         item->SetState(Core::ActivityState::Deactivated);
-    co_await Orvo::WaitForSeconds(startEffectDelay);
+    co_await Orvo::AwaitSeconds(startEffectDelay);
     Core::AudioManager::Instance()->PlaySound(unlockSound, 1.0f);
     if (Core::UiToggleItem* item = toggleItem.Get())
         item->SetState(Core::ActivityState::Activated);
@@ -92,7 +92,7 @@ Orvo::Routine ModeTab::UnlockEffect() {
             .SetEase(scaleCurve)
             .SetTimeScale(GameConfig::GuiTimeScale());
     }
-    co_await Orvo::WaitForSeconds(unlockTouchDelay);
+    co_await Orvo::AwaitSeconds(unlockTouchDelay);
     Core::InputTouch::SetEnable(true);
 }
 

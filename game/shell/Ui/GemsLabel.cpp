@@ -104,7 +104,7 @@ Orvo::Routine GemsLabel::Fly(Orvo::Vector2 worldPosition) {
                         });
                 });
         }
-        co_await Orvo::WaitForSecondsRealtime(delayBetweenGems);
+        co_await Orvo::AwaitRealSeconds(delayBetweenGems);
     }
     if (isActiveAndEnabled())
         FollowGems(true);

@@ -83,7 +83,7 @@ TEST_F(AnimRegistrationTest, ControllersTakeTheirClipsFromTheContentByPath) {
     Animator* copy = BuildAndCopy<Animator>(
         scene, "Animator", {{"controller", "Animators/Hinged"}, {"speed", 1}, {"useUnscaledTime", false}});
     ASSERT_TRUE(copy);
-    std::vector<AnimatorClipInfo> clips = copy->GetCurrentAnimatorClipInfo(0);
+    std::vector<AnimatorClipStatus> clips = copy->GetCurrentAnimatorClipInfo(0);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].name, "DoorOpen") << "a clip without a name is named after its file";
     EXPECT_FLOAT_EQ(clips[0].length, 0.5f);

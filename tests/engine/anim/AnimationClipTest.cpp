@@ -19,7 +19,7 @@ TEST(AnimationClipTest, PropertiesNameTheirChannelAndImplyTheirComponent) {
     auto clip = Read(R"({"curves": [
         {"path": "A/B", "property": "rotation.z", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": 90}]},
         {"property": "material._Color.a", "keys": [{"time": 0.5, "value": 1}]},
-        {"property": "material._EmissionIntensity", "component": "MeshRenderer", "keys": [{"time": 0, "value": 1}]},
+        {"property": "material._EmissionIntensity", "component": "MeshDrawer", "keys": [{"time": 0, "value": 1}]},
         {"property": "sizeDelta.y", "keys": [{"time": 0, "value": 1}]},
         {"property": "enabled", "component": "UiImage", "tangents": "Step",
          "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}],
@@ -38,7 +38,7 @@ TEST(AnimationClipTest, PropertiesNameTheirChannelAndImplyTheirComponent) {
     EXPECT_EQ(clip->curves[1].component, "Renderer");
     EXPECT_EQ(clip->curves[2].channel, ClipChannel::MaterialFloat);
     EXPECT_EQ(clip->curves[2].materialProperty, "_EmissionIntensity");
-    EXPECT_EQ(clip->curves[2].component, "MeshRenderer");
+    EXPECT_EQ(clip->curves[2].component, "MeshDrawer");
     EXPECT_EQ(clip->curves[3].channel, ClipChannel::SizeDeltaY);
     EXPECT_EQ(clip->curves[3].component, "UiRect");
     EXPECT_FLOAT_EQ(clip->curves[4].curve.Evaluate(0.99f), 1.0f) << "a stepped curve holds its key";

@@ -7,7 +7,7 @@
 using namespace Orvo;
 
 TEST(AnimationCurveTest, LinearTangentsFollowTheNeighbouringSlopes) {
-    AnimationCurve curve({Keyframe(0, 0, 5, 5), Keyframe(1, 2, -3, 7), Keyframe(2, 2, 1, 1)});
+    AnimationCurve curve({CurveKey(0, 0, 5, 5), CurveKey(1, 2, -3, 7), CurveKey(2, 2, 1, 1)});
     curve.SetLinearTangents();
     ASSERT_EQ(curve.length(), 3);
     EXPECT_FLOAT_EQ(curve[0].inTangent, 0.0f);
@@ -22,7 +22,7 @@ TEST(AnimationCurveTest, LinearTangentsFollowTheNeighbouringSlopes) {
 }
 
 TEST(AnimationCurveTest, LinearTangentsOfOneKeyAreZero) {
-    AnimationCurve curve({Keyframe(0.5f, 3, 4, 4)});
+    AnimationCurve curve({CurveKey(0.5f, 3, 4, 4)});
     curve.SetLinearTangents();
     EXPECT_FLOAT_EQ(curve[0].inTangent, 0.0f);
     EXPECT_FLOAT_EQ(curve[0].outTangent, 0.0f);
@@ -30,12 +30,12 @@ TEST(AnimationCurveTest, LinearTangentsOfOneKeyAreZero) {
 }
 
 TEST(AnimationCurveTest, HermiteSegmentsHitKeysAndUseTangents) {
-    AnimationCurve flat({Keyframe(0, 0), Keyframe(1, 1)});
+    AnimationCurve flat({CurveKey(0, 0), CurveKey(1, 1)});
     EXPECT_FLOAT_EQ(flat.Evaluate(0.5f), 0.5f); // symmetric smoothstep
     EXPECT_FLOAT_EQ(flat.Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(flat.Evaluate(1.0f), 1.0f);
     EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 1, 2, 5).Evaluate(0.5f), 2.0f);
-    AnimationCurve step({Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(1, 3)});
+    AnimationCurve step({CurveKey(0, 1, 0, std::numeric_limits<float>::infinity()), CurveKey(1, 3)});
     EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1.0f);
     EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 3.0f);
 }
@@ -63,14 +63,14 @@ TEST(AnimationCurveTest, KeysAddedOneByOneStaySortedAndSmooth) {
     EXPECT_FLOAT_EQ(curve[0].outTangent, 1.0f);
     EXPECT_FLOAT_EQ(curve[2].inTangent, 3.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f);
-    EXPECT_EQ(curve.MoveKey(0, Keyframe(3, 5)), 2);
+    EXPECT_EQ(curve.MoveKey(0, CurveKey(3, 5)), 2);
     EXPECT_FLOAT_EQ(curve[0].time, 1.0f);
     curve.RemoveKey(0);
     EXPECT_EQ(curve.length(), 2);
 }
 
 TEST(AnimationCurveTest, JsonRoundTripKeepsKeysAndWrapModes) {
-    AnimationCurve curve({Keyframe(0, 1, 0.5f, -1), Keyframe(2, 3)});
+    AnimationCurve curve({CurveKey(0, 1, 0.5f, -1), CurveKey(2, 3)});
     curve.postWrapMode = WrapMode::PingPong;
     nlohmann::json j = curve;
     AnimationCurve back = j.get<AnimationCurve>();

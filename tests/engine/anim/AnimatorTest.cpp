@@ -5,7 +5,7 @@
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/base/LogCapture.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -65,14 +65,14 @@ struct AnimatorFixture : ::testing::Test {
     std::vector<std::string> log;
 
     void SetUp() override {
-        animator.onStateEnter = [this](Animator&, const AnimatorStateInfo& s, int) {
+        animator.onStateEnter = [this](Animator&, const AnimatorStateStatus& s, int) {
             log.push_back("enter " + Name(s));
         };
-        animator.onStateExit = [this](Animator&, const AnimatorStateInfo& s, int) {
+        animator.onStateExit = [this](Animator&, const AnimatorStateStatus& s, int) {
             log.push_back("exit " + Name(s));
         };
     }
-    static std::string Name(const AnimatorStateInfo& s) {
+    static std::string Name(const AnimatorStateStatus& s) {
         for (const char* n : {"Push", "Idle", "Pressed", "Fire", "Hit"})
             if (s.IsName(n))
                 return n;
@@ -130,7 +130,7 @@ TEST_F(AnimatorFixture, AnyStateTransitionWinsFromEveryState) {
 TEST_F(AnimatorFixture, PlayAtANormalisedTimeSwitchesAtOnce) {
     animator.SetFloat("SpeedMultiplier", 4.0f);
     animator.Play("Push", 0, 0.75f);
-    AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo(0);
+    AnimatorStateStatus info = animator.GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("Push"));
     EXPECT_TRUE(info.IsName("Base Layer.Push"));
     EXPECT_FLOAT_EQ(info.normalizedTime, 0.75f);
@@ -166,11 +166,11 @@ TEST_F(AnimatorFixture, UnknownNamesWarnOnceAndChangeNothing) {
 
 namespace {
 
-struct CountingBehaviour : StateMachineBehaviour {
+struct CountingBehaviour : AnimatorStateListener {
     int* entries;
     int step;
     CountingBehaviour(int* entries, int step) : entries(entries), step(step) {}
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+    void OnStateEnter(Animator& animator, const AnimatorStateStatus&, int) override {
         *entries += step;
         animator.SetInteger("Index", *entries);
     }
@@ -180,7 +180,7 @@ struct CountingBehaviour : StateMachineBehaviour {
 
 TEST(AnimatorBehaviourTest, AuthoredBehavioursRunOnEnterPerAnimator) {
     static int entries = 0;
-    StateMachineBehaviour::Register("Counting", [](const nlohmann::json& settings) {
+    AnimatorStateListener::Register("Counting", [](const nlohmann::json& settings) {
         return std::make_unique<CountingBehaviour>(&entries, settings.value("step", 1));
     });
     auto json = nlohmann::json::parse(ButtonJson);
@@ -307,7 +307,7 @@ struct ClipPlaybackFixture : Orvo::Testing::SceneFixture {
     SceneObject& root = engine.CreateObject("Cannon");
     Transform& tip =
         engine.CreateObject("Tip", &engine.CreateObject("Barrel", &root.transform()).transform()).transform();
-    MeshRenderer& body = engine.CreateObject("Body", &root.transform()).AddComponent<MeshRenderer>();
+    MeshDrawer& body = engine.CreateObject("Body", &root.transform()).AddComponent<MeshDrawer>();
     Gunner& gunner = root.AddComponent<Gunner>();
     Animator& animator = root.AddComponent<Animator>();
     std::shared_ptr<Material> shared = std::make_shared<Material>();
@@ -433,7 +433,7 @@ TEST_F(ClipPlaybackFixture, EveryKindOfBoundValueIsWritten) {
     const Case cases[] = {
         {R"("path": "Barrel", "property": "rotation.z")", [&] { return tip.parent()->localEulerAngles().z; }},
         {R"("path": "Barrel", "property": "scale.x")", [&] { return tip.parent()->localScale().x; }},
-        {R"("path": "Body", "component": "MeshRenderer", "property": "enabled")", [&] { return on(body); },
+        {R"("path": "Body", "component": "MeshDrawer", "property": "enabled")", [&] { return on(body); },
          true},
         {R"("path": "Panel", "property": "color.a")", [&] { return image.color().a; }},
         {R"("path": "Panel", "component": "UiImage", "property": "enabled")", [&] { return on(image); },

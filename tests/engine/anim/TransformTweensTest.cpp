@@ -47,7 +47,7 @@ TEST_F(TransformTweensFixture, WheelTurnsThroughEveryWholeTurn) {
     float turned = 0.0f, last = t.eulerAngles().z;
     for (int i = 0; i < 110 && spin.IsPlaying(); ++i) {
         Step(0.02);
-        turned += Mathf::DeltaAngle(last, t.eulerAngles().z);
+        turned += Maths::DeltaAngle(last, t.eulerAngles().z);
         last = t.eulerAngles().z;
     }
     EXPECT_FALSE(spin.IsPlaying());

@@ -58,8 +58,8 @@ TEST(AudioMixerTest, SnapshotTransitionIsHalfwayAtItsMidpointAndLeavesSetParamet
     auto music = mixer.AddGroup("Music", master);
     auto sounds = mixer.AddGroup("Sounds", master);
     mixer.Expose("SoundsVolume", "Sounds", MixerParameter::Volume);
-    AudioMixerSnapshot& normal = mixer.AddSnapshot("Normal");
-    AudioMixerSnapshot& muffle = mixer.AddSnapshot("Muffle");
+    MixerPreset& normal = mixer.AddSnapshot("Normal");
+    MixerPreset& muffle = mixer.AddSnapshot("Muffle");
     muffle.Set("Music", MixerParameter::Volume, -20.0f);
     muffle.Set("Music", MixerParameter::LowpassCutoff, 1000.0f);
     muffle.Set("Sounds", MixerParameter::Volume, -40.0f);
@@ -84,7 +84,7 @@ TEST(AudioMixerTest, SnapshotTransitionIsHalfwayAtItsMidpointAndLeavesSetParamet
 TEST(AudioMixerTest, TransitionsFollowRealTimeUnlessToldOtherwise) {
     AudioMixer mixer("m");
     auto master = mixer.AddGroup("Master");
-    AudioMixerSnapshot& quiet = mixer.AddSnapshot("Quiet");
+    MixerPreset& quiet = mixer.AddSnapshot("Quiet");
     quiet.Set("Master", MixerParameter::Volume, -10.0f);
     quiet.TransitionTo(1.0f);
     mixer.Update(0.0f, 0.5f);

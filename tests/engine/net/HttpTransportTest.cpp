@@ -18,7 +18,8 @@ TEST(HttpTransport, EscapesEverythingOutsideTheUnreservedSet) {
 
 TEST(HttpTransport, SendsHeadersAndReturnsStatusHeadersAndBody) {
     TestSupport::TestHttpServer server;
-    server.Script("/x", {TestSupport::TestHttpServer::Reply{418, "teapot", "text/plain", {{"X-Reply", "1"}}}});
+    server.Script("/x",
+                  {TestSupport::TestHttpServer::Reply{418, "teapot", "text/plain", {{"X-Reply", "1"}}}});
     Orvo::HttpTransferRequest request;
     request.url = server.Url("/x");
     request.headers = {{"X-Ask", "yes"}};

@@ -8,7 +8,7 @@ using namespace Orvo::Testing;
 namespace {
 struct ColliderTest : PhysicsFixture {
     float DistanceFromAbove(Vector3 at) {
-        RaycastHit hit;
+        RayHit hit;
         return Physics::Raycast(at + Vector3(0, 10, 0), {0, -1, 0}, hit, 20) ? hit.distance : -1;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(ColliderTest, AColliderAddedBeforeItsRigidbodyJoinsTheBody) {
     EXPECT_EQ(sphere.attachedRigidbody(), &rb);
     Step(0.02, 10);
     EXPECT_LT(o.transform().position().y, 5);
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.rigidbody, &rb);
 }
@@ -90,7 +90,7 @@ TEST_F(ColliderTest, ReparentingMovesAColliderToTheNewBody) {
     EXPECT_EQ(box.attachedRigidbody(), b.GetComponent<Rigidbody>());
     b.GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
     Step(0.02, 10);
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0.2f, 10, 0}, {0, -1, 0}, hit, 20));
     EXPECT_EQ(hit.collider, &box);
     EXPECT_EQ(hit.rigidbody, b.GetComponent<Rigidbody>());

@@ -11,7 +11,7 @@ namespace {
 struct StepJournal : ContactRecorder {
     std::vector<std::string>* journal = nullptr;
     Routine AfterStep() {
-        co_await WaitForFixedUpdate{};
+        co_await AwaitPhysicsStep{};
         journal->push_back("after step");
     }
     void Start() override { StartRoutine(AfterStep()); }
@@ -117,7 +117,7 @@ TEST_F(PhysicsSystemTest, SwitchingAnObjectOffEndsItsContactsAndOnStartsThemAgai
     ball.SetActive(false);
     Step();
     EXPECT_EQ(floorNotes.Count("exit ball"), 1);
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10));
     EXPECT_EQ(hit.sceneObject, &floor) << "the switched-off ball is out of the world";
     ball.transform().SetPosition({0, 0.5f, 0});

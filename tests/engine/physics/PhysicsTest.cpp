@@ -16,7 +16,7 @@ TEST_F(PhysicsTest, QueriesNameCollidersBodiesAndObjects) {
     zone.transform().SetPosition({0, 6, 0});
     zone.AddComponent<SphereCollider>().SetIsTrigger(true);
 
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.sceneObject, &zone) << "triggers are hit by default";
     Physics::SetQueriesHitTriggers(false);

@@ -1,5 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Maths.h"
 
 #include <gtest/gtest.h>
 
@@ -989,7 +989,7 @@ TEST_F(World, ConeTwistLimitsHoldWithinThreeDegrees) {
             w.Step(Dt);
             Quaternion q = w.GetPose(arm).rotation;
             Vector3 down = q * Vector3(0, -1, 0);
-            float swing = std::acos(std::clamp(-down.y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+            float swing = std::acos(std::clamp(-down.y, -1.0f, 1.0f)) * Maths::Rad2Deg;
             float turned;
             Vector3 axis;
             q.ToAngleAxis(turned, axis);

@@ -87,7 +87,7 @@ TEST_F(RigidbodyTest, DestroyingTheBodyLeavesItsCollidersStatic) {
     EXPECT_EQ(collider.attachedRigidbody(), nullptr);
     Step(0.02, 10);
     EXPECT_EQ(ball.transform().position(), Vector3(0, 5, 0));
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, &collider);
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);

@@ -64,7 +64,7 @@ TEST_F(CameraViewTest, PointsMapToScreenPixelsFromTheBottomLeft) {
         Vector3 screen;
     };
     // Vertical half-extent at distance 10 with 60 degrees: 10 * tan(30) = 5.7735; horizontal: x 16/9.
-    const float halfH = 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
+    const float halfH = 10.0f * std::tan(30.0f * Maths::Deg2Rad);
     const float halfW = halfH * 1280.0f / 720.0f;
     const Case cases[] = {
         {{0, 0, 0}, {640, 360, 10}},          {{0, 0, 20}, {640, 360, 30}},

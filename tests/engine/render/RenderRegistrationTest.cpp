@@ -3,7 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
@@ -53,7 +53,7 @@ TEST(RenderRegistration, SceneDescriptionsAuthorCamerasAndPrimitiveRenderers) {
     RegisterRenderTypes();
     SceneFolder folder(R"({"name": "S", "objects": [
         {"name": "Cam", "components": [{"type": "Camera", "fields": {"fieldOfView": 40, "depth": 2}}]},
-        {"name": "Ball", "components": [{"type": "MeshRenderer", "fields": {
+        {"name": "Ball", "components": [{"type": "MeshDrawer", "fields": {
             "mesh": "Sphere", "material": {"shader": "Orvo/Unlit", "color": {"r": 1, "g": 0, "b": 0, "a": 1}}}}]}
     ]})");
     ManualClock clock;
@@ -64,7 +64,7 @@ TEST(RenderRegistration, SceneDescriptionsAuthorCamerasAndPrimitiveRenderers) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
     EXPECT_FLOAT_EQ(camera->depth, 2.0f);
     ASSERT_NE(engine.FindObject("Ball"), nullptr);
-    MeshRenderer* ball = engine.FindObject("Ball")->GetComponent<MeshRenderer>();
+    MeshDrawer* ball = engine.FindObject("Ball")->GetComponent<MeshDrawer>();
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->mesh, Primitives::Get(PrimitiveType::Sphere));
     EXPECT_EQ(ball->sharedMaterial()->shader(), Shader::Find("Orvo/Unlit"));
@@ -74,7 +74,7 @@ TEST(RenderRegistration, SceneDescriptionsAuthorCamerasAndPrimitiveRenderers) {
 TEST(RenderRegistration, AnUnknownMeshIsAClearErrorAndLeavesNothing) {
     RegisterRenderTypes();
     SceneFolder folder(R"({"name": "S", "objects": [{"name": "X", "components": [
-        {"type": "MeshRenderer", "fields": {"mesh": "Teapot"}}]}]})");
+        {"type": "MeshDrawer", "fields": {"mesh": "Teapot"}}]}]})");
     ManualClock clock;
     Engine engine(clock);
     engine.LoadScene("S");
@@ -125,7 +125,7 @@ TEST_F(RenderTypesTest, EveryCameraFieldSurvivesACopy) {
 TEST_F(RenderTypesTest, RenderersAuthorTheirMaterialTextureAndSorting) {
     Json material = {{"shader", "Orvo/Unlit"}, {"color", kGlow}, {"texture", "Textures/Spark"}};
     Json fields = {{"mesh", "Quad"}, {"material", material}, {"sortingLayer", 2}, {"sortingOrder", -4}};
-    MeshRenderer* mesh = Orvo::Testing::BuildAndCopy<MeshRenderer>(scene, "MeshRenderer", fields);
+    MeshDrawer* mesh = Orvo::Testing::BuildAndCopy<MeshDrawer>(scene, "MeshDrawer", fields);
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->mesh, Primitives::Get(PrimitiveType::Quad));
     EXPECT_EQ(mesh->sortingOrder, -4);
@@ -240,10 +240,10 @@ TEST_F(RenderTypesTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
         {"Camera", "fieldOfView", "wide"},
         {"Camera", "rect", 5},
         {"Camera", "clearFlags", "Sky"},
-        {"MeshRenderer", "material", {{"shader", "Orvo/Nothing"}}},
-        {"MeshRenderer", "material", {{"texture", "Textures/Missing"}}},
-        {"MeshRenderer", "material", "red"},
-        {"MeshRenderer", "sortingOrder", "front"},
+        {"MeshDrawer", "material", {{"shader", "Orvo/Nothing"}}},
+        {"MeshDrawer", "material", {{"texture", "Textures/Missing"}}},
+        {"MeshDrawer", "material", "red"},
+        {"MeshDrawer", "sortingOrder", "front"},
         {"SpriteRenderer", "sprite", {{"texture", 3}}},
         {"SpriteRenderer", "sprite", {{"pixelsPerUnit", 16}}},
         {"SpriteRenderer", "sprite", "Textures/Spark"},

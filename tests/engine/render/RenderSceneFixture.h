@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -28,11 +28,11 @@ struct RenderSceneFixture : SceneFixture {
         c.depth = depth;
         return c;
     }
-    MeshRenderer& AddBox(const char* name, Vector3 at = {}, int layer = 0) {
+    MeshDrawer& AddBox(const char* name, Vector3 at = {}, int layer = 0) {
         SceneObject& o = engine.CreateObject(name);
         o.transform().SetPosition(at);
         o.SetLayer(layer);
-        MeshRenderer& r = o.AddComponent<MeshRenderer>();
+        MeshDrawer& r = o.AddComponent<MeshDrawer>();
         r.SetPrimitive(PrimitiveType::Box);
         return r;
     }

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
@@ -35,11 +35,11 @@ TEST_F(SceneRendererTest, EveryEnabledCameraDrawsTheRenderersItsMaskTakesInByDep
     EXPECT_EQ(passes[1].clearFlags, CameraClearFlags::Depth);
 
     // Switched-off objects and renderers drop out; destroyed ones are gone for good.
-    MeshRenderer& hidden = AddBox("hidden", {3, 0, 0});
+    MeshDrawer& hidden = AddBox("hidden", {3, 0, 0});
     hidden.SetEnabled(false);
-    MeshRenderer& inactive = AddBox("inactive", {4, 0, 0});
+    MeshDrawer& inactive = AddBox("inactive", {4, 0, 0});
     inactive.sceneObject().SetActive(false);
-    MeshRenderer& doomed = AddBox("doomed", {6, 0, 0});
+    MeshDrawer& doomed = AddBox("doomed", {6, 0, 0});
     Destroy(doomed.sceneObject());
     ui.sceneObject().SetActive(false);
     Step();
@@ -97,8 +97,8 @@ TEST_F(SceneRendererTest, RendererMaterialIsItsOwnCopyOfTheSharedOne) {
     AddCamera("Main Camera", 0);
     auto shared = std::make_shared<Material>("Orvo/Lit");
     shared->name = "cannon";
-    MeshRenderer& first = AddBox("first");
-    MeshRenderer& second = AddBox("second");
+    MeshDrawer& first = AddBox("first");
+    MeshDrawer& second = AddBox("second");
     first.SetSharedMaterial(shared);
     second.SetSharedMaterial(shared);
 

@@ -27,7 +27,7 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
     ASSERT_TRUE(h);
     EXPECT_EQ(h->title, "First");
     EXPECT_EQ(h->stars, 2);
-    std::optional<TextAsset> t = Resources::LoadText("Texts/hello");
+    std::optional<TextResource> t = Resources::LoadText("Texts/hello");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->text, "hello\nworld");
     EXPECT_EQ(t->name, "hello");
@@ -72,7 +72,7 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheContentRoot) {
         EXPECT_FALSE(Resources::LoadText(path)) << path;
     EXPECT_TRUE(Resources::LoadText("inside"));
     EXPECT_TRUE(Resources::LoadAllText("..").empty());
-    for (const TextAsset& t : Resources::LoadAllText(""))
+    for (const TextResource& t : Resources::LoadAllText(""))
         EXPECT_NE(t.text, "do not read");
 }
 

@@ -29,8 +29,8 @@ struct Waiter : Recorder {
     void Start() override {
         Recorder::Start();
         StartRoutine(Wait("after.NextFrame", NextFrame{}));
-        StartRoutine(Wait("after.WaitForFixedUpdate", WaitForFixedUpdate{}));
-        StartRoutine(Wait("after.WaitForEndOfFrame", WaitForEndOfFrame{}));
+        StartRoutine(Wait("after.AwaitPhysicsStep", AwaitPhysicsStep{}));
+        StartRoutine(Wait("after.AwaitFrameEnd", AwaitFrameEnd{}));
     }
 };
 
@@ -60,12 +60,12 @@ TEST_F(EngineTest, OneFrameRunsEveryStageInOrder) {
     Step(0.04); // two physics steps
     const std::vector<std::string> first = {"input",         "a.Start",       "b.Start",
                                             "a.FixedUpdate", "b.FixedUpdate", "world.step 0.02",
-                                            "triggers",      "contacts",      "a.after.WaitForFixedUpdate",
+                                            "triggers",      "contacts",      "a.after.AwaitPhysicsStep",
                                             "a.FixedUpdate", "b.FixedUpdate", "world.step 0.02",
                                             "triggers",      "contacts",      "a.Update",
                                             "b.Update",      "a.LateUpdate",  "b.LateUpdate",
                                             "render",        "gui.begin",     "a.OnGui",
-                                            "b.OnGui",       "gui.end",       "a.after.WaitForEndOfFrame",
+                                            "b.OnGui",       "gui.end",       "a.after.AwaitFrameEnd",
                                             "endframe"};
     EXPECT_EQ(journal, first);
     EXPECT_EQ(engine.lastFrameSteps(), 2);

@@ -27,9 +27,9 @@ Routine Frames(Host& h) {
 
 Routine Seconds(Host& h, bool realtime) {
     if (realtime)
-        co_await WaitForSecondsRealtime(0.5f);
+        co_await AwaitRealSeconds(0.5f);
     else
-        co_await WaitForSeconds(0.5f);
+        co_await AwaitSeconds(0.5f);
     h.steps.push_back("done@" + std::to_string(Time::frameCount()));
 }
 
@@ -101,9 +101,9 @@ TEST_F(RoutineTest, FixedUpdateWaitResumesAtTheEndOfTheNextPhysicsStep) {
     };
     StepCounter& counter = object.AddComponent<StepCounter>();
     auto body = [](Host& h, StepCounter& c) -> Routine {
-        co_await WaitForFixedUpdate{};
+        co_await AwaitPhysicsStep{};
         h.steps.push_back("after step " + std::to_string(c.steps));
-        co_await WaitForFixedUpdate{};
+        co_await AwaitPhysicsStep{};
         h.steps.push_back("after step " + std::to_string(c.steps));
     };
     host.StartRoutine(body(host, counter));
@@ -115,7 +115,7 @@ TEST_F(RoutineTest, FixedUpdateWaitResumesAtTheEndOfTheNextPhysicsStep) {
 
 TEST_F(RoutineTest, NoPhysicsStepMeansNoFixedUpdateResumeAtTimeScaleZero) {
     auto body = [](Host& h) -> Routine {
-        co_await WaitForFixedUpdate{};
+        co_await AwaitPhysicsStep{};
         h.steps.push_back("stepped");
     };
     host.StartRoutine(body(host));
@@ -127,9 +127,9 @@ TEST_F(RoutineTest, NoPhysicsStepMeansNoFixedUpdateResumeAtTimeScaleZero) {
 TEST_F(RoutineTest, ConditionsAreCheckedOnceAFrameAfterUpdate) {
     bool flag = false;
     auto until = [](Host& h, bool& f) -> Routine {
-        co_await WaitUntil([&f] { return f; });
+        co_await AwaitCondition([&f] { return f; });
         h.steps.push_back("until@" + std::to_string(Time::frameCount()));
-        co_await WaitWhile([&f] { return f; });
+        co_await AwaitWhile([&f] { return f; });
         h.steps.push_back("while@" + std::to_string(Time::frameCount()));
     };
     host.StartRoutine(until(host, flag));
@@ -153,9 +153,9 @@ TEST_F(RoutineTest, EndOfFrameWaitResumesInTheSameFrame) {
     };
     object.AddComponent<Late>().seen = &seen;
     auto body = [](std::vector<std::string>& s) -> Routine {
-        co_await WaitForEndOfFrame{};
+        co_await AwaitFrameEnd{};
         s.push_back("end@" + std::to_string(Time::frameCount()));
-        co_await WaitForEndOfFrame{};
+        co_await AwaitFrameEnd{};
         s.push_back("end@" + std::to_string(Time::frameCount()));
     };
     host.StartRoutine(body(seen));

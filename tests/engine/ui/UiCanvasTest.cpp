@@ -1,7 +1,7 @@
 #include "engine/ui/UiCanvas.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SceneRenderer.h"
 #include "tests/engine/ui/UiFixture.h"

@@ -5,7 +5,7 @@
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
 #include "engine/android/SharedPreferencesDesktop.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdk/AttributionStandIn.h"
@@ -56,7 +56,7 @@ int RunStartUp() {
     Orvo::Resources::SetContentRoot(std::string(TUMBLIX_SOURCE_DIR) + "/content");
     Orvo::Prefs::Open(folder.path() / "prefs.sqlite");
     BuildInfo::SetDebugBuildForTests(true);
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     TestSupport::MainThreadPump main;
     Orvo::JavaRuntime java;
     Orvo::NxToolsetDesktop library(java);

@@ -191,7 +191,7 @@ void DynamicPlank::MoveToNextPoint() {
 
 Orvo::Routine DynamicPlank::Movement() {
     while (true) {
-        co_await Orvo::WaitForFixedUpdate{};
+        co_await Orvo::AwaitPhysicsStep{};
         Orvo::Rigidbody* b = body.Get();
         if (!b)
             co_return;

@@ -226,7 +226,7 @@ void Tube::PushOnce() {
 Orvo::Routine Tube::Pushing() {
     while (true) {
         PushOnce();
-        co_await Orvo::WaitForSeconds{pushingCooldown};
+        co_await Orvo::AwaitSeconds{pushingCooldown};
     }
 }
 

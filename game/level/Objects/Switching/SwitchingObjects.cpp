@@ -81,7 +81,7 @@ void Button::OnTriggerStart(const PhysicalSystem::TriggerInfo& info) {
 }
 
 Orvo::Routine Button::Press() {
-    co_await Orvo::WaitForSeconds{activationDelay};
+    co_await Orvo::AwaitSeconds{activationDelay};
     SetIsActive(true);
 }
 
@@ -118,12 +118,12 @@ void Switch::OnTriggerStart(const PhysicalSystem::TriggerInfo& info) {
 }
 
 Orvo::Routine Switch::Cooldown() {
-    co_await Orvo::WaitForSeconds{activationCooldown};
+    co_await Orvo::AwaitSeconds{activationCooldown};
     canSwitch = true;
 }
 
 Orvo::Routine Switch::DelayedMessage() {
-    co_await Orvo::WaitForSeconds{activationDelay};
+    co_await Orvo::AwaitSeconds{activationDelay};
     SendMessage();
 }
 
@@ -188,7 +188,7 @@ void Cage::ProcessMessage(MessageType messageType) {
 
 Orvo::Routine Cage::Unlock(float delay) {
     PlayOnce(unlockSound);
-    co_await Orvo::WaitForSeconds{delay};
+    co_await Orvo::AwaitSeconds{delay};
     Core::VfxPlayer::Play(vfx.Get(), transform().position(), Orvo::Quaternion::identity());
     PlayOnce(destroySound);
     for (LevelObject* object : objectsInCage)
@@ -261,7 +261,7 @@ void Dynamite::Detonate() {
 }
 
 Orvo::Routine Dynamite::Burn() {
-    co_await Orvo::WaitForSeconds{explosionDelay};
+    co_await Orvo::AwaitSeconds{explosionDelay};
     if (burnSound)
         if (Core::AudioManager* audio = Core::AudioManager::InstanceIfExist())
             audio->StopAmbient(burnSound);

@@ -1,7 +1,7 @@
 #include "framework/analytics/AbTest/AbTestService.h"
 
 #include "engine/base/LogCapture.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/analytics/AbTest/AbTestStorage.h"
 #include "framework/core/DataState/DataStateService.h"
@@ -47,11 +47,11 @@ struct AbTestServiceTest : ::testing::Test {
         Prefs::Close();
         Prefs::DeleteAll();
         AbTestTesting::ForgetAbKeys();
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     ~AbTestServiceTest() override {
         AbTestTesting::ForgetAbKeys();
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         Prefs::DeleteAll();
     }
 
@@ -207,14 +207,14 @@ TEST_F(AbTestServiceTest, EveryServerFaultEndsReadyWithBoundedRequestsAndTheRigh
 }
 
 TEST_F(AbTestServiceTest, OfflineFirstStartStaysHardcodedAndLaterTestsAreNotJoined) {
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
     server.Script(ProductionPath, {Reply{200, OneGroupManifest, "application/json", {}, 8000}});
     Start();
     ASSERT_EQ(analytics->events.size(), 1u);
     EXPECT_EQ(analytics->events[0].second.at("af_error_description"),
               ApiClient::AbTestManifestNoInternetErrorDescription);
 
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     server.ServeManifest(ProductionPath, OneGroupManifest, "e2");
     analytics->events.clear();
     auto later = Start();

@@ -1,7 +1,7 @@
 #include "framework/analytics/Http/Repeaters.h"
 
 #include "engine/base/LogCapture.h"
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "tests/support/MainThreadPump.h"
 
 #include <gtest/gtest.h>
@@ -104,16 +104,16 @@ TEST_F(RepeatersTest, ARetryIsLoggedAndACancelDuringTheWaitEndsTheSend) {
 }
 
 TEST_F(RepeatersTest, TheWaiterHoldsTheSendUntilANetworkAppears) {
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
     auto operation = std::make_shared<Scripted>(std::vector<int>{200}, main.clock);
     auto sent =
         AddInternetReachabilityWaiter<GetResponsePtr>(operation)->SendAsync(CancellationToken::None());
     main.Frames(40);
     EXPECT_TRUE(operation->sentAt.empty());
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaCarrierDataNetwork);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(main.Pump([&] { return sent.IsCompleted(); }, 40));
     EXPECT_EQ(operation->sentAt.size(), 1u);
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     CancellationTokenSource already;
     already.Cancel();

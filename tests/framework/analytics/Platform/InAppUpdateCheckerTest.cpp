@@ -174,7 +174,7 @@ TEST_F(InAppUpdateCheckerTest, AForcedUpdateOpensOnlyAnHttpsStorePageAndNeverLet
 }
 
 TEST_F(InAppUpdateCheckerTest, OfflineAsksNobodyAndGoesOn) {
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
     checker->CheckForUpdates([this](bool value) { result = value; });
     EXPECT_EQ(result, std::optional<bool>(true));
     EXPECT_EQ(server.Count(StorePath), 0);

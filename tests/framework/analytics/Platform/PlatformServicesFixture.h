@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/analytics/Platform/PlatformServiceSettings.h"
@@ -26,7 +26,7 @@ struct PlatformServicesFixture : PlatformFixture {
 
     PlatformServicesFixture() {
         Orvo::Prefs::Open(folder.path() / "prefs.json");
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         ServerTimeSettings::Instance().ServerUrl = server.Url("/v1/info/time?build=");
         GeoServiceSettings::Instance().Endpoint = server.Url("/api");
         GeoServiceSettings::Instance().AuthKey = AuthKey;
@@ -37,7 +37,7 @@ struct PlatformServicesFixture : PlatformFixture {
     ~PlatformServicesFixture() override {
         NxApplicationStateRegister::ResetForTests();
         Orvo::UrlOpener::SetLauncher(nullptr);
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
 
     // Frames until `done` holds; false when it never did within about `maxFrames` * 5 ms.

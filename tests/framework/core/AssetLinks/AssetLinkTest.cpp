@@ -50,7 +50,7 @@ struct AssetLinkTest : ::testing::Test {
         std::ofstream(root / "StreamingAssets" / "data" / "table.csv") << "a,b";
         std::ofstream(root / "StreamingAssets" / "guids") << R"({
             "level": "Assets/Game/Resources/Levels/Level 1.asset",
-            "crate": "Assets/Resources/Crate.prefab",
+            "crate": "Assets/Resources/Crate.json",
             "bare": "Assets/Resources/Foo",
             "tuning": "Assets/Settings/Resources/Tuning.asset",
             "table": "Assets/StreamingAssets/data/table.csv",
@@ -136,7 +136,7 @@ TEST_F(AssetLinkTest, AMissingGuidMapIsReportedOnceAndLeavesEveryLinkOfNeitherKi
 
 TEST_F(AssetLinkTest, AResourceLoadsAsWhateverTheFileIs) {
     AssetLink link = AssetLink::FromGuid("level");
-    auto text = link.GetAsset<Orvo::TextAsset>();
+    auto text = link.GetAsset<Orvo::TextResource>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "level one");
     EXPECT_TRUE(link.IsLoaded());
@@ -146,7 +146,7 @@ TEST_F(AssetLinkTest, AResourceLoadsAsWhateverTheFileIs) {
     AssetResource byPath("Levels/Level 1");
     EXPECT_EQ(byPath.Name(), "Level 1");
     EXPECT_EQ(byPath.ResourcePath(), "Levels/Level 1");
-    EXPECT_NE(byPath.GetAsset<Orvo::TextAsset>(), nullptr);
+    EXPECT_NE(byPath.GetAsset<Orvo::TextResource>(), nullptr);
     EXPECT_FALSE(AssetResource("Levels/Missing").GetAsset());
 }
 
@@ -221,7 +221,7 @@ TEST_F(AssetLinkTest, AsynchronousLoadsCallBackOnALaterFrame) {
     }
     EXPECT_EQ(calls, 2);
     ASSERT_TRUE(asset);
-    EXPECT_EQ(asset.As<Orvo::TextAsset>()->text, "level one");
+    EXPECT_EQ(asset.As<Orvo::TextResource>()->text, "level one");
     EXPECT_EQ(bytes, "a,b");
 }
 
@@ -236,7 +236,7 @@ TEST_F(AssetLinkTest, ALinkMovedWhileItLoadsStillCallsBackAndHoldsTheResult) {
     {
         AssetLink resource = AssetLink::FromGuid("level");
         resource.GetAssetAsync([&](const Reflection::Object& loaded) {
-            heard.push_back(loaded ? loaded.As<Orvo::TextAsset>()->text : "null");
+            heard.push_back(loaded ? loaded.As<Orvo::TextResource>()->text : "null");
         });
         links.push_back(std::move(resource));
         AssetLink table = AssetLink::FromGuid("table");

@@ -1,6 +1,6 @@
 #include "framework/core/Extensions/ScenePieceExtension.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Clock.h"
 #include "framework/core/Extensions/AsyncOperationExtension.h"
@@ -67,8 +67,8 @@ TEST_F(Hierarchy, OnlyInParentSkipsTheObjectItselfAndInactiveAncestors) {
 }
 
 TEST_F(Hierarchy, LayersAndSortingReachTheWholeHierarchy) {
-    auto& rootRenderer = root.AddComponent<Orvo::MeshRenderer>();
-    auto& armRenderer = arm.AddComponent<Orvo::MeshRenderer>();
+    auto& rootRenderer = root.AddComponent<Orvo::MeshDrawer>();
+    auto& armRenderer = arm.AddComponent<Orvo::MeshDrawer>();
     armRenderer.sortingOrder = 7;
     ScenePieceExtension::SetLayerRecursively(&root, 5);
     EXPECT_EQ(arm.layer(), 5);

@@ -350,7 +350,7 @@ TEST_F(TemplateAssetPoolTest, EveryHolderOfATemplateAssetSharesOnePool) {
 }
 
 TEST_F(TemplateAssetPoolTest, ATemplateNamedByAssetIdIsTheOneItsPathNames) {
-    content.Write("StreamingAssets/guids", R"({"ball": "Assets/Game/Resources/Figures/Ball.prefab"})");
+    content.Write("StreamingAssets/guids", R"({"ball": "Assets/Game/Resources/Figures/Ball.json"})");
     content.Write("Objects/Mortar.json", R"({"name": "Mortar", "components": [{"type": "PoolTestLauncher",
         "fields": {"projectile": {"templateGuid": "ball"}}}]})");
     PathUtils::SetDataRoot("");

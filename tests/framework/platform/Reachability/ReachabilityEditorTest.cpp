@@ -7,7 +7,7 @@
 
 using namespace Modules::General;
 using Modules::General::Testing::PlatformFixture;
-using Orvo::InternetReachability;
+using Orvo::NetworkAvailability;
 using Orvo::NetworkReachability;
 
 namespace {
@@ -16,10 +16,10 @@ struct ReachabilityEditorTest : PlatformFixture {
     std::vector<NetworkStatus> reported;
     Reachability::Setter setter{[this](NetworkStatus status) { reported.push_back(status); }};
 
-    ReachabilityEditorTest() { InternetReachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork); }
+    ReachabilityEditorTest() { NetworkAvailability::Set(NetworkReachability::ReachableViaLocalAreaNetwork); }
     ~ReachabilityEditorTest() override {
         Reachability::ForgetSetter(setter);
-        InternetReachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+        NetworkAvailability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(ReachabilityEditorTest, TheEngineFlagMapsToTheNetworkStatus) {
         {NetworkReachability::ReachableViaLocalAreaNetwork, NetworkStatus::ReachableViaWiFi},
     };
     for (const auto& [engineValue, status] : table) {
-        InternetReachability::Set(engineValue);
+        NetworkAvailability::Set(engineValue);
         EXPECT_EQ(editor.GetNetworkStatus(), status);
     }
 }
@@ -41,13 +41,13 @@ TEST_F(ReachabilityEditorTest, TheEngineFlagMapsToTheNetworkStatus) {
 TEST_F(ReachabilityEditorTest, ThePollerReportsOneChangeWithinASecondAndStopsWhenAsked) {
     ReachabilityEditor editor(setter);
     Step(0.5);
-    InternetReachability::Set(NetworkReachability::NotReachable);
+    NetworkAvailability::Set(NetworkReachability::NotReachable);
     Step(0.25, 4);
     EXPECT_EQ(reported, std::vector<NetworkStatus>{NetworkStatus::NotReachable});
     Step(0.25, 8);
     EXPECT_EQ(reported.size(), 1u); // unchanged since
 
-    InternetReachability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
+    NetworkAvailability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
     Step(0.25, 5);
     EXPECT_EQ(reported.back(), NetworkStatus::ReachableViaWwan);
 }
@@ -58,7 +58,7 @@ TEST_F(ReachabilityEditorTest, ACancelledPollerNoLongerLooks) {
     handler.Initialize(&editor);
     handler.StopChecking();
     size_t before = reported.size();
-    InternetReachability::Set(NetworkReachability::NotReachable);
+    NetworkAvailability::Set(NetworkReachability::NotReachable);
     // The editor's own poller still reports; the stopped one adds nothing more.
     Step(0.5, 3);
     EXPECT_EQ(reported.size(), before + 1);

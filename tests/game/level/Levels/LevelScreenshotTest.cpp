@@ -45,7 +45,7 @@ std::string Plank(Orvo::Vector3 at, Orvo::Vector3 size, float degrees) {
            std::to_string(degrees) + R"(}, "components": [
         {"type": "BoxCollider", "fields": {"size": )" +
            v(size) + R"(}}], "children": [{"name": "Mesh", "scale": )" + v(size) + R"(, "components": [
-        {"type": "MeshRenderer", "fields": {"mesh": "Box", "material": {"shader": "Orvo/Lit",
+        {"type": "MeshDrawer", "fields": {"mesh": "Box", "material": {"shader": "Orvo/Lit",
          "color": {"r": 0.78, "g": 0.55, "b": 0.32, "a": 1}}}}]}]})";
 }
 

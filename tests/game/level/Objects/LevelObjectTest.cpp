@@ -4,7 +4,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "game/level/Objects/GenericTargets.h"
 #include "game/level/Objects/Linker.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
@@ -152,7 +152,7 @@ TEST_F(LevelObjectTest, FinishGameStopsTheSoundButKeepsActivity) {
 
 TEST_F(LevelObjectTest, EveryVariantOfTheColourIsAppliedInOrder) {
     LevelObject& object = MakeObject();
-    auto& renderer = object.sceneObject().AddComponent<Orvo::MeshRenderer>();
+    auto& renderer = object.sceneObject().AddComponent<Orvo::MeshDrawer>();
     object.colorLinkRenderers = {Orvo::Ref<Orvo::Renderer>(&renderer)};
     auto first = std::make_shared<Orvo::Material>();
     auto second = std::make_shared<Orvo::Material>();

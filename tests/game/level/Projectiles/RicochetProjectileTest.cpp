@@ -103,7 +103,7 @@ TEST_F(RicochetTest, FollowsThePlanOnlyWhileTheObstacleHasNotMoved) {
         SCOPED_TRACE(moved);
         BodyRig wall = RicochetWall("wall" + std::to_string(moved), {6, 3, 0}, {0.4f, 20, 2});
         Step();
-        const float angle = 20.0f * Orvo::Mathf::Deg2Rad;
+        const float angle = 20.0f * Orvo::Maths::Deg2Rad;
         auto [plan, drawn] =
             Level::TrajectoryCalculator::CalculateRicochetTrajectory({0, 2, 0}, angle, 0.3f, nullptr);
         ASSERT_FALSE(plan.hitObjectsInfo.empty());

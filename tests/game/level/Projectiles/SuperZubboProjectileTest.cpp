@@ -47,7 +47,7 @@ TEST_P(SuperZubboLoop, PathRunsOutOfTheBarrelStepsOutOfThePlaneAndLoopsClockwise
     figure.distanceXYToChangeZOffset = 3;
     figure.distanceBeforeCircle = 4;
     figure.circleRadius = 2.5f;
-    const float a = c.shotAngle * Orvo::Mathf::Deg2Rad;
+    const float a = c.shotAngle * Orvo::Maths::Deg2Rad;
     const Vector3 d{std::cos(a), std::sin(a), 0};
     figure.FlyFromCannon(d, 10);
 
@@ -61,7 +61,7 @@ TEST_P(SuperZubboLoop, PathRunsOutOfTheBarrelStepsOutOfThePlaneAndLoopsClockwise
     const Vector3 centre = Vector3{1, 2, -2} + d * 8.0f;
     EXPECT_TRUE(near(path[4], centre));
     for (int k = 0; k < 7; ++k) {
-        const float t = c.loopAngles[k] * Orvo::Mathf::Deg2Rad;
+        const float t = c.loopAngles[k] * Orvo::Maths::Deg2Rad;
         EXPECT_TRUE(near(path[5 + k], centre + Vector3{std::cos(t), std::sin(t), 0} * 2.5f))
             << "point " << 5 + k;
     }

@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 using Orvo::AnimationCurve;
-using Orvo::Keyframe;
+using Orvo::CurveKey;
 using Utils::AnimationCurveExtension;
 
 TEST(AnimationCurveExtensionTest, TangentsBecomeTheSlopesToTheNeighbours) {
-    AnimationCurve curve({Keyframe(0, 0, 5, 5), Keyframe(1, 2, -3, 7), Keyframe(2, 2, 1, 1)});
+    AnimationCurve curve({CurveKey(0, 0, 5, 5), CurveKey(1, 2, -3, 7), CurveKey(2, 2, 1, 1)});
     curve.postWrapMode = Orvo::WrapMode::Loop;
     AnimationCurveExtension::RemoveSmoothing(curve);
     ASSERT_EQ(curve.length(), 3);
-    EXPECT_EQ(curve[0], Keyframe(0, 0, 0, 2));
-    EXPECT_EQ(curve[1], Keyframe(1, 2, 2, 0));
-    EXPECT_EQ(curve[2], Keyframe(2, 2, 0, 0));
+    EXPECT_EQ(curve[0], CurveKey(0, 0, 0, 2));
+    EXPECT_EQ(curve[1], CurveKey(1, 2, 2, 0));
+    EXPECT_EQ(curve[2], CurveKey(2, 2, 0, 0));
     EXPECT_EQ(curve.postWrapMode, Orvo::WrapMode::Loop);
     EXPECT_NEAR(curve.Evaluate(0.5f), 1.0f, 1e-5f) << "straight from key to key";
 }
 
 TEST(AnimationCurveExtensionTest, SingleKeyGetsFlatTangentsAndAnEmptyCurveStaysEmpty) {
-    AnimationCurve one({Keyframe(0.5f, 3, 4, -4)});
+    AnimationCurve one({CurveKey(0.5f, 3, 4, -4)});
     AnimationCurveExtension::RemoveSmoothing(one);
-    EXPECT_EQ(one[0], Keyframe(0.5f, 3, 0, 0));
+    EXPECT_EQ(one[0], CurveKey(0.5f, 3, 0, 0));
     AnimationCurve none;
     AnimationCurveExtension::RemoveSmoothing(none);
     EXPECT_EQ(none.length(), 0);

@@ -159,7 +159,7 @@ TEST_F(SchedulerTest, GlobalEventsAreDeliveredAtTheEndOfTheFrameTheyWereRaisedIn
 }
 
 Orvo::Routine RaiseAtTheEndOfTheFrame(std::string& trace) {
-    co_await Orvo::WaitForEndOfFrame{};
+    co_await Orvo::AwaitFrameEnd{};
     trace += "late-raise ";
     Ping::Register(7);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "game/shell/Advertising/AdLimiter.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -74,7 +74,7 @@ struct AdvertisingShellFixture : ShellFixture {
         AdLimiter::ResetForTests();
         CustomAdvertisingManager::SetInstanceForTests(ads);
         ads->Initialize({}, nullptr, {}, {}, {});
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         CustomAdvertisingManager::EventAdShow::Subscribe(
             Orvo::Delegate<void(AdType)>(this, &AdvertisingShellFixture::OnShow));
         CustomAdvertisingManager::EventAdHide::Subscribe(
@@ -94,13 +94,13 @@ struct AdvertisingShellFixture : ShellFixture {
         CustomAdvertisingManager::EventBannerLoaded::Unsubscribe(
             Orvo::Delegate<void(bool)>(this, &AdvertisingShellFixture::OnLoaded));
         Deliver();
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         AdLimiter::ResetForTests();
         CustomAdvertisingManager::ResetForTests();
     }
     void SetOnline(bool online) {
-        Orvo::InternetReachability::Set(online ? Orvo::NetworkReachability::ReachableViaLocalAreaNetwork
-                                               : Orvo::NetworkReachability::NotReachable);
+        Orvo::NetworkAvailability::Set(online ? Orvo::NetworkReachability::ReachableViaLocalAreaNetwork
+                                              : Orvo::NetworkReachability::NotReachable);
     }
 
     static std::string Name(AdType type) {

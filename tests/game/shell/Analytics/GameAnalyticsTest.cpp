@@ -1,6 +1,6 @@
 #include "game/shell/Analytics/GameAnalytics.h"
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "game/shell/Analytics/Days.h"
 #include "game/shell/Analytics/MatchCounter.h"
 #include "game/shell/Analytics/Sessions.h"
@@ -164,9 +164,9 @@ TEST_F(GameAnalyticsTest, RunningTotalsAreStoredAndMirroredAsUserProperties) {
 }
 
 TEST_F(GameAnalyticsTest, TheStartReportsTheSessionAndEmptiesTheAbProperties) {
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
     GameAnalytics::Initialize();
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(Sent(), std::vector<std::string>{R"(session{session_type="nointernet"})"});
     EXPECT_EQ(firebase->userProperties, (std::vector<std::pair<std::string, std::string>>{
                                             {"ab_group", ""}, {"ab_test", ""}, {"ab_time", ""}}));

@@ -13,12 +13,12 @@
 namespace {
 
 using Tumblix::GameMode;
-using Tumblix::Testing::Describe;
-using Tumblix::Testing::RecordingFirebase;
 using Tumblix::LevelLuckySpinTransfer;
 using Tumblix::LuckySpin;
 using Tumblix::LuckySpinScreen;
 using Tumblix::Player;
+using Tumblix::Testing::Describe;
+using Tumblix::Testing::RecordingFirebase;
 using VideoResult = Tumblix::CustomAdvertisingManager::VideoResult;
 
 struct LuckySpinScreenTest : Tumblix::Testing::ScreensFixture {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiButton.h"
@@ -24,7 +24,7 @@ struct ScreensFixture : ShellFixture {
 
     ScreensFixture() {
         Orvo::Screen::SetSize(1280, 720);
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         Core::ShownUnits::ResetForTests();
         Core::InputTouch::ResetForTests();
         Core::InputTouch::SetEnable(true);
@@ -38,7 +38,7 @@ struct ScreensFixture : ShellFixture {
     }
     ~ScreensFixture() override {
         MenuScreenHooks::Current() = {};
-        Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         ModesInfo::ResetForTests();
         Core::InputTouch::ResetForTests();
         Core::ShownUnits::ResetForTests();

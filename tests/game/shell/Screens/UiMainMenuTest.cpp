@@ -108,7 +108,7 @@ TEST_F(UiMainMenuTest, TheCompletionRunsOnceWhenTwoButtonsArriveInOneFrame) {
 
 TEST_F(UiMainMenuTest, TheDailyRewardWithoutInternetShowsTheInformationAndStays) {
     UiMainMenu& menu = Shown();
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
     Click(menu.sceneObject(), "Safe/LeftPanel/DailyReward/Button");
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(infos, std::vector<std::string>{"NoInternet"});

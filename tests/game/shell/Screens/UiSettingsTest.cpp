@@ -85,12 +85,12 @@ TEST_F(UiSettingsTest, TheConsentButtonOpensTheWindowWithTouchOffUntilItCloses) 
     UiSettings& screen = Shown();
     ASSERT_TRUE(Object(screen.sceneObject(), "Safe/Panel/Privacy")->activeSelf());
 
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::NotReachable);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
     Click(screen.sceneObject(), "Safe/Panel/Privacy");
     EXPECT_EQ(infos, std::vector<std::string>{"NoInternet"});
     EXPECT_FALSE(pending) << "no window without a network";
 
-    Orvo::InternetReachability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     for (bool accepted : {true, false}) {
         Click(screen.sceneObject(), "Safe/Panel/Privacy");
         ASSERT_TRUE(pending);

@@ -1,6 +1,6 @@
 #include "game/shell/Skins/Skins.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 #include "game/shell/Rules/FreeSkin.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Skins/CharacterView.h"
@@ -82,7 +82,7 @@ TEST_F(SkinsTest, NewMarksShowForWonSkinsAndSkinsTheStarsReach) {
 TEST_F(SkinsTest, ApplyingASkinDressesTheFigureOnceAndSwapsTheHeadwear) {
     Orvo::SceneObject& figure = engine.CreateObject("Figure");
     figure.SetLayer(3);
-    auto& body = engine.CreateObject("Body", &figure.transform()).AddComponent<Orvo::MeshRenderer>();
+    auto& body = engine.CreateObject("Body", &figure.transform()).AddComponent<Orvo::MeshDrawer>();
     Orvo::SceneObject& head = engine.CreateObject("Head", &figure.transform());
     Orvo::SceneObject& holder = engine.CreateObject("Holder", &figure.transform());
     holder.SetLayer(5);

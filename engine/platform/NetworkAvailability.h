@@ -11,7 +11,7 @@ enum class NetworkReachability {
 // The engine's own answer to "is there a network, and which": a desktop is on its local network until
 // someone (the developer menu, a test) says otherwise.
 // Thread-safe: an atomic value.
-class InternetReachability {
+class NetworkAvailability {
 public:
     static NetworkReachability Current();
     static void Set(NetworkReachability reachability);

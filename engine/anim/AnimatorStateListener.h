@@ -10,21 +10,21 @@
 namespace Orvo {
 
 class Animator;
-struct AnimatorStateInfo;
+struct AnimatorStateStatus;
 
 // Code placed on a state of an animation state machine. Authored states name their behaviours by a
 // registered type; each animator makes its own instances.
-class StateMachineBehaviour {
+class AnimatorStateListener {
 public:
-    virtual ~StateMachineBehaviour() = default;
-    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
-    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    virtual ~AnimatorStateListener() = default;
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateStatus& /*state*/, int /*layer*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateStatus& /*state*/, int /*layer*/) {}
 
     // Makes a behaviour from its authored record (the "type" member and its own fields).
-    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>(const nlohmann::json& settings)>;
+    using Factory = std::function<std::unique_ptr<AnimatorStateListener>(const nlohmann::json& settings)>;
     static void Register(std::string typeName, Factory factory);
     // Nothing for an unregistered type.
-    static std::unique_ptr<StateMachineBehaviour> Create(std::string_view typeName,
+    static std::unique_ptr<AnimatorStateListener> Create(std::string_view typeName,
                                                          const nlohmann::json& settings);
 };
 

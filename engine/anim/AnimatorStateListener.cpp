@@ -1,4 +1,4 @@
-#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/anim/AnimatorStateListener.h"
 
 #include <map>
 
@@ -6,18 +6,18 @@ namespace Orvo {
 
 namespace {
 
-std::map<std::string, StateMachineBehaviour::Factory, std::less<>>& Factories() {
-    static std::map<std::string, StateMachineBehaviour::Factory, std::less<>> factories;
+std::map<std::string, AnimatorStateListener::Factory, std::less<>>& Factories() {
+    static std::map<std::string, AnimatorStateListener::Factory, std::less<>> factories;
     return factories;
 }
 
 } // namespace
 
-void StateMachineBehaviour::Register(std::string typeName, Factory factory) {
+void AnimatorStateListener::Register(std::string typeName, Factory factory) {
     Factories()[std::move(typeName)] = std::move(factory);
 }
 
-std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string_view typeName,
+std::unique_ptr<AnimatorStateListener> AnimatorStateListener::Create(std::string_view typeName,
                                                                      const nlohmann::json& settings) {
     auto it = Factories().find(typeName);
     if (it == Factories().end() || !it->second)

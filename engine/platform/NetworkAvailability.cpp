@@ -1,4 +1,4 @@
-#include "engine/platform/InternetReachability.h"
+#include "engine/platform/NetworkAvailability.h"
 
 #include <atomic>
 
@@ -8,11 +8,11 @@ namespace {
 std::atomic<NetworkReachability> current{NetworkReachability::ReachableViaLocalAreaNetwork};
 }
 
-NetworkReachability InternetReachability::Current() {
+NetworkReachability NetworkAvailability::Current() {
     return current.load();
 }
 
-void InternetReachability::Set(NetworkReachability reachability) {
+void NetworkAvailability::Set(NetworkReachability reachability) {
     current.store(reachability);
 }
 

@@ -9,7 +9,7 @@ class Mesh;
 
 // Draws a mesh at its object's transform: sub-mesh i with material i (the last material for sub-meshes
 // beyond the list).
-class MeshRenderer final : public Renderer {
+class MeshDrawer final : public Renderer {
 public:
     std::shared_ptr<const Mesh> mesh;
 

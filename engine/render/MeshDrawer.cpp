@@ -1,17 +1,17 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshDrawer.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace Orvo {
 
-void MeshRenderer::SetPrimitive(PrimitiveType type) {
+void MeshDrawer::SetPrimitive(PrimitiveType type) {
     mesh = Primitives::Get(type);
     if (!sharedMaterial())
         SetSharedMaterial(std::make_shared<Material>("Orvo/Lit"));
 }
 
-void MeshRenderer::CollectItems(const CameraView&, std::vector<RenderItem>& out) {
+void MeshDrawer::CollectItems(const CameraView&, std::vector<RenderItem>& out) {
     const auto& list = sharedMaterials();
     if (!mesh || list.empty())
         return;

@@ -8,7 +8,7 @@ namespace Orvo {
 
 // Float helpers with the conventions the game code expects (degrees, round half to even, a relative
 // approximate comparison).
-struct Mathf {
+struct Maths {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
