@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/level/Projectiles/RicochetCollider.h"
 
 #include <stdexcept>
 
@@ -64,6 +65,17 @@ void LevelObject::OnCreated() {
 
 void LevelObject::OnSwitchedOff() {
     FinishGame();
+}
+
+void LevelObject::AddRicochetColliders() {
+    if (wereRicochetCollidersAdded)
+        return;
+    wereRicochetCollidersAdded = true;
+    for (Orvo::Collider* collider : sceneObject().GetComponentsInChildren<Orvo::Collider>(true)) {
+        Orvo::SceneObject& owner = collider->sceneObject();
+        if (!owner.GetComponent<RicochetCollider>())
+            owner.AddComponent<RicochetCollider>();
+    }
 }
 
 void LevelObject::SetData(const Data& data) {

@@ -85,6 +85,10 @@ public:
     virtual void SetLinkColor(LinkColor color);
     virtual void SetActivity(bool value);
     virtual void GetPhysicalBody();
+    // Ricochet mode: marks every collider of the object, switched-off ones included, so that the ball can
+    // tell whether an obstacle is still where its plan saw it. Once per object; the marks stay when pooled.
+    void AddRicochetColliders();
+    bool WereRicochetCollidersAdded() const { return wereRicochetCollidersAdded; }
 
     void Awake() override { OnCreated(); }
     void OnDisable() override { OnSwitchedOff(); }

@@ -1,8 +1,12 @@
 // The level's announcers: which plays when, the greeting and encouragement timings, the collision cool-down.
 #include "game/level/AnnouncersManager.h"
+#include "engine/EngineRegistration.h"
+#include "engine/scene/Template.h"
 #include "game/level/Dev/TumblixDevContent.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
+#include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 
 #include <map>
@@ -158,6 +162,43 @@ TEST_F(AnnouncersManagerTest, ATypeWithoutAPlayerFailsByName) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "AnnouncerPlayer: Target not found");
     }
+}
+
+// A level scene authors the manager and its players in its description.
+TEST_F(AnnouncersManagerTest, AuthoredManagerFindsItsPlayersAndKeepsItsTimings) {
+    Orvo::RegisterEngineTypes();
+    Core::RegisterRuntimeTypes();
+    Level::RegisterLevelTypes();
+    std::string error;
+    auto authored = Orvo::Template::Parse(R"({"name": "Announcers", "id": "root", "components": [
+        {"type": "AnnouncersManager", "fields": {
+            "announcerPlayers": [{"type": 1, "player": {"ref": "hello"}}, {"type": 5, "player": {"ref": "cheer"}}],
+            "collisionAnnouncerCooldown": 2.5, "announcersOffset": {"x": 1, "y": 3}, "canShow": false}}],
+        "children": [
+            {"name": "Hello", "id": "hello", "components": [{"type": "AnnouncerPlayer", "fields": {
+                "lifeTime": 0.8, "finishPositionOffset": {"x": 0, "y": 2}, "xMin": 0.2,
+                "alphaCurve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}}}]},
+            {"name": "Cheer", "id": "cheer", "components": [{"type": "AnnouncerPlayer"}]}]})",
+                                          "Announcers", error);
+    ASSERT_TRUE(authored) << error;
+    Orvo::SceneObject* made = Orvo::Instantiate(*authored);
+    ASSERT_NE(made, nullptr);
+    auto* built = made->GetComponent<AnnouncersManager>();
+    ASSERT_NE(built, nullptr);
+    Core::AnnouncerPlayer& hello = built->GetPlayer(AnnouncerType::Hello);
+    EXPECT_EQ(&hello.sceneObject(), &made->transform().GetChild(0).sceneObject());
+    EXPECT_EQ(&built->GetPlayer(AnnouncerType::Target).sceneObject(),
+              &made->transform().GetChild(1).sceneObject());
+    EXPECT_FLOAT_EQ(hello.lifeTime, 0.8f);
+    EXPECT_FLOAT_EQ(hello.xMin, 0.2f);
+    ASSERT_TRUE(hello.alphaCurve);
+    EXPECT_FLOAT_EQ(hello.alphaCurve->Evaluate(1.0f), 0.0f);
+    EXPECT_FALSE(hello.moveCurve) << "an unauthored curve keeps the player's default";
+    EXPECT_FLOAT_EQ(built->collisionAnnouncerCooldown, 2.5f);
+    EXPECT_EQ(built->announcersOffset, (Orvo::Vector2{1, 3}));
+    EXPECT_FLOAT_EQ(built->helloAnnouncerDelay, 1.3f) << "unauthored fields keep their defaults";
+    EXPECT_FALSE(built->canShow);
+    EXPECT_THROW(built->GetPlayer(AnnouncerType::Collision), std::runtime_error);
 }
 
 } // namespace Tumblix::Testing

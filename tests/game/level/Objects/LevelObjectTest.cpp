@@ -7,6 +7,7 @@
 #include "engine/render/MeshDrawer.h"
 #include "game/level/Objects/GenericTargets.h"
 #include "game/level/Objects/Linker.h"
+#include "game/level/Projectiles/RicochetCollider.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,25 @@ TEST_F(LevelObjectTest, CageDisablesOnlyTheEnabledCollidersAndFinishGameFreesThe
     EXPECT_FALSE(object.IsInCage());
     EXPECT_TRUE(object.IsPhysicsEnabled());
     EXPECT_EQ(EnabledColliders(object), 3);
+}
+
+TEST_F(LevelObjectTest, RicochetMarksGoOnEveryColliderOnceSwitchedOffOnesIncluded) {
+    LevelObject& object = MakeObject(false, 1, 1);
+    Orvo::SceneObject& hidden = scene.CreateObject("Hidden", &object.transform());
+    hidden.AddComponent<Orvo::SphereCollider>();
+    hidden.SetActive(false);
+    auto marks = [&] {
+        return object.sceneObject().GetComponentsInChildren<Level::RicochetCollider>(true).size();
+    };
+    object.AddRicochetColliders();
+    ASSERT_EQ(marks(), 3u);
+    for (auto* c : object.sceneObject().GetComponentsInChildren<Orvo::Collider>(true))
+        EXPECT_NE(c->sceneObject().GetComponent<Level::RicochetCollider>(), nullptr)
+            << c->sceneObject().name();
+    // A pooled object back for its next ricochet level keeps its marks and gets no second set.
+    object.FinishGame();
+    object.AddRicochetColliders();
+    EXPECT_EQ(marks(), 3u);
 }
 
 TEST_F(LevelObjectTest, FinishGameStopsTheSoundButKeepsActivity) {
