@@ -80,6 +80,9 @@ TEST_F(SwitchingTest, CageOpensOnlyForDeactivateOrTheSuperFigure) {
             cage.ProcessMessage(by == "activate" ? MessageType::Activate : MessageType::Deactivate);
         Step(0.02, 3);
         EXPECT_EQ(!cage.IsCageActive(), c.opens) << c.by;
+        // The template's closed state has one clip: the prisoners go a second after the cage opens.
+        EXPECT_TRUE(crate.IsInCage()) << c.by;
+        Step(0.02, 50);
         EXPECT_EQ(crate.IsInCage(), !c.opens) << c.by;
         EXPECT_EQ(cage.sceneObject().activeSelf(), !c.opens) << c.by;
         if (cage.sceneObject().activeSelf())
@@ -124,6 +127,10 @@ TEST_F(SwitchingTest, SwitchFlipsAfterItsCooldownAndSwapsItsLinkedObjects) {
     for (LevelObject* o : std::vector<LevelObject*>{&lever, &on, &off})
         o->StartGame();
     EXPECT_FALSE(lever.IsTurnedRight());
+    // The template's animator leans the lever to the side it stands on.
+    auto knobX = [&] { return lever.transform().Find("Knob")->localPosition().x; };
+    Step(0.1, 3);
+    EXPECT_LT(knobX(), 0.0f);
     Touch(lever.triggerBody.Get(), hero.body);
     Step(0.1, 3);
     EXPECT_TRUE(lever.IsTurnedRight());
@@ -132,6 +139,7 @@ TEST_F(SwitchingTest, SwitchFlipsAfterItsCooldownAndSwapsItsLinkedObjects) {
     Touch(lever.triggerBody.Get(), hero.body); // within the cool-down: nothing
     Step(0.1, 2);
     EXPECT_TRUE(lever.IsTurnedRight());
+    EXPECT_GT(knobX(), 0.0f);
     EXPECT_TRUE(off.IsActive());
     Step(0.1, 3);
     ASSERT_TRUE(lever.CanSwitch());
@@ -141,6 +149,8 @@ TEST_F(SwitchingTest, SwitchFlipsAfterItsCooldownAndSwapsItsLinkedObjects) {
     EXPECT_TRUE(on.IsActive());
     EXPECT_FALSE(off.IsActive());
     EXPECT_FALSE(lever.IsActive()); // its own activity stays
+    Step(0.1, 2);
+    EXPECT_LT(knobX(), 0.0f);
 }
 
 // Keeps every explosion request.
