@@ -1,6 +1,9 @@
 // Contact sounds chosen by tags and speed, and the trailing effects of sliding contacts.
 #include "game/level/Objects/Feedback/CollisionFeedback.h"
+#include "engine/EngineRegistration.h"
+#include "engine/scene/Template.h"
 #include "game/runtime/Effects/VfxFollowerParticle.h"
+#include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 
 namespace Tumblix::Testing {
@@ -31,8 +34,30 @@ TEST_F(CollisionFeedbackTables, ShippedTablesRead) {
     ASSERT_TRUE(sounds);
     EXPECT_FALSE(sounds->info.empty());
     EXPECT_EQ(sounds->quantityDependentVolumeMultipliers.size(), 3u);
-    EXPECT_TRUE(Orvo::Resources::LoadSettings<Level::CollisionEffects>("CollisionEffects"));
-    EXPECT_TRUE(Orvo::Resources::LoadSettings<Level::SlidingEffects>("SlidingEffects"));
+    auto effects = Orvo::Resources::LoadSettings<Level::CollisionEffects>("CollisionEffects");
+    auto sliding = Orvo::Resources::LoadSettings<Level::SlidingEffects>("SlidingEffects");
+    ASSERT_TRUE(effects && sliding);
+    EXPECT_FALSE(effects->info.empty());
+    EXPECT_FALSE(sliding->info.empty());
+
+    // Every effect the tables name builds as an effect; the sliding ones follow the moving body.
+    Orvo::RegisterEngineTypes();
+    Core::RegisterRuntimeTypes();
+    auto build = [&](const std::string& path) -> Orvo::SceneObject* {
+        auto asset = Orvo::Template::Load(path);
+        EXPECT_TRUE(asset) << path;
+        return asset ? Orvo::Instantiate(*asset, scene) : nullptr;
+    };
+    for (const auto& entry : effects->info) {
+        Orvo::SceneObject* made = build(entry.effectProtoform);
+        ASSERT_NE(made, nullptr) << entry.effectProtoform;
+        EXPECT_NE(made->GetComponent<Core::Vfx>(), nullptr) << entry.effectProtoform;
+    }
+    for (const auto& entry : sliding->info) {
+        Orvo::SceneObject* made = build(entry.effectProtoform);
+        ASSERT_NE(made, nullptr) << entry.effectProtoform;
+        EXPECT_NE(made->GetComponent<Core::VfxFollowerParticle>(), nullptr) << entry.effectProtoform;
+    }
 }
 
 // A trailing effect that notes when it is told to stop emitting.

@@ -31,7 +31,8 @@ struct ObjectsGalleryTest : CatalogueObjects<ProjectileFixture> {
     Orvo::Camera* camera = nullptr;
     std::vector<Shown> shown;
 
-    // Two rows: the pushing and moving kinds below, the switching kinds above; the links in their colours.
+    // Two rows: the pushing and moving kinds below, the switching kinds above, unpressed; the links in their
+    // colours.
     void Build() {
         Orvo::SceneObject& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
@@ -61,10 +62,12 @@ struct ObjectsGalleryTest : CatalogueObjects<ProjectileFixture> {
         add(Place<Level::LevelObject>(35, {20, 0.4f, 0}, R"({"radius": 2, "power": 100})"), "dynamite",
             {20, 0.4f, 0});
 
-        auto& button = Place<Level::Objects::Button>(30, {-1, 5, 0}, R"({"messageType": 2, "linkColor": 1})");
+        auto& button =
+            Place<Level::Objects::Button>(30, {-1, 5, 0}, R"({"messageType": 3, "linkColor": 1})", false);
         add(button, "button", {-1, 5.4f, 0});
-        auto& lever = Place<Level::Objects::Switch>(31, {2, 5, 0}, R"({"messageType": 2, "linkColor": 2})");
-        add(lever, "switch", {2.42f, 6.3f, 0});
+        auto& lever =
+            Place<Level::Objects::Switch>(31, {2, 5, 0}, R"({"messageType": 3, "linkColor": 2})", false);
+        add(lever, "switch", {2, 5.2f, 0});
         auto& cage = Place<Level::Objects::Cage>(33, {6, 5, 0});
         add(cage, "cage", {6, 7.3f, 0});
         auto& entry = Place<Level::LevelObject>(34, {11, 6, 0}, R"({"linkColor": 3})");

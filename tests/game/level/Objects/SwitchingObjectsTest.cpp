@@ -183,6 +183,8 @@ TEST_F(SwitchingTest, DynamiteIsLitByTheHeroOrADestructiveBlastAndExplodesOnceAf
     EXPECT_TRUE(requests.seen[0].second.isDestructive);
     EXPECT_EQ(requests.seen[0].second.radius, 4.0f);
     EXPECT_EQ(requests.seen[0].second.power, 900.0f);
+    ASSERT_NE(stick.vfxExplosion.Get(), nullptr) << "the template's blast";
+    EXPECT_EQ(requests.seen[0].second.explosionEffect.Get(), stick.vfxExplosion.Get());
     EXPECT_FALSE(stick.sceneObject().activeSelf());
 
     auto& second = Place<Dynamite>(DynamiteIndex, {2, 0, 0}, "{\"radius\": 4, \"power\": 900}");
