@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"
 #include "game/level/Trajectory/TrajectoryCalculator.h"
+#include "tests/game/level/Objects/ObjectsFixture.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
 
 #include <cmath>
@@ -236,4 +237,36 @@ TEST_F(RicochetTest, ATeleportBlocksBouncesUntilTheSchedulersNextPass) {
     EXPECT_NEAR(ball.FlyingDirection().y, 1.0f, 1e-5f) << "leaves the exit portal its way";
     Step(0.02, 2);
     EXPECT_TRUE(ball.CanProcessCollisions());
+}
+
+namespace {
+
+struct RicochetCatalogueTest : CatalogueObjects<RicochetTest> {};
+
+} // namespace
+
+// A level object from the catalogue is only followed by plan once the ricochet level has marked its
+// colliders: without the marks the ball cannot tell the plank stayed put and computes its bounce.
+TEST_F(RicochetCatalogueTest, APlanOffACataloguePlankHoldsOnlyOnceItsCollidersAreMarked) {
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        auto& plank = Place<Level::LevelObject>(21, {6, 3, 0}, {}, true, {0, 0, 90});
+        plank.SetIsStatic(true);
+        if (marked)
+            plank.AddRicochetColliders();
+        EXPECT_EQ(plank.WereRicochetCollidersAdded(), marked);
+        Step();
+        const float angle = 20.0f * Orvo::Maths::Deg2Rad;
+        auto [plan, drawn] =
+            Level::TrajectoryCalculator::CalculateRicochetTrajectory({0, 2, 0}, angle, 0.3f, nullptr);
+        ASSERT_FALSE(plan.hitObjectsInfo.empty());
+        RicochetProjectile& ball = MakeBall({0, 2, 0});
+        ball.SetTrajectory(plan);
+        ball.FlyFromCannon({std::cos(angle), std::sin(angle), 0}, 12);
+        StepUntil([&] { return ball.RicochetsCount() > 0; });
+        ASSERT_EQ(ball.RicochetsCount(), 1);
+        EXPECT_EQ(ball.HasTrajectory(), marked);
+        plank.sceneObject().SetActive(false);
+        ball.sceneObject().SetActive(false);
+    }
 }
