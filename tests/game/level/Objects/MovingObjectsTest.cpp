@@ -246,7 +246,13 @@ TEST_F(FigureSceneTest, AnActiveFanLiftsTheFigureAndAnInactiveOneDoesNot) {
         EXPECT_NEAR(fan.activeZoneTrigger->size().y, 6.0f, 1e-5f);
         EXPECT_EQ(fan.particle->sceneObject().activeSelf(), active);
         Level::Projectile& hero = MakeHero({0, 2, 0});
-        Step(0.02, 40);
+        // The template's animator spins the blades of a running fan only.
+        Orvo::Transform* blades = fan.transform().Find("Blades");
+        ASSERT_NE(blades, nullptr);
+        const Orvo::Quaternion still = blades->localRotation();
+        Step(0.02, 5);
+        EXPECT_EQ(Orvo::Quaternion::Angle(still, blades->localRotation()) > 30.0f, active);
+        Step(0.02, 35);
         float height = hero.mainBody.Get()->position().y;
         if (active)
             EXPECT_GT(height, 2.5f) << "pushed up";

@@ -100,6 +100,11 @@ TEST_F(SwitchingTest, ButtonIsPressedOnceAndSendsItsMessageAfterItsDelay) {
     // Painted in the button's colour, and the fan with it.
     EXPECT_GT(button.colorLinkRenderers[0]->sharedMaterial()->color().r, 0.9f);
     EXPECT_LT(button.colorLinkRenderers[0]->sharedMaterial()->color().g, 0.3f);
+    ASSERT_FALSE(fan.colorLinkRenderers.empty());
+    EXPECT_EQ(fan.colorLinkRenderers[0]->sharedMaterial()->color(),
+              button.colorLinkRenderers[0]->sharedMaterial()->color());
+    Orvo::Transform* cap = button.transform().Find("CapMesh");
+    const float up = cap->localPosition().y;
     Touch(button.triggerBody.Get(), button.PhysicalBody()); // its own base does not press it
     Step();
     Step(0.1, 5);
@@ -111,6 +116,7 @@ TEST_F(SwitchingTest, ButtonIsPressedOnceAndSendsItsMessageAfterItsDelay) {
     EXPECT_FALSE(fan.IsActive());
     Step(0.1, 3);
     EXPECT_TRUE(button.IsActive());
+    EXPECT_LT(cap->localPosition().y, up - 0.05f) << "the template's animator pressed the cap down";
     EXPECT_TRUE(fan.IsActive()); // one SwitchActivity: on, not back off
     Touch(button.triggerBody.Get(), hero.body);
     Step(0.1, 5);
