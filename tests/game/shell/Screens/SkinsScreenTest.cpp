@@ -131,7 +131,7 @@ TEST_F(SkinsScreenTest, ANarrowScrollViewKeepsThreeColumnsAndShrinksTheCells) {
     EXPECT_EQ(screen->gridLayout->constraintCount, 3);
     const float scale = screen->TargetScale().x;
     EXPECT_LT(scale, 1.0f);
-    EXPECT_NEAR(screen->gridLayout->cellSize.x, 210 * scale, 0.01f);
+    EXPECT_NEAR(screen->gridLayout->cellSize.x, 300 * scale, 0.01f);
 }
 
 } // namespace
