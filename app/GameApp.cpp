@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
@@ -171,6 +172,8 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(debugGui);
 
         StartRuntime();
+        // With a window the consent window waits for the player's answer; headless it answers at once.
+        Orvo::AdMediationStandIn::Instance().interactiveConsentWindow = window != nullptr;
         if (!engine.LoadScene(BootScenePath)) {
             std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
                          Orvo::Resources::contentRoot().c_str());

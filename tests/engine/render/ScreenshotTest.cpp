@@ -27,6 +27,17 @@ bool HasXvfbRun() {
     return ::testing::AssertionSuccess();
 }
 
+// The shipped content with the drawing test's own boot scene in place of the game's (copied: the resources
+// refuse files that lead outside their root).
+std::filesystem::path DrawingTestContent(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder);
+    fs::copy(fs::path(TUMBLIX_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
+    fs::copy_file(fs::path(TUMBLIX_SOURCE_DIR) / "tests/engine/render/DrawingTestBoot.json",
+                  folder / "Scenes/Boot.json", fs::copy_options::overwrite_existing);
+    return folder;
+}
+
 } // namespace
 
 // Runs the real OpenGL backend: the executable draws its test scene under a virtual X server and the
@@ -36,12 +47,17 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
         TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     std::filesystem::path png = std::filesystem::temp_directory_path() /
                                 ("tumblix_screenshot_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path content = DrawingTestContent(
+        std::filesystem::temp_directory_path() / ("tumblix_drawing_content_" + std::to_string(::getpid())));
     // Under the sanitizer build the GL driver and D-Bus (opened by the window library) keep allocations until
     // exit that are not ours; our own code's leaks are caught by the in-process tests.
     std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") +
                           "xvfb-run -a -s \"-screen 0 1280x720x24\" " + TUMBLIX_BINARY_DIR +
-                          "/app/tumblix --screenshot " + png.string() + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                          "/app/tumblix --content " + content.string() + " --screenshot " + png.string() +
+                          " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    std::filesystem::remove_all(content);
+    ASSERT_EQ(status, 0) << command;
 
     Image image;
     std::string error;
