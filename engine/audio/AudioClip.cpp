@@ -1,9 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include "engine/audio/backend/ClipDecoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,73 +22,6 @@ bool StartsWith(const std::string& path, const char* magic) {
     return n == 4 && std::equal(head, head + 4, magic);
 }
 
-// Keeps at most two channels: further ones (surround) are dropped.
-std::vector<float> FirstTwoChannels(const std::vector<float>& samples, int& channels) {
-    if (channels <= 2)
-        return samples;
-    std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
-    std::vector<float> out(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        out[i * 2] = samples[i * static_cast<std::size_t>(channels)];
-        out[i * 2 + 1] = samples[i * static_cast<std::size_t>(channels) + 1];
-    }
-    channels = 2;
-    return out;
-}
-
-std::shared_ptr<const AudioClip> LoadWav(const std::string& path, const std::string& name,
-                                         std::string& error) {
-    SDL_AudioSpec wavFormat{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
-        error = "cannot read the sound \"" + path + "\": " + SDL_GetError();
-        return nullptr;
-    }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
-                          wavFormat.channels, wavFormat.freq) < 0) {
-        error = "cannot convert the sound \"" + path + "\": " + SDL_GetError();
-        SDL_FreeWAV(buffer);
-        return nullptr;
-    }
-    std::vector<Uint8> work(static_cast<std::size_t>(length) *
-                            static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::copy(buffer, buffer + length, work.begin());
-    SDL_FreeWAV(buffer);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-        error = "cannot convert the sound \"" + path + "\": " + SDL_GetError();
-        return nullptr;
-    }
-    int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
-    std::vector<float> samples(static_cast<std::size_t>(bytes) / sizeof(float));
-    std::copy(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(samples.size() * sizeof(float)),
-              reinterpret_cast<Uint8*>(samples.data()));
-    int channels = wavFormat.channels;
-    samples = FirstTwoChannels(samples, channels);
-    return AudioClip::FromSamples(name, std::move(samples), channels, wavFormat.freq);
-}
-
-std::shared_ptr<const AudioClip> LoadOgg(const std::string& path, const std::string& name,
-                                         std::string& error) {
-    int channels = 0, rate = 0;
-    short* decoded = nullptr;
-    int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &decoded);
-    if (frames < 0 || channels <= 0 || rate <= 0) {
-        std::free(decoded);
-        error = "cannot decode the sound \"" + path + "\": not a readable Ogg Vorbis stream";
-        return nullptr;
-    }
-    std::vector<float> samples(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<float>(decoded[i]) / 32768.0f;
-    std::free(decoded);
-    samples = FirstTwoChannels(samples, channels);
-    return AudioClip::FromSamples(name, std::move(samples), channels, rate);
-}
-
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> data, int channels, int frequency)
@@ -111,9 +41,9 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::string& error) {
     std::string name = std::filesystem::path(path).stem().string();
     if (StartsWith(path, "OggS"))
-        return LoadOgg(path, name, error);
+        return DecodeOgg(path, name, error);
     if (StartsWith(path, "RIFF"))
-        return LoadWav(path, name, error);
+        return DecodeWav(path, name, error);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         error = "cannot read the sound \"" + path + "\": no such file";

@@ -18,7 +18,7 @@ ContentAssets<const AudioClip>& Clips() {
 }
 
 // A sound of the content folder, decoded once per path.
-std::shared_ptr<const AudioClip> ClipAt(const std::string& path) {
+std::shared_ptr<const AudioClip> ClipAt(const AudioSource& source, const std::string& path) {
     if (path.empty())
         return nullptr;
     if (auto known = Clips().Find(path))
@@ -28,7 +28,7 @@ std::shared_ptr<const AudioClip> ClipAt(const std::string& path) {
         throw JsonError("no sound '" + path + "' among the content");
     std::shared_ptr<const AudioClip> clip;
     std::string error = "it is not a sound the engine can decode";
-    if (AudioSystem* system = AudioSystem::Current())
+    if (AudioSystem* system = source.audioSystem())
         clip = system->LoadClip(file->string());
     else
         clip = AudioClip::Load(file->string(), error);
@@ -53,7 +53,7 @@ void SetOutputGroup(AudioSource& source, const std::string& name) {
         source.SetOutputGroup(nullptr);
         return;
     }
-    AudioSystem* system = AudioSystem::Current();
+    AudioSystem* system = source.audioSystem();
     std::shared_ptr<AudioMixerGroup> group = system ? system->FindGroup(name) : nullptr;
     if (!group)
         throw JsonError("no mixer group '" + name + "' in the audio system");
@@ -66,7 +66,7 @@ void RegisterAudioTypes() {
     TypeRegistry::Global()
         .Register<AudioSource>("AudioSource")
         .Property<std::string>("clip", &ClipPath,
-                               [](AudioSource& s, const std::string& path) { s.SetClip(ClipAt(path)); })
+                               [](AudioSource& s, const std::string& path) { s.SetClip(ClipAt(s, path)); })
         .Property<float>(
             "volume", [](const AudioSource& s) { return s.Volume(); },
             [](AudioSource& s, float v) { s.SetVolume(v); })

@@ -2,13 +2,20 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Orvo {
 
-AudioSource::AudioSource() : system(AudioSystem::Current()) {
+AudioSource::AudioSource() : system(nullptr) {}
+
+void AudioSource::OnAttached() {
+    if (system)
+        return;
+    system = sceneObject().engine().audio();
     if (system)
         system->Register(this);
     else

@@ -20,13 +20,15 @@ class AudioSystem;
 // each time it is enabled), or free-standing on a given system. Main thread only.
 class AudioSource : public Behaviour {
 public:
-    // On AudioSystem::Current(); without one it keeps its settings but never sounds or moves on.
+    // On its object's engine's audio system; without one it keeps its settings but never sounds or moves on.
     AudioSource();
     explicit AudioSource(AudioSystem& system);
     ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
+    // The system it plays on (null: silent).
+    AudioSystem* audioSystem() const { return system; }
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
     // A new clip (or none) stops the main clip and rewinds it; one-shots go on.
     void SetClip(std::shared_ptr<const AudioClip> value);
@@ -72,6 +74,7 @@ private:
         double time;
     };
 
+    void OnAttached() override;
     void Advance(double seconds);
     void Collect(std::vector<MixVoice>& voices, bool listenerPaused);
     MixVoice MainVoice(bool hold) const;

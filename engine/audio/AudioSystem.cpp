@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/scene/Engine.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
@@ -8,18 +10,29 @@
 
 namespace Orvo {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
-    : backend(std::move(backend)), previous(current) {
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend(std::move(backend)) {
     if (!this->backend)
         this->backend = std::make_unique<SilentAudioBackend>();
-    current = this;
 }
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources)
         s->system = nullptr;
-    if (current == this)
-        current = previous;
+    if (engine)
+        engine->RemoveFrameSystem(*this);
+}
+
+void AudioSystem::AddedTo(Engine& to) {
+    engine = &to;
+    previous = to.audioSystem;
+    to.audioSystem = this;
+}
+
+void AudioSystem::RemovedFrom(Engine& from) {
+    if (from.audioSystem == this)
+        from.audioSystem = previous;
+    engine = nullptr;
+    previous = nullptr;
 }
 
 void AudioSystem::EndFrame() {

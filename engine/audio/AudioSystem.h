@@ -30,8 +30,9 @@ public:
     // (said once in the log).
     static std::unique_ptr<AudioSystem> Open(bool headless);
 
-    // The AudioSystem constructed last and still alive; new AudioSource components play on it.
-    static AudioSystem* Current() { return current; }
+    // Added to an engine, it is the engine's `audio()`: AudioSource components on its objects play on it.
+    void AddedTo(Engine& engine) override;
+    void RemovedFrom(Engine& engine) override;
 
     AudioBackend& Backend() { return *backend; }
     bool IsSilent() const { return backend->IsSilent(); }
@@ -68,7 +69,7 @@ private:
     std::uint64_t lastVoiceId = 0;
     bool paused = false;
 
-    static inline AudioSystem* current = nullptr;
+    Engine* engine = nullptr;
     AudioSystem* previous = nullptr;
 };
 

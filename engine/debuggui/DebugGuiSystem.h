@@ -13,7 +13,7 @@ class Input;
 // a 1280x720 display with the pointer taken from Input, and draws nothing. One at a time. Main thread only.
 class DebugGuiSystem : public IFrameSystem {
 public:
-    // `input` feeds the pointer headless (null: Input::Current()).
+    // `input` feeds the pointer headless (null: the input of the engine it is added to).
     explicit DebugGuiSystem(Input* input = nullptr);
     ~DebugGuiSystem() override;
     DebugGuiSystem(const DebugGuiSystem&) = delete;
@@ -24,6 +24,8 @@ public:
     long frames() const;
     int lastVertexCount() const;
 
+    void AddedTo(Engine& engine) override;
+    void RemovedFrom(Engine& engine) override;
     void BeginGui() override;
     void EndGui() override;
 

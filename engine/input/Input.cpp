@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/scene/Engine.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -33,13 +35,24 @@ std::string_view ToString(TouchPhase phase) {
     return "Unknown";
 }
 
-Input::Input() : previous(current) {
-    current = this;
-}
+Input::Input() = default;
 
 Input::~Input() {
-    if (current == this)
-        current = previous;
+    if (engine)
+        engine->RemoveFrameSystem(*this);
+}
+
+void Input::AddedTo(Engine& to) {
+    engine = &to;
+    previous = to.inputSystem;
+    to.inputSystem = this;
+}
+
+void Input::RemovedFrom(Engine& from) {
+    if (from.inputSystem == this)
+        from.inputSystem = previous;
+    engine = nullptr;
+    previous = nullptr;
 }
 
 void Input::BeginFrame() {

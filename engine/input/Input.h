@@ -41,8 +41,9 @@ public:
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // The Input constructed last and still alive, for code that has no object at hand.
-    static Input* Current() { return current; }
+    // Added to an engine, it is the engine's `input()`.
+    void AddedTo(Engine& engine) override;
+    void RemovedFrom(Engine& engine) override;
 
     // Frame boundary: drops what ended last frame and applies the events queued since.
     void BeginFrame() override;
@@ -138,7 +139,7 @@ private:
 
     PointerOverUiQuery pointerOverUi;
 
-    static inline Input* current = nullptr;
+    Engine* engine = nullptr;
     Input* previous = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -21,8 +22,8 @@ Vector3 Abs(Vector3 v) {
 } // namespace
 
 PhysicsWorld* Collider::World() const {
-    PhysicsSystem* system = PhysicsSystem::Current();
-    if (!system || system->serial() != systemSerial || !id)
+    PhysicsSystem* system = sceneObject().engine().physics();
+    if (!system || !id || !system->world().IsValid(id))
         return nullptr;
     return &system->world();
 }
@@ -87,7 +88,7 @@ Pose Collider::PoseFor(const Rigidbody* rb) const {
 }
 
 void Collider::Create() {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    PhysicsSystem* system = sceneObject().engine().physics();
     if (!system || World())
         return;
     ColliderDesc desc = Describe();
@@ -104,7 +105,6 @@ void Collider::Create() {
         id = {};
         return;
     }
-    systemSerial = system->serial();
     body = bodyId ? rb : nullptr;
     syncedScale = transform().lossyScale();
     syncedVersion = transform().version() - (body ? body->transform().version() : 0);
@@ -154,7 +154,7 @@ void Collider::Sync() {
     const Transform& t = transform();
     const std::uint64_t now = t.version();
     // Its body changes only with a reparent (which moves the version on) or a Rigidbody coming or going.
-    const std::uint64_t epoch = PhysicsSystem::Current()->bodyLayoutEpoch();
+    const std::uint64_t epoch = sceneObject().engine().physics()->bodyLayoutEpoch();
     if (now != bodyCheckedVersion || epoch != bodyCheckedEpoch) {
         if (Rigidbody* wanted = FindBody(); wanted != rb) {
             AttachTo(wanted);

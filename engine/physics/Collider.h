@@ -58,7 +58,6 @@ private:
     float frictionValue = 0.6f;
     float bounce = 0.0f;
     ColliderId id;
-    std::uint64_t systemSerial = 0;
     Ref<Rigidbody> body;
     std::uint64_t syncedVersion = 0;
     Vector3 syncedScale{1, 1, 1};

@@ -37,10 +37,17 @@ public:
     bool IsValid(std::uint32_t index, std::uint32_t generation) const {
         return index < records.size() && records[index].alive && records[index].generation == generation;
     }
+    // A handle of this pool's world only.
     template <class Id>
     bool IsValid(Id id) const {
-        return IsValid(id.index, id.generation);
+        return id.world == world && IsValid(id.index, id.generation);
     }
+    template <class Id>
+    Id Handle(std::uint32_t slot) const {
+        return Id{slot, records[slot].generation, world};
+    }
+    // The number of the world whose handles this pool names.
+    std::uint32_t world = 0;
 
     Rec& operator[](std::uint32_t slot) { return records[slot]; }
     const Rec& operator[](std::uint32_t slot) const { return records[slot]; }

@@ -2,17 +2,18 @@
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Orvo {
 
 bool Joint::isJoined() const {
-    PhysicsSystem* system = PhysicsSystem::Current();
-    return system && system->serial() == systemSerial && system->world().IsValid(id);
+    PhysicsSystem* system = sceneObject().engine().physics();
+    return system && system->world().IsValid(id);
 }
 
 bool Joint::TryBuild() {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    PhysicsSystem* system = sceneObject().engine().physics();
     if (!system || isJoined())
         return system != nullptr;
     Rigidbody* own = GetComponent<Rigidbody>();
@@ -41,7 +42,6 @@ bool Joint::TryBuild() {
     desc.hasConnectedFrame = hasConnectedFrame;
     desc.connectedFrame = connectedFrame;
     id = system->world().CreateJoint(desc);
-    systemSerial = system->serial();
     connectedFrame = system->world().GetJointConnectedFrame(id);
     hasConnectedFrame = true;
     return true;
@@ -49,7 +49,7 @@ bool Joint::TryBuild() {
 
 void Joint::Remove() {
     if (isJoined())
-        PhysicsSystem::Current()->world().DestroyJoint(id);
+        sceneObject().engine().physics()->world().DestroyJoint(id);
     id = {};
 }
 
@@ -57,12 +57,12 @@ void Joint::Changed() {
     if (!isActiveAndEnabled())
         return;
     Remove();
-    if (PhysicsSystem* system = PhysicsSystem::Current())
+    if (PhysicsSystem* system = sceneObject().engine().physics())
         system->RequestJoint(*this);
 }
 
 void Joint::OnEnable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current())
+    if (PhysicsSystem* system = sceneObject().engine().physics())
         system->RequestJoint(*this);
 }
 void Joint::OnDisable() {

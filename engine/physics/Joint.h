@@ -58,7 +58,6 @@ private:
     float jointDamping = 0.0f;
     float softness = 1.0f;
     JointId id;
-    std::uint64_t systemSerial = 0;
     // Kept from the first build so the joint comes back with the same rest pose after a switch-off.
     bool hasConnectedFrame = false;
     Pose connectedFrame;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -10,8 +11,10 @@ namespace Orvo {
 
 namespace {
 
+// The static queries have no object at hand: they ask the current engine's physics.
 PhysicsWorld* World() {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    Engine* engine = Engine::Current();
+    PhysicsSystem* system = engine ? engine->physics() : nullptr;
     return system ? &system->world() : nullptr;
 }
 

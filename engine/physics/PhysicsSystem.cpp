@@ -12,14 +12,15 @@
 
 namespace Orvo {
 
-PhysicsSystem::PhysicsSystem(Engine& engine) : previous(current), engine(engine), serialNumber(nextSerial++) {
-    current = this;
+PhysicsSystem::PhysicsSystem(Engine& engine) : previous(engine.physicsSystem), engine(engine) {
+    engine.physicsSystem = this;
     engine.SetPhysicsStepper(this);
 }
 
 PhysicsSystem::~PhysicsSystem() {
     engine.SetPhysicsStepper(previous);
-    current = previous;
+    if (engine.physicsSystem == this)
+        engine.physicsSystem = previous;
 }
 
 void PhysicsSystem::ApplySettings(const PhysicsSettings& settings) {
@@ -91,7 +92,7 @@ void PhysicsSystem::SyncFromWorld() {
     writeOrder.clear();
     for (const Ref<Rigidbody>& r : rigidbodies) {
         Rigidbody* rb = r.Get();
-        if (!rb || !rb->body || rb->systemSerial != serialNumber || !physicsWorld.IsBodyEnabled(rb->body))
+        if (!rb || !physicsWorld.IsValid(rb->body) || !physicsWorld.IsBodyEnabled(rb->body))
             continue;
         // A sleeping body the game left alone has nothing to write.
         if (physicsWorld.IsSleeping(rb->body) && rb->transform().version() == rb->syncedVersion)

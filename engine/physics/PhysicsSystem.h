@@ -18,7 +18,8 @@ class Rigidbody;
 
 // The scene's physics: owns the PhysicsWorld, keeps Rigidbody and Collider components and their transforms in
 // step with it, and delivers its reports to behaviours. Construct one beside the Engine; it registers as the
-// Engine's physics stepper and is the one the physics components and `Physics` use while it lives.
+// Engine's physics stepper and as its `physics()`, which the physics components reach through their object's
+// engine (and `Physics` through the current engine) while it lives.
 //
 // Inside each physics step the Engine runs FixedUpdate, then StepWorld (transforms that were moved are
 // written into the world, one world step, poses written back to transforms), ReportTriggers, ReportContacts,
@@ -30,13 +31,10 @@ public:
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
-    static PhysicsSystem* Current() { return current; }
     PhysicsWorld& world() { return physicsWorld; }
     // Substeps and solver passes of every step from now on (values below 1 read as 1).
     void ApplySettings(const PhysicsSettings& settings);
     PhysicsSettings settings() const;
-    // Distinguishes systems over a process's life, so a component never uses ids of a world that is gone.
-    std::uint64_t serial() const { return serialNumber; }
 
     void StepWorld(float dt) override;
     void ReportTriggers() override;
@@ -60,11 +58,8 @@ private:
     void SyncFromWorld();
     void BuildPendingJoints();
 
-    static inline PhysicsSystem* current = nullptr;
-    static inline std::uint64_t nextSerial = 1;
     PhysicsSystem* previous = nullptr;
     Engine& engine;
-    std::uint64_t serialNumber;
     std::uint64_t bodyEpoch = 0;
     PhysicsWorld physicsWorld;
     std::vector<Ref<Rigidbody>> rigidbodies;

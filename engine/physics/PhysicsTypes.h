@@ -9,22 +9,27 @@
 
 namespace Orvo {
 
-// Generation-checked handles into a PhysicsWorld: a destroyed item's handle reads as invalid afterwards.
+// Generation-checked handles into a PhysicsWorld: a destroyed item's handle reads as invalid afterwards. Each
+// carries its world's number, so a handle never reads as valid in another world (one made after its own
+// went).
 struct BodyId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
+    std::uint32_t world = 0;
     explicit operator bool() const { return generation != 0; }
     friend bool operator==(BodyId, BodyId) = default;
 };
 struct ColliderId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
+    std::uint32_t world = 0;
     explicit operator bool() const { return generation != 0; }
     friend bool operator==(ColliderId, ColliderId) = default;
 };
 struct JointId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
+    std::uint32_t world = 0;
     explicit operator bool() const { return generation != 0; }
     friend bool operator==(JointId, JointId) = default;
 };

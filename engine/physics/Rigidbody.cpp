@@ -2,14 +2,15 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Orvo {
 
 PhysicsWorld* Rigidbody::World() const {
-    PhysicsSystem* system = PhysicsSystem::Current();
-    if (!system || system->serial() != systemSerial || !body)
+    PhysicsSystem* system = sceneObject().engine().physics();
+    if (!system || !body || !system->world().IsValid(body))
         return nullptr;
     return &system->world();
 }
@@ -20,7 +21,7 @@ BodyId Rigidbody::bodyId() const {
 
 // Makes the world's body, or brings it back at the transform's pose and at rest; nothing if it is in already.
 void Rigidbody::EnsureBody() {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    PhysicsSystem* system = sceneObject().engine().physics();
     if (!system)
         return;
     PhysicsWorld& world = system->world();
@@ -30,7 +31,6 @@ void Rigidbody::EnsureBody() {
         desc.layer = sceneObject().layer();
         desc.owner = PhysicsSystem::OwnerId(*this);
         body = world.CreateBody(desc);
-        systemSerial = system->serial();
         system->Add(*this);
     } else if (!world.IsBodyEnabled(body)) {
         world.SetPose(body, {t.position(), t.rotation()});
@@ -66,20 +66,20 @@ void Rigidbody::AdoptColliders() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current())
+    if (PhysicsSystem* system = sceneObject().engine().physics())
         system->BodyLayoutChanged();
     EnsureBody();
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current())
+    if (PhysicsSystem* system = sceneObject().engine().physics())
         system->BodyLayoutChanged();
     if (PhysicsWorld* world = World())
         world->SetBodyEnabled(body, false);
 }
 
 void Rigidbody::OnDestroy() {
-    if (PhysicsSystem* system = PhysicsSystem::Current())
+    if (PhysicsSystem* system = sceneObject().engine().physics())
         system->BodyLayoutChanged();
     if (PhysicsWorld* world = World())
         world->DestroyBody(body);

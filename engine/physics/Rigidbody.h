@@ -80,7 +80,6 @@ private:
 
     BodyDesc desc;
     BodyId body;
-    std::uint64_t systemSerial = 0;
     std::uint64_t syncedVersion = 0;
 };
 

@@ -31,6 +31,8 @@ public:
 
 protected:
     Component() = default;
+    // Once it is on its object (its engine known), before any lifecycle call.
+    virtual void OnAttached() {}
 
 private:
     friend class SceneObject;

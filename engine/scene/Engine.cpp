@@ -58,6 +58,11 @@ Engine::~Engine() {
             EndRoutine(*s);
     routines.clear();
     scenes.clear();
+    // Systems that outlive the engine forget it.
+    std::vector<IFrameSystem*> remaining;
+    remaining.swap(systems);
+    for (IFrameSystem* system : remaining)
+        system->RemovedFrom(*this);
     if (current == this)
         current = previous;
 }
@@ -97,10 +102,10 @@ void Engine::RunFrame() {
         t.inFixedStep = true;
         StartPass();
         RunPhase(Phase::Fixed);
-        if (physics) {
-            physics->StepWorld(static_cast<float>(t.fixedDeltaTime));
-            physics->ReportTriggers();
-            physics->ReportContacts();
+        if (stepper) {
+            stepper->StepWorld(static_cast<float>(t.fixedDeltaTime));
+            stepper->ReportTriggers();
+            stepper->ReportContacts();
         }
         ProcessRoutines(detail::WaitKind::FixedUpdate);
         t.inFixedStep = false;
@@ -208,12 +213,15 @@ void Engine::DispatchApplicationFocus(bool focused) {
 }
 
 void Engine::AddFrameSystem(IFrameSystem& system) {
-    if (std::find(systems.begin(), systems.end(), &system) == systems.end())
-        systems.push_back(&system);
+    if (std::find(systems.begin(), systems.end(), &system) != systems.end())
+        return;
+    systems.push_back(&system);
+    system.AddedTo(*this);
 }
 
 void Engine::RemoveFrameSystem(IFrameSystem& system) {
-    std::erase(systems, &system);
+    if (std::erase(systems, &system) != 0)
+        system.RemovedFrom(*this);
 }
 
 // ---- routines ----

@@ -15,8 +15,11 @@
 
 namespace Orvo {
 
+class AudioSystem;
 class Behaviour;
 class Component;
+class Input;
+class PhysicsSystem;
 class Scene;
 class SceneObject;
 class Transform;
@@ -87,7 +90,14 @@ public:
     // Systems: kept by reference, the caller keeps them alive (or removes them first).
     void AddFrameSystem(IFrameSystem& system);
     void RemoveFrameSystem(IFrameSystem& system);
-    void SetPhysicsStepper(IPhysicsStepper* stepper) { physics = stepper; }
+    void SetPhysicsStepper(IPhysicsStepper* value) { stepper = value; }
+
+    // The systems this engine runs with, null when it runs without one (headless tests leave out what they do
+    // not need). Components reach them through their object: `sceneObject().engine().physics()`. A
+    // PhysicsSystem registers here while it lives; Input and AudioSystem while they are added frame systems.
+    PhysicsSystem* physics() const { return physicsSystem; }
+    Input* input() const { return inputSystem; }
+    AudioSystem* audio() const { return audioSystem; }
 
     // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
     // between frames. Deferred loads complete here. An exception is logged.
@@ -117,6 +127,9 @@ public:
 private:
     friend class SceneObject;
     friend class Behaviour;
+    friend class PhysicsSystem;
+    friend class Input;
+    friend class AudioSystem;
     friend class Transform;
     friend class Scene;
     friend void Destroy(SceneObject&, float);
@@ -166,7 +179,10 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
     std::vector<IFrameSystem*> systems;
-    IPhysicsStepper* physics = nullptr;
+    IPhysicsStepper* stepper = nullptr;
+    PhysicsSystem* physicsSystem = nullptr;
+    Input* inputSystem = nullptr;
+    AudioSystem* audioSystem = nullptr;
 
     std::vector<Behaviour*> behaviours; // creation order; null where destroyed until compacted
     std::vector<Ref<Behaviour>> pendingStarts;

@@ -2,11 +2,16 @@
 
 namespace Orvo {
 
+class Engine;
+
 // A system that plugs into the frame at fixed points (input, renderer, debug GUI). Systems run in the order
 // they were added. Every hook has an empty default.
 class IFrameSystem {
 public:
     virtual ~IFrameSystem() = default;
+    // When the engine adds it and when it is removed (or the engine goes first).
+    virtual void AddedTo(Engine&) {}
+    virtual void RemovedFrom(Engine&) {}
     // Step 1: read window events, set this frame's input state (and report pause/focus to the Engine).
     virtual void BeginFrame() {}
     // Step 5: draw the frame.

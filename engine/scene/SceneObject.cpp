@@ -43,6 +43,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    c.OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->objectActive = hierarchyActive;
         Engine& e = engine();

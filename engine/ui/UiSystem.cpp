@@ -14,8 +14,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTextField.h"
-
-#include <SDL.h>
+#include "engine/ui/backend/TextInputWatch.h"
 
 #include <algorithm>
 
@@ -79,33 +78,11 @@ bool Contains(const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>&
 
 } // namespace
 
-struct UiSystem::TextFeed {
-    UiSystem* owner;
-    bool watching = false;
-
-    static int Watch(void* data, SDL_Event* event) {
-        auto* feed = static_cast<TextFeed*>(data);
-        if (event->type == SDL_TEXTINPUT)
-            feed->owner->PushText(event->text.text);
-        return 0;
-    }
-    explicit TextFeed(UiSystem* owner) : owner(owner) {
-        if (SDL_WasInit(SDL_INIT_VIDEO)) {
-            SDL_AddEventWatch(&Watch, this);
-            watching = true;
-        }
-    }
-    ~TextFeed() {
-        if (watching && SDL_WasInit(SDL_INIT_VIDEO))
-            SDL_DelEventWatch(&Watch, this);
-    }
-};
-
 UiSystem::UiSystem(RenderSystem& renderer, Input& input)
     : renderer(renderer), input(input), previous(current) {
     current = this;
     input.SetPointerOverUiQuery([this](int pointerId) { return IsPointerOverUi(pointerId); });
-    textFeed = std::make_unique<TextFeed>(this);
+    textFeed = std::make_unique<TextInputWatch>([this](const char* text) { PushText(text); });
 }
 
 UiSystem::~UiSystem() {

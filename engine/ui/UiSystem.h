@@ -17,6 +17,7 @@ class RenderSystem;
 class SceneObject;
 class UiCanvas;
 class UiGraphic;
+class TextInputWatch;
 
 // One raycast target under a screen point.
 struct UiHit {
@@ -88,8 +89,7 @@ private:
     Vector2 lastPosition;
     bool lastOverUi = false;
     std::vector<std::string> typed;
-    struct TextFeed;
-    std::unique_ptr<TextFeed> textFeed;
+    std::unique_ptr<TextInputWatch> textFeed;
 };
 
 } // namespace Orvo

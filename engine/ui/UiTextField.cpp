@@ -1,6 +1,7 @@
 #include "engine/ui/UiTextField.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSystem.h"
@@ -130,7 +131,7 @@ void UiTextField::OnPointerClick(const UiPointerEvent&) {
 void UiTextField::Update() {
     if (!focused)
         return;
-    Input* input = Input::Current();
+    Input* input = sceneObject().engine().input();
     if (!input)
         return;
     if (input->GetKeyDown(KeyCode::Backspace))

@@ -1,6 +1,7 @@
 #include "framework/advertising/AdsNecessaryInfo.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Abstraction/HubEvents.h"
 #include "framework/core/Events/EventDispatcher.h"
@@ -65,7 +66,7 @@ void InactivityTimer::DestroyForTests() {
 
 InactivityTimer::InactivityTimer() {
     General::Scheduler::Instance().ScheduleMethod(this, [this] {
-        const Orvo::Input* input = Orvo::Input::Current();
+        const Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
         Update(Orvo::Time::deltaTime(), input && (input->TouchCount() > 0 || input->GetMouseButton(0)));
     });
 }

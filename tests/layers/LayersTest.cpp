@@ -1,6 +1,6 @@
 // The layering rules, checked on the source tree itself: a file includes only its own layer and the layers
-// below it (the order of TUMBLIX_MODULES in the root CMakeLists.txt, the app above them all), and no engine,
-// framework, game or tool file outside the engine's own sources names a third-party backend's header.
+// below it (the order of TUMBLIX_MODULES in the root CMakeLists.txt, the app above them all), library
+// headers are named only in the engine's backend/ folders, and nothing outside the engine names those.
 // Files added later are found by walking the tree, so they are checked too.
 
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ int LayerOf(const std::string& include, const std::vector<std::string>& order) {
 bool IsBackendHeader(const std::string& include) {
     static const std::regex backend(
         R"(^(SDL2?/|SDL[_.]|GL/|GLES|bullet/|btBullet|LinearMath/|BulletCollision/|BulletDynamics/|)"
-        R"(BulletSoftBody/|sqlite3|curl/|imgui|backends/imgui))");
+        R"(BulletSoftBody/|sqlite3|curl/|imgui|backends/imgui|stb_|openssl/))");
     return std::regex_search(include, backend);
 }
 
@@ -137,34 +137,73 @@ TEST(Layers, EveryFileIncludesOnlyItsOwnLayerAndTheLayersBelow) {
     EXPECT_TRUE(upward.empty()) << upward.size() << " includes point up a layer:" << list.str();
 }
 
-// Backends stay inside the engine's own sources (and its backend/ folders): public engine headers and
-// everything above see only engine headers.
-TEST(Layers, BackendHeadersAreIncludedOnlyByEngineSources) {
+// An engine backend folder: engine/<module>/backend/, the only place that talks to a library.
+bool InBackendFolder(const fs::path& file) {
+    const std::string path = Relative(file);
+    return path.starts_with("engine/") && path.find("/backend/") != std::string::npos;
+}
+
+bool IsEngineBackendInclude(const std::string& include) {
+    return include.starts_with("engine/") && include.find("/backend/") != std::string::npos;
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::ostringstream list;
+    for (const std::string& line : lines)
+        list << "\n  " << line;
+    return list.str();
+}
+
+// Library headers are included only in the engine's backend/ folders: public engine headers, the rest of the
+// engine and everything above see only engine headers. (Tests of a backend and the benchmarks' bare
+// baselines may talk to the library themselves.)
+TEST(Layers, LibraryHeadersAreIncludedOnlyInEngineBackendFolders) {
     const std::vector<std::string> order = LayerOrder();
     std::vector<std::string> leaks;
+    size_t backendFiles = 0;
     for (const auto& [file, layer] : SourceFiles(order)) {
-        // An engine backend's own headers live in a backend/ folder, beside the sources that include them.
-        const bool engineSource =
-            layer == 0 && (file.extension() == ".cpp" || file.parent_path().filename() == "backend");
-        if (engineSource)
+        if (InBackendFolder(file)) {
+            ++backendFiles;
             continue;
+        }
         for (const Include& include : IncludesOf(file))
             if (IsBackendHeader(include.target))
                 leaks.push_back(Relative(file) + ":" + std::to_string(include.line) + " includes " +
                                 include.target);
     }
-    std::ostringstream list;
-    for (const std::string& line : leaks)
-        list << "\n  " << line;
-    EXPECT_TRUE(leaks.empty()) << leaks.size() << " backend includes outside engine sources:" << list.str();
+    EXPECT_GT(backendFiles, 10u) << "no backend folders were found";
+    EXPECT_TRUE(leaks.empty()) << leaks.size()
+                               << " library includes outside engine/*/backend/:" << Listed(leaks);
+}
+
+// A backend header is the engine's own business: nothing outside engine/ includes one, tests and benchmarks
+// included (they go through the public headers, as the game does).
+TEST(Layers, NoFileOutsideTheEngineIncludesAnEngineBackendHeader) {
+    std::vector<std::string> leaks;
+    for (const char* folder : {"framework", "game", "tools", "app", "tests", "bench"}) {
+        if (!fs::is_directory(Root / folder))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(Root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
+                continue;
+            for (const Include& include : IncludesOf(entry.path()))
+                if (!include.angled && IsEngineBackendInclude(include.target))
+                    leaks.push_back(Relative(entry.path()) + ":" + std::to_string(include.line) +
+                                    " includes " + include.target);
+        }
+    }
+    EXPECT_TRUE(leaks.empty()) << leaks.size()
+                               << " engine backend includes outside the engine:" << Listed(leaks);
 }
 
 TEST(Layers, TheBackendPatternKnowsTheLibraries) {
     for (const char* backend :
          {"SDL.h", "SDL2/SDL_mixer.h", "SDL_ttf.h", "GL/glew.h", "btBulletDynamicsCommon.h",
           "BulletCollision/CollisionShapes/btBoxShape.h", "sqlite3.h", "curl/curl.h", "imgui.h",
-          "imgui_impl_sdl2.h", "backends/imgui_impl_opengl3.h"})
+          "imgui_impl_sdl2.h", "backends/imgui_impl_opengl3.h", "stb_image.h", "openssl/evp.h"})
         EXPECT_TRUE(IsBackendHeader(backend)) << backend;
-    for (const char* ours : {"engine/render/Mesh.h", "nlohmann/json.hpp", "vector", "engine/ui/UiImage.h"})
+    for (const char* ours :
+         {"engine/render/Mesh.h", "nlohmann/json.hpp", "vector", "engine/ui/UiImage.h", "sys/stat.h"})
         EXPECT_FALSE(IsBackendHeader(ours)) << ours;
 }

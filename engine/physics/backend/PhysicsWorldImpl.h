@@ -209,9 +209,9 @@ struct PhysicsWorld::Impl {
         return colliders[id.index];
     }
     BodyId BodyHandle(std::uint32_t slot) const {
-        return slot == None ? BodyId{} : BodyId{slot, bodies[slot].generation};
+        return slot == None ? BodyId{} : bodies.Handle<BodyId>(slot);
     }
-    ColliderId ColliderHandle(std::uint32_t slot) const { return {slot, colliders[slot].generation}; }
+    ColliderId ColliderHandle(std::uint32_t slot) const { return colliders.Handle<ColliderId>(slot); }
 
     ObjectInfo Info(const btCollisionObject* o) const;
 

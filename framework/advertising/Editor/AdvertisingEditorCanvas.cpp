@@ -327,7 +327,7 @@ void AdvertisingEditorCanvas::CheckHotkeys() {
     auto found = moduleHotKeys.find(currentModule);
     if (found == moduleHotKeys.end() || !IsAdModuleShowing(currentModule))
         return;
-    const Orvo::Input* input = Orvo::Input::Current();
+    const Orvo::Input* input = sceneObject().engine().input();
     if (!input)
         return;
     for (const AdCloseStatusHotKey& hotKey : found->second)

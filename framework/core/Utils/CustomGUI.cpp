@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/BuildInfo.h"
 
@@ -75,12 +76,12 @@ void CustomGUI::ResetClicks() {
 }
 
 bool CustomGUI::IsSimultaneousTouchesSwitchAvailable() const {
-    Orvo::Input* input = Orvo::Input::Current();
+    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
     return IsDevicePlatform() && input && input->TouchCount() == 4;
 }
 
 bool CustomGUI::IsRightMouseButtonSwitchAvailable() const {
-    Orvo::Input* input = Orvo::Input::Current();
+    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
     return !IsDevicePlatform() && input && input->GetMouseButtonDown(1);
 }
 
@@ -102,7 +103,7 @@ bool CustomGUI::IsClickInClicksRect(Orvo::Vector2 clickPosition) const {
 }
 
 void CustomGUI::CheckClicksCount() {
-    Orvo::Input* input = Orvo::Input::Current();
+    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
     if (!input || clickTimes.empty())
         return;
     std::optional<Orvo::Vector2> click;
@@ -130,7 +131,7 @@ void CustomGUI::Update() {
         needShowDebugSwitch = false;
     }
     if (needShowDebugGui && shouldStopTouches)
-        if (Orvo::Input* input = Orvo::Input::Current())
+        if (Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr))
             input->PushCancelTouches();
 }
 

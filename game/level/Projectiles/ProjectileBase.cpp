@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "framework/platform/Vibration/NxVibrationManager.h"
@@ -134,7 +135,7 @@ void ProjectileBase::Awake() {
     physicalBody = GetComponent<PhysicalSystem::PhysicalBody>();
     // Each copy of a figure is a rig of its own: its limbs never touch each other (nor sweep into each
     // other), while two figures of one template still collide.
-    if (Orvo::PhysicsSystem* physics = Orvo::PhysicsSystem::Current()) {
+    if (Orvo::PhysicsSystem* physics = sceneObject().engine().physics()) {
         const std::uint32_t rig = physics->world().NewRig();
         if (Orvo::Rigidbody* body = mainBody.Get())
             body->SetRig(rig);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Audio/AudioManagerSettings.h"
@@ -24,7 +25,7 @@ void Resume(Orvo::AudioSource& source) {
 } // namespace
 
 AudioManager::Clip AudioManager::LoadClip(std::string_view name) {
-    Orvo::AudioSystem* system = Orvo::AudioSystem::Current();
+    Orvo::AudioSystem* system = (Orvo::Engine::Current() ? Orvo::Engine::Current()->audio() : nullptr);
     if (!system || name.empty())
         return nullptr;
     std::string path = AudioManagerSettings::Instance().soundsFolder + "/" + std::string(name);
@@ -56,7 +57,8 @@ void AudioManager::SetUp() {
         Orvo::Log::Error("audio: no mixer '" + settings.mixer + "' among the content; sound is not routed");
     }
     if (mixer) {
-        if (Orvo::AudioSystem* system = Orvo::AudioSystem::Current())
+        if (Orvo::AudioSystem* system =
+                (Orvo::Engine::Current() ? Orvo::Engine::Current()->audio() : nullptr))
             system->AddMixer(mixer);
         normalSnapshot = mixer->FindSnapshot(settings.normalSnapshot);
         muffleSnapshot = mixer->FindSnapshot(settings.muffleSnapshot);
@@ -98,7 +100,7 @@ void AudioManager::SetMusicEnable(bool value) {
 }
 
 void AudioManager::SetMute(bool value) {
-    if (Orvo::AudioSystem* system = Orvo::AudioSystem::Current())
+    if (Orvo::AudioSystem* system = (Orvo::Engine::Current() ? Orvo::Engine::Current()->audio() : nullptr))
         system->SetPaused(value);
 }
 

@@ -14,10 +14,12 @@ class IEvent {
 public:
     virtual ~IEvent() = default;
     virtual void Notify() = 0;
+    // Consumes the oldest pending raise without delivering it.
+    virtual void Discard() = 0;
 };
 
-// The queue of raised events, one entry per raise, delivered oldest first once per frame at the end of the
-// frame. Main thread only.
+// The queue of raised events, one entry per raise, delivered oldest first once per frame at late update. Main
+// thread only.
 class NotifierEvents {
 public:
     static void Register(IEvent* newEvent);
@@ -28,6 +30,9 @@ public:
 
     // Drops every pending raise of an event that is going away, so nothing delivers to a dead object.
     static void Forget(IEvent* event);
+    // Drops every pending raise undelivered, so a world that is torn down (a test's) leaves nothing for the
+    // next one's first drain.
+    static void DiscardPending();
 
 private:
     static std::deque<IEvent*>& Events();
@@ -56,6 +61,10 @@ public:
         } else {
             actions.Invoke();
         }
+    }
+    void Discard() override {
+        if constexpr (sizeof...(A) > 0)
+            arguments.pop_front();
     }
     size_t HandlerCount() const { return actions.Count(); }
 
@@ -153,6 +162,7 @@ public:
         std::shared_ptr<Orvo::MulticastDelegate<>> handlers = it->second;
         handlers->Invoke();
     }
+    void Discard() override { filters.pop_front(); }
     bool HasKey(const TFilter& filter) const { return actions.count(filter) != 0; }
 
 protected:

@@ -41,6 +41,15 @@ void NotifierEvents::Update() {
     }
 }
 
+void NotifierEvents::DiscardPending() {
+    auto& events = Events();
+    while (!events.empty()) {
+        IEvent* next = events.front();
+        events.pop_front();
+        next->Discard();
+    }
+}
+
 void NotifierEvents::Forget(IEvent* event) {
     auto& events = Events();
     events.erase(std::remove(events.begin(), events.end(), event), events.end());

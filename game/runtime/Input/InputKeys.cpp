@@ -1,6 +1,7 @@
 #include "game/runtime/Input/InputKeys.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 namespace Core {
@@ -48,7 +49,7 @@ void InputKeys::EnsureStepping() {
 }
 
 void InputKeys::Step() {
-    const Orvo::Input* input = Orvo::Input::Current();
+    const Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
     if (!input)
         return;
     if (!_keys.empty() && input->AnyKey())

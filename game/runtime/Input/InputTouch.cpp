@@ -1,5 +1,7 @@
 #include "game/runtime/Input/InputTouch.h"
 
+#include "engine/scene/Engine.h"
+
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <stdexcept>
@@ -8,7 +10,7 @@
 namespace Core {
 
 void InputTouch::Init() {
-    if (Orvo::Input* input = Orvo::Input::Current())
+    if (Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr))
         input->SetMultiTouchEnabled(false);
     SetEnable(true);
 }
@@ -36,7 +38,7 @@ void InputTouch::ResetForTests() {
 }
 
 void InputTouch::Step() {
-    const Orvo::Input* input = Orvo::Input::Current();
+    const Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
     if (!input)
         return;
     if (useMouse) {

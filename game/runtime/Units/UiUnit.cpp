@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 
@@ -24,7 +25,7 @@ void BindCanvasToMainCamera(Orvo::UiCanvas* canvas) {
 }
 
 bool BackKeyDownThisFrame() {
-    Orvo::Input* input = Orvo::Input::Current();
+    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
     return input && input->GetKeyDown(Orvo::KeyCode::Escape) && answeredFrame != Orvo::Time::frameCount();
 }
 

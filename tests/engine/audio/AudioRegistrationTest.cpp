@@ -10,7 +10,8 @@ using namespace Orvo::Testing;
 
 namespace {
 
-// A silent audio system with a mixer ("Master" > "Sfx") and a content folder holding "Sounds/Tone".
+// A silent audio system (the engine's) with a mixer ("Master" > "Sfx") and a content folder holding
+// "Sounds/Tone".
 struct AudioRegistrationTest : SceneFixture {
     TempContent content;
     AudioSystem audio{std::make_unique<SilentAudioBackend>()};
@@ -19,6 +20,7 @@ struct AudioRegistrationTest : SceneFixture {
 
     AudioRegistrationTest() {
         RegisterAudioTypes();
+        engine.AddFrameSystem(audio);
         sfx = mixer->AddGroup("Sfx", mixer->AddGroup("Master"));
         audio.AddMixer(mixer);
         std::filesystem::create_directories(content.root / "Sounds");

@@ -108,9 +108,9 @@ struct AudioInEngine : Orvo::Testing::SceneFixture {
 } // namespace
 
 TEST_F(AudioInEngine, SourceComponentsKeepRealTimeAtTheEndOfEachFrame) {
-    EXPECT_EQ(AudioSystem::Current(), &audio);
     SceneObject& object = scene.CreateObject("speaker");
     AudioSource& source = object.AddComponent<AudioSource>();
+    EXPECT_EQ(source.audioSystem(), &audio) << "the source plays on its engine's system";
     source.SetClip(AudioClip::FromSamples("tone", std::vector<float>(22050, 0.0f), 1, 22050));
     source.Play();
     Time::SetTimeScale(0.0f); // a paused game still sounds
@@ -123,10 +123,26 @@ TEST_F(AudioInEngine, SourceComponentsKeepRealTimeAtTheEndOfEachFrame) {
     EXPECT_TRUE(static_cast<SilentAudioBackend&>(audio.Backend()).Voices().empty());
 }
 
-TEST(AudioSystemTest, SourcesMadeWithoutASystemSayItAndStaySilent) {
-    ASSERT_EQ(AudioSystem::Current(), nullptr);
+// The engine's system is the one added to it, and only while it is: removed, or gone first, it is forgotten.
+TEST_F(AudioInEngine, TheEngineKnowsItsSystemOnlyWhileItIsAdded) {
+    EXPECT_EQ(engine.audio(), &audio);
+    {
+        auto other = std::make_unique<AudioSystem>(nullptr);
+        engine.AddFrameSystem(*other);
+        EXPECT_EQ(engine.audio(), other.get());
+    }
+    EXPECT_EQ(engine.audio(), &audio) << "a system destroyed while added leaves its engine";
+    engine.RemoveFrameSystem(audio);
+    EXPECT_EQ(engine.audio(), nullptr);
+    engine.AddFrameSystem(audio);
+}
+
+struct AudioWithoutSystem : Orvo::Testing::SceneFixture {};
+
+TEST_F(AudioWithoutSystem, SourcesOnAnEngineWithoutAudioSayItAndStaySilent) {
+    ASSERT_EQ(engine.audio(), nullptr);
     LogCapture log;
-    AudioSource source;
+    AudioSource& source = scene.CreateObject("speaker").AddComponent<AudioSource>();
     EXPECT_TRUE(log.Contains("no audio system"));
     source.SetClip(AudioClip::FromSamples("tone", std::vector<float>(100, 0.0f), 1, 22050));
     source.Play();

@@ -223,7 +223,7 @@ namespace {
 struct TouchReader : Behaviour {
     std::vector<std::string> seen;
     void Update() override {
-        Input& input = *Input::Current();
+        Input& input = *sceneObject().engine().input();
         seen.push_back(input.TouchCount() ? std::string(ToString(input.GetTouch(0).phase)) : "none");
         if (input.GetKeyDown(KeyCode::Escape))
             seen.push_back("back");
@@ -239,7 +239,7 @@ struct InputInEngine : Orvo::Testing::SceneFixture {
 } // namespace
 
 TEST_F(InputInEngine, BehavioursSeeTheFramesInputInUpdate) {
-    EXPECT_EQ(Input::Current(), &input);
+    EXPECT_EQ(engine.input(), &input);
     auto& reader = scene.CreateObject("reader").AddComponent<TouchReader>();
     input.PushMouseButton(0, true, {10, 10});
     Step();

@@ -2,6 +2,7 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include <cstring>
+#include <memory>
 
 using namespace Orvo;
 using namespace Orvo::Testing;
@@ -205,6 +206,58 @@ std::uint64_t PlayPile(int frames) {
 }
 
 } // namespace
+
+// Two engines side by side: each object's components use their own engine's world, whichever system came
+// last.
+TEST(PhysicsSystemEngines, EachEnginesComponentsUseItsOwnWorld) {
+    ManualClock clockA, clockB;
+    Engine a(clockA);
+    PhysicsSystem physicsA(a);
+    Engine b(clockB);
+    PhysicsSystem physicsB(b);
+    EXPECT_EQ(a.physics(), &physicsA);
+    EXPECT_EQ(b.physics(), &physicsB);
+    auto ball = [](Engine& engine) -> Rigidbody& {
+        Scene& scene = engine.CreateScene("balls");
+        SceneObject& object = scene.CreateObject("ball");
+        object.transform().SetPosition({0, 5, 0});
+        auto& body = object.AddComponent<Rigidbody>();
+        object.AddComponent<SphereCollider>();
+        return body;
+    };
+    Rigidbody& inA = ball(a);
+    Rigidbody& inB = ball(b);
+    EXPECT_TRUE(physicsA.world().IsValid(inA.bodyId()));
+    EXPECT_FALSE(physicsB.world().IsValid(inA.bodyId()));
+    EXPECT_TRUE(physicsB.world().IsValid(inB.bodyId()));
+    for (int i = 0; i < 10; ++i) {
+        clockA.Advance(0.02);
+        a.RunFrame();
+    }
+    EXPECT_LT(inA.transform().position().y, 4.9f);
+    EXPECT_FLOAT_EQ(inB.transform().position().y, 5.0f) << "the other engine's world did not step";
+}
+
+// A system that goes takes its world with it: the components' old handles are not used in the next one's.
+TEST(PhysicsSystemEngines, ANewSystemRebuildsTheBodiesOfTheOneThatWent) {
+    ManualClock clock;
+    Engine engine(clock);
+    Scene& scene = engine.CreateScene("balls");
+    engine.SetActiveScene(scene);
+    auto first = std::make_unique<PhysicsSystem>(engine);
+    SceneObject& object = scene.CreateObject("ball");
+    auto& body = object.AddComponent<Rigidbody>();
+    object.AddComponent<SphereCollider>();
+    ASSERT_TRUE(body.bodyId());
+    first.reset();
+    EXPECT_EQ(engine.physics(), nullptr);
+    EXPECT_FALSE(body.bodyId());
+    PhysicsSystem second(engine);
+    EXPECT_FALSE(body.bodyId()) << "an id of the old world reads as none in the new one";
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(second.world().IsValid(body.bodyId()));
+}
 
 TEST(PhysicsSystemDeterminism, TheSameScenePlayedTwiceEndsTheSame) {
     EXPECT_EQ(PlayPile(150), PlayPile(150));

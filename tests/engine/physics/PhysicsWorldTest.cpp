@@ -1064,3 +1064,30 @@ TEST_F(World, JointDampingStopsRelativeTurningAndKeepsMomentum) {
             EXPECT_NEAR(a - b, 4, 0.05f);
     }
 }
+
+// Handles carry their world: the same slot and generation in another world (or in one made after the first
+// went) is not the same item.
+TEST_F(World, HandlesAreValidOnlyInTheWorldThatMadeThem) {
+    PhysicsWorld other;
+    const ColliderId otherFloor = other.CreateCollider(Box({20, 1, 20}));
+    BodyId mine = world.CreateBody(At({0, 5, 0}));
+    BodyId theirs = other.CreateBody(At({0, 5, 0}));
+    world.CreateCollider(Box({1, 1, 1}), mine);
+    other.CreateCollider(Box({1, 1, 1}), theirs);
+    ASSERT_EQ(mine.index, theirs.index);
+    ASSERT_EQ(mine.generation, theirs.generation);
+    ASSERT_EQ(floor.index, otherFloor.index);
+
+    EXPECT_TRUE(world.IsValid(mine));
+    EXPECT_FALSE(world.IsValid(theirs));
+    EXPECT_FALSE(other.IsValid(mine));
+    EXPECT_FALSE(other.IsValid(floor));
+    EXPECT_THROW(world.SetVelocity(theirs, {1, 0, 0}), std::invalid_argument);
+    JointDesc j;
+    j.kind = JointKind::Fixed;
+    j.body = theirs;
+    JointId joint = other.CreateJoint(j);
+    EXPECT_TRUE(other.IsValid(joint));
+    EXPECT_FALSE(world.IsValid(joint));
+    EXPECT_FALSE(world.IsValid(BodyId{})) << "a default handle names no world";
+}

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "game/runtime/Events/GlobalEvent.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ struct RuntimeFixture : ::testing::Test {
         engine.AddFrameSystem(*audio);
         Scheduler::ResetForTests();
         Scheduler::Init();
+        // The last test's engine raised contact ends and the like as it went; they are not this world's.
+        NotifierEvents::DiscardPending();
     }
     ~RuntimeFixture() override {
         Scheduler::ResetForTests();

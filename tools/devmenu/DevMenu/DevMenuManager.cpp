@@ -338,7 +338,7 @@ void DevCanvas::ShowDevMenuIfHidden() {
 }
 
 void DevCanvas::LateUpdate() {
-    Input* input = Input::Current();
+    Input* input = sceneObject().engine().input();
     if (!input)
         return;
     // Four fingers lifted together open the menu; F2 does in the window.

@@ -144,7 +144,7 @@ void DevContent::SetActive(bool state) {
 }
 
 void DevContent::LateUpdate() {
-    Orvo::Input* input = Orvo::Input::Current();
+    Orvo::Input* input = sceneObject().engine().input();
     if (!input)
         return;
     if (input->TouchCount() == 4)

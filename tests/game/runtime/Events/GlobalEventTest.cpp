@@ -70,6 +70,27 @@ TEST_F(GlobalEventTest, ARaiseWithNoListenerIsConsumed) {
     EXPECT_EQ(trace, "A8 ");
 }
 
+// A torn-down world's raises are dropped with their arguments: the next raise delivers its own value.
+TEST_F(GlobalEventTest, DiscardedRaisesAreNeverDeliveredAndLaterRaisesKeepTheirArguments) {
+    EventA::Subscribe(&OnA);
+    EventB::Subscribe(&OnB);
+    EventA::Register(1);
+    EventB::Register();
+    EventA::Register(2);
+    {
+        Event<int> owned;
+        owned.Subscribe([](int v) { trace += "E" + std::to_string(v) + " "; });
+        owned.Register(5);
+        NotifierEvents::DiscardPending();
+        EXPECT_EQ(NotifierEvents::PendingCount(), 0u);
+        owned.Register(6);
+        NotifierEvents::Update();
+    }
+    EventA::Register(3);
+    NotifierEvents::Update();
+    EXPECT_EQ(trace, "E6 A3 ");
+}
+
 TEST_F(GlobalEventTest, HandlersListIsReadAtDeliveryAndRaisesFromHandlersJoinTheSameDrain) {
     EventA::Register(1);
     EventA::Subscribe(&OnA); // subscribed after the raise, before the drain: receives it

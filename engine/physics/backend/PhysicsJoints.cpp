@@ -104,7 +104,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     a.rb->activate(true);
     if (b)
         b->rb->activate(true);
-    return {slot, j.generation};
+    return impl->joints.Handle<JointId>(slot);
 }
 
 void PhysicsWorld::DestroyJoint(JointId id) {

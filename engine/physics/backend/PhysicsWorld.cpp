@@ -1,5 +1,7 @@
 #include "engine/physics/backend/PhysicsWorldImpl.h"
 
+#include <atomic>
+
 // The world: settings, filtering and the step.
 
 namespace Orvo {
@@ -318,7 +320,20 @@ void PhysicsWorld::Impl::Refilter() {
     }
 }
 
-PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
+namespace {
+
+// Worlds are numbered over the process's life (from 1: a default handle names none), so a handle from a
+// world that has gone never matches one made later at the same address.
+std::atomic<std::uint32_t> nextWorldNumber{1};
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
+    const std::uint32_t number = nextWorldNumber.fetch_add(1);
+    impl->bodies.world = number;
+    impl->colliders.world = number;
+    impl->joints.world = number;
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {

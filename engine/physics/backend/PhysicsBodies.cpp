@@ -175,7 +175,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     b.rb->setInterpolationWorldTransform(t);
     impl->ApplyFlags(b);
     impl->RebuildBody(slot);
-    return {slot, b.generation};
+    return impl->bodies.Handle<BodyId>(slot);
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {

@@ -115,7 +115,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, BodyId body, c
             impl->RebuildBody(bodySlot);
     }
     impl->RefreshColliderObject(slot);
-    return {slot, c.generation};
+    return impl->colliders.Handle<ColliderId>(slot);
 }
 
 void PhysicsWorld::DestroyCollider(ColliderId id) {

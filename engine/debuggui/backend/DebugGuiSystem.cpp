@@ -4,6 +4,7 @@
 #include "engine/debuggui/DebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
@@ -36,11 +37,20 @@ int WatchEvents(void*, SDL_Event* event) {
 
 struct DebugGuiSystem::Impl {
     Input* input = nullptr;
+    Engine* engine = nullptr;
     ImGuiContext* context = nullptr;
     bool backend = false;
     long frames = 0;
     int vertices = 0;
 };
+
+void DebugGuiSystem::AddedTo(Engine& engine) {
+    impl->engine = &engine;
+}
+
+void DebugGuiSystem::RemovedFrom(Engine&) {
+    impl->engine = nullptr;
+}
 
 DebugGuiSystem::DebugGuiSystem(Input* input) : impl(std::make_unique<Impl>()) {
     if (systemAlive)
@@ -109,7 +119,7 @@ void DebugGuiSystem::BeginGui() {
         ImGui_ImplSDL2_NewFrame();
     } else {
         io.DisplaySize = ImVec2(HeadlessWidth, HeadlessHeight);
-        if (Input* input = impl->input ? impl->input : Input::Current()) {
+        if (Input* input = impl->input ? impl->input : impl->engine ? impl->engine->input() : nullptr) {
             Vector2 p = input->MousePosition();
             io.MousePos = ImVec2(p.x, HeadlessHeight - p.y);
             for (int b = 0; b < Input::MouseButtonCount; ++b)
