@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
+#include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
 #include "game/level/Input/Aiming.h"
@@ -34,7 +35,7 @@
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
-#include "tools/devmenu/DevMenu/DevMenuBootstrap.h"
+#include "tools/devmenu/GameDev/GameDevBootstrap.h"
 #include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 
 #include <cstdio>
@@ -106,6 +107,7 @@ void StartRuntime() {
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
+    Tumblix::GameDev::RegisterGameDevTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
@@ -171,17 +173,23 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(debugGui);
 
         StartRuntime();
-        if (!engine.LoadScene(BootScenePath)) {
-            std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
+        // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
+        // scene.
+        const char* firstScene =
+            std::getenv("TUMBLIX_SCREEN_SHOWCASE") && Modules::General::BuildInfo::IsDebugBuild()
+                ? Tumblix::GameDev::ShowcaseScenePath
+                : BootScenePath;
+        if (!engine.LoadScene(firstScene)) {
+            std::fprintf(stderr, "tumblix: the first scene '%s' could not be loaded from %s\n", firstScene,
                          Orvo::Resources::contentRoot().c_str());
             status = 1;
         } else {
             // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
             const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
             Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
-            // The first-generation developer menu, also development builds only; TUMBLIX_OPEN_DEV_MENU=1
-            // opens it.
-            Modules::DevMenu::InstallDevMenu(nullptr, std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
+            // The first-generation developer menu with the game's page, also development builds only;
+            // TUMBLIX_OPEN_DEV_MENU=1 opens it.
+            Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
         }
 
         while (status == 0 && (!options.frames || frames < *options.frames)) {

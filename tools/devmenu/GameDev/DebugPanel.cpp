@@ -1,0 +1,83 @@
+#include "tools/devmenu/GameDev/DebugPanel.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "game/level/Levels/Level.h"
+#include "game/level/LevelsRepository/LevelsContainer.h"
+
+#include <cmath>
+
+namespace Tumblix::Level {
+
+void DebugPanel::Awake() {
+    if (Orvo::UiButton* b = prevsButton.Get())
+        b->onClick.Add([] { EventToPrevsLevel::Register(); });
+    if (Orvo::UiButton* b = nextButton.Get())
+        b->onClick.Add([] { EventToNextLevel::Register(); });
+    Level::EventLoaded::Subscribe({this, &DebugPanel::Level_Loaded});
+}
+
+void DebugPanel::OnDestroy() {
+    Level::EventLoaded::Unsubscribe({this, &DebugPanel::Level_Loaded});
+}
+
+void DebugPanel::OnEnable() {
+    TumblixDevContent::EventHud::Subscribe({this, &DebugPanel::OnHud});
+    TumblixDevContent::EventEnableFps::Subscribe({this, &DebugPanel::TumblixDevContent_EnableFps});
+}
+
+void DebugPanel::OnDisable() {
+    TumblixDevContent::EventHud::Unsubscribe({this, &DebugPanel::OnHud});
+    TumblixDevContent::EventEnableFps::Unsubscribe({this, &DebugPanel::TumblixDevContent_EnableFps});
+}
+
+void DebugPanel::OnHud(bool isShowed) {
+    sceneObject().SetActive(isShowed);
+}
+
+void DebugPanel::TumblixDevContent_EnableFps(bool isShowed) {
+    if (Orvo::UiLabel* label = fpsValueLabel.Get())
+        label->sceneObject().SetActive(isShowed);
+}
+
+void DebugPanel::Update() {
+    framesDuration += Orvo::Time::unscaledDeltaTime();
+    framesCount += 1;
+    if (framesDuration <= FpsCalculationTime)
+        return;
+    // Halves go to the even neighbour.
+    const long fps = std::lrint(framesCount / framesDuration);
+    if (Orvo::UiLabel* label = fpsValueLabel.Get())
+        label->SetText(std::to_string(fps));
+    framesDuration = 0;
+    framesCount = 0;
+}
+
+void DebugPanel::Level_Loaded(GameMode mode, int index) {
+    if (Orvo::UiLabel* label = idLabel.Get())
+        label->SetText(Orvo::Format(IdFormat, index + 1));
+    LevelsRepository::LevelsContainer::HeaderPtr header =
+        LevelsRepository::LevelsContainer::GetEnabledHeader(mode, index);
+    if (Orvo::UiLabel* label = nameLabel.Get())
+        label->SetText(Orvo::Format(NameFormat, header ? header->title : std::string()));
+}
+
+void RegisterDebugPanelType() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Orvo::TypeRegistry::Global()
+        .Register<DebugPanel>("DebugPanel")
+        .Field("fpsValueLabel", &DebugPanel::fpsValueLabel)
+        .Field("idLabel", &DebugPanel::idLabel)
+        .Field("nameLabel", &DebugPanel::nameLabel)
+        .Field("prevsButton", &DebugPanel::prevsButton)
+        .Field("nextButton", &DebugPanel::nextButton);
+}
+
+} // namespace Tumblix::Level
