@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "framework/core/Debug/BuildInfo.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
 
@@ -14,6 +15,11 @@
 namespace Tumblix::Level {
 
 void DebugPanel::Awake() {
+    // Authored into the level scene of every build, shown only in development builds.
+    if (!Modules::General::BuildInfo::IsDebugBuild()) {
+        sceneObject().SetActive(false);
+        return;
+    }
     if (Orvo::UiButton* b = prevsButton.Get())
         b->onClick.Add([] { EventToPrevsLevel::Register(); });
     if (Orvo::UiButton* b = nextButton.Get())

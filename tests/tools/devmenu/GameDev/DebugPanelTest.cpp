@@ -1,6 +1,7 @@
 // The level debug panel: frame rate, the level's number and title, the jumps it asks for, and the developer
 // page's switches that hide it.
 #include "tools/devmenu/GameDev/DebugPanel.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "game/level/Levels/Level.h"
@@ -105,6 +106,29 @@ TEST_F(DebugPanelTest, FpsSwitchHidesTheRateAloneAndHudSwitchHidesThePanelForGoo
     // A hidden panel no longer hears the switches; it stays hidden.
     Toggle("HUD");
     EXPECT_FALSE(panelObject->activeSelf());
+}
+
+} // namespace
+} // namespace Tumblix::Testing
+
+namespace Tumblix::Testing {
+namespace {
+
+struct DebugPanelTemplateTest : GameDevFixture {};
+
+TEST_F(DebugPanelTemplateTest, TheAuthoredPanelIsWiredAndShowsOnlyInDevelopmentBuilds) {
+    for (bool debugBuild : {true, false}) {
+        Modules::General::BuildInfo::SetDebugBuildForTests(debugBuild);
+        std::shared_ptr<const Orvo::Template> source = Orvo::Template::Load("DevMenu/DebugPanel");
+        ASSERT_NE(source, nullptr);
+        Orvo::SceneObject* object = Orvo::Instantiate(*source);
+        ASSERT_NE(object, nullptr);
+        auto* panel = object->GetComponent<Level::DebugPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->fpsValueLabel && panel->idLabel && panel->nameLabel && panel->prevsButton &&
+                    panel->nextButton);
+        EXPECT_EQ(object->activeSelf(), debugBuild);
+    }
 }
 
 } // namespace
