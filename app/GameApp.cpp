@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
@@ -173,6 +174,8 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(debugGui);
 
         StartRuntime();
+        // With a window the consent window waits for the player's answer; headless it answers at once.
+        Orvo::AdMediationStandIn::Instance().interactiveConsentWindow = window != nullptr;
         // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
         // scene.
         const char* firstScene =

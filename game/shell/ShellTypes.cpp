@@ -14,7 +14,13 @@
 #include "game/shell/Feedback/ButtonEffect.h"
 #include "game/shell/Feedback/ButtonVibration.h"
 #include "game/shell/Feedback/PlaySoundStateMachine.h"
+#include "game/shell/Launch/GDPRScreen.h"
+#include "game/shell/Launch/GameTumblix.h"
+#include "game/shell/Launch/Gdpr.h"
+#include "game/shell/Scenes/MainScene.h"
 #include "game/shell/Screens/MenuScreens.h"
+#include "game/shell/Screens/SkinsScreen.h"
+#include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Skins/CharacterView.h"
 #include "game/shell/Skins/SkinConfig.h"
 #include "game/shell/Ui/GemsLabel.h"
@@ -39,7 +45,29 @@ void RegisterShellTypes() {
     RegisterOfferPopupTypes();
     RegisterSmallPopupTypes();
     RegisterMenuScreenTypes();
+    RegisterLevelSelectionTypes();
+    Skin::RegisterSkinsScreenTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
+    r.Register<GameTumblix>("GameTumblix")
+        .Field("first", &GameTumblix::first)
+        .Field("canvasSplashScreen", &GameTumblix::canvasSplashScreen);
+    r.Register<Gdpr>("Gdpr")
+        .Field("menu", &Gdpr::menu)
+        .Field("level", &Gdpr::level)
+        .Field("transitionLinkWhite", &Gdpr::transitionLinkWhite)
+        .Field("transitionLinkLogo", &Gdpr::transitionLinkLogo);
+    {
+        auto b = r.Register<GDPRScreen>("GDPRScreen");
+        Core::UiUnitFields(b);
+    }
+    {
+        auto b = r.Register<MainScene>("MainScene");
+        b.Field("levelScene", &MainScene::levelScene)
+            .Field("bonusLevelScene", &MainScene::bonusLevelScene)
+            .Field("transitionLink", &MainScene::transitionLink)
+            .Field("gemsPerDay", &MainScene::gemsPerDay);
+        Core::ClipField(b, "music", &MainScene::music);
+    }
     r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
     r.Register<ButtonVibration>("ButtonVibration")
         .Field("onClickVibration", &ButtonVibration::onClickVibration);

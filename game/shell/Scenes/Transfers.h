@@ -5,6 +5,7 @@
 #include "game/shell/ScreenRoute.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Tumblix {
 
@@ -38,6 +39,12 @@ struct ShowUnlockedMode : Core::ITransfer {
     GameMode unlockedMode = GameMode::None;
     ShowUnlockedMode() = default;
     explicit ShowUnlockedMode(GameMode mode) : unlockedMode(mode) {}
+};
+
+// To the bonus-level scene: play this bonus level, then go back to the level named (none: to the menu).
+struct BonusLevelTransferData : Core::ITransfer {
+    GameMode bonusLevelType = GameMode::None;
+    std::shared_ptr<LevelTransferData> levelTransferData;
 };
 
 } // namespace Tumblix

@@ -12,6 +12,7 @@
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/shell/Config/ResourceAsset.h"
 #include "game/shell/Rules/LuckySpin.h"
+#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/Screens/OnceUnit.h"
 #include "game/shell/Ui/GemsLabel.h"
 
@@ -22,12 +23,6 @@
 #include <vector>
 
 namespace Tumblix {
-
-// The level the player just won, when the wheel opens after it.
-struct LevelLuckySpinTransfer {
-    GameMode mode = GameMode::None;
-    int index = 0;
-};
 
 // One slot of the wheel: a gem pile sized by its rank among the wheel's gem rewards, or a bonus level.
 class Slot : public Orvo::Behaviour {

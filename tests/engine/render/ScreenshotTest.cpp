@@ -27,6 +27,24 @@ bool HasXvfbRun() {
     return ::testing::AssertionSuccess();
 }
 
+// The shipped content with the drawing test's own boot scene in place of the game's: every other file is
+// linked from content/.
+std::filesystem::path DrawingTestContent(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(TUMBLIX_SOURCE_DIR) / "content";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Scenes");
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Scenes")
+            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Scenes"))
+        if (entry.path().filename() != "Boot.json")
+            fs::create_symlink(entry.path(), folder / "Scenes" / entry.path().filename());
+    fs::copy_file(fs::path(TUMBLIX_SOURCE_DIR) / "tests/engine/render/DrawingTestBoot.json",
+                  folder / "Scenes/Boot.json");
+    return folder;
+}
+
 } // namespace
 
 // Runs the real OpenGL backend: the executable draws its test scene under a virtual X server and the
@@ -36,12 +54,17 @@ TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
         TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     std::filesystem::path png = std::filesystem::temp_directory_path() /
                                 ("tumblix_screenshot_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path content = DrawingTestContent(
+        std::filesystem::temp_directory_path() / ("tumblix_drawing_content_" + std::to_string(::getpid())));
     // Under the sanitizer build the GL driver and D-Bus (opened by the window library) keep allocations until
     // exit that are not ours; our own code's leaks are caught by the in-process tests.
     std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") +
                           "xvfb-run -a -s \"-screen 0 1280x720x24\" " + TUMBLIX_BINARY_DIR +
-                          "/app/tumblix --screenshot " + png.string() + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                          "/app/tumblix --content " + content.string() + " --screenshot " + png.string() +
+                          " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    std::filesystem::remove_all(content);
+    ASSERT_EQ(status, 0) << command;
 
     Image image;
     std::string error;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
+
+namespace Tumblix {
+
+// The boot scene's root: switches to the launch scene, starts vibration and takes the splash away a
+// second later.
+class GameTumblix : public Core::Game {
+public:
+    static constexpr float SplashLifetime = 1.0f;
+
+    Orvo::Ref<Orvo::SceneObject> canvasSplashScreen;
+
+protected:
+    void OnStarted() override;
+};
+
+} // namespace Tumblix

@@ -1,0 +1,85 @@
+#include "game/shell/Launch/Gdpr.h"
+
+#include "game/level/Levels/TutorialType.h"
+#include "game/runtime/Audio/AudioManager.h"
+#include "game/shell/Analytics/GameAnalytics.h"
+#include "game/shell/Analytics/OrvoAnalytics.h"
+#include "game/shell/Launch/GDPRScreen.h"
+#include "game/shell/Launch/LaunchRequest.h"
+#include "game/shell/Rules/Notifications.h"
+#include "game/shell/Rules/TutorialManager.h"
+#include "game/shell/Scenes/ShellScenes.h"
+#include "game/shell/Skins/Skins.h"
+
+namespace Tumblix {
+
+Orvo::Routine Gdpr::Init(std::shared_ptr<Core::ITransfer> data) {
+    co_await Core::Scene::Init(std::move(data));
+    if (GDPRScreen* screen = GDPRScreen::Protoform.Instance())
+        screen->Show(nullptr);
+    co_await Orvo::NextFrame{};
+    Skins::InitLocalData();
+    serviceInitialization.OnServicesInitialized.Add(
+        Orvo::Delegate<void()>(this, &Gdpr::ServiceInitialization_OnServicesInitialized));
+    subscribed = true;
+    serviceInitialization.Initialize();
+}
+
+void Gdpr::EndFadeOut() {
+    if (GDPRScreen* screen = GDPRScreen::Protoform.Instance())
+        screen->Hide({});
+    GDPRScreen::Protoform.DestroyInstance();
+}
+
+void Gdpr::OnDestroy() {
+    if (subscribed)
+        serviceInitialization.OnServicesInitialized.Remove(
+            Orvo::Delegate<void()>(this, &Gdpr::ServiceInitialization_OnServicesInitialized));
+}
+
+void Gdpr::ServiceInitialization_OnServicesInitialized() {
+    serviceInitialization.OnServicesInitialized.Remove(
+        Orvo::Delegate<void()>(this, &Gdpr::ServiceInitialization_OnServicesInitialized));
+    subscribed = false;
+    StartApplication();
+}
+
+void Gdpr::StartApplication() {
+    OrvoAnalytics::Initialize();
+    GameAnalytics::Initialize();
+    Notifications::Init();
+    // For the life of the process: the launch scene goes, adverts keep muting the game.
+    static bool audioFollowsAdverts = false;
+    if (!audioFollowsAdverts) {
+        audioFollowsAdverts = true;
+        CustomAdvertisingManager::EventAdShow::Subscribe(
+            [](CustomAdvertisingManager::AdType type) { MuteAudio(type, true); });
+        CustomAdvertisingManager::EventAdHide::Subscribe(
+            [](CustomAdvertisingManager::AdType type) { MuteAudio(type, false); });
+    }
+    LoadGame(true);
+}
+
+void Gdpr::MuteAudio(CustomAdvertisingManager::AdType type, bool enable) {
+    if (type == CustomAdvertisingManager::AdType::Banner)
+        return;
+    if (Core::AudioManager* audio = Core::AudioManager::Instance())
+        audio->SetMute(enable);
+}
+
+void Gdpr::LoadGame(bool ShouldShowLogo) {
+    if (LaunchRequest::level) {
+        auto data = std::make_shared<LevelTransferData>(*LaunchRequest::level);
+        LaunchRequest::level.reset();
+        ShellScenes::Switch(level, std::move(data), ShellScenes::Transition(transitionLinkWhite));
+        return;
+    }
+    if (TutorialManager::WasTutorialCompleted(TutorialType::ClassicModeShootingTutorial)) {
+        ShellScenes::Switch(menu, std::make_shared<ApplicationLaunch>());
+        return;
+    }
+    ShellScenes::Switch(level, std::make_shared<LevelTransferData>(GameMode::Classic, 0),
+                        ShellScenes::Transition(ShouldShowLogo ? transitionLinkLogo : transitionLinkWhite));
+}
+
+} // namespace Tumblix

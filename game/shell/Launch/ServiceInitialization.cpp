@@ -1,0 +1,104 @@
+#include "game/shell/Launch/ServiceInitialization.h"
+
+#include "framework/advertising/AdsNecessaryInfo.h"
+#include "framework/advertising/AdvertisingQueueServices.h"
+#include "framework/advertising/AdvertisingSettings.h"
+#include "framework/advertising/Editor/AdvertisingEditorSettings.h"
+#include "framework/advertising/Editor/EditorAdvertisingService.h"
+#include "framework/advertising/Max/MaxAdvertisingService.h"
+#include "framework/advertising/Max/NxMaxManager.h"
+#include "framework/analytics/AbTest/AbTestRegistration.h"
+#include "framework/analytics/AbTest/AbTestServiceSettings.h"
+#include "framework/analytics/AnalyticsBackEnds.h"
+#include "framework/analytics/AnalyticsQueueServices.h"
+#include "framework/analytics/Firebase/AdRevenueAbTestData.h"
+#include "framework/analytics/Platform/InAppUpdateChecker.h"
+#include "framework/analytics/Platform/PlatformServicesRegistration.h"
+#include "framework/core/Abstraction/AbTestData.h"
+#include "framework/core/Debug/CustomDebug.h"
+#include "framework/core/Initialization/InitializationQueue.h"
+#include "framework/core/Initialization/InitializationQueueConfiguration.h"
+#include "framework/core/ServiceLocator/Services.h"
+
+#include <exception>
+#include <string>
+
+namespace Tumblix {
+
+namespace {
+
+using Modules::General::CustomDebug;
+using Modules::General::Abstraction::InitializationStatus;
+
+} // namespace
+
+void ServiceInitialization::Initialize() {
+    CustomDebug::Log("ServiceInitialization::Initialize");
+    // Every queue class by the name the configuration gives it.
+    Modules::Analytics::AnalyticsQueueServices::Register();
+    Modules::AbTest::RegisterAbTestServices();
+    Modules::General::RegisterPlatformQueueServices();
+    Modules::Advertising::AdvertisingQueueServices::Register();
+
+    // Analytics: Firebase first, then attribution.
+    Modules::Analytics::AnalyticsBackEnds::RegisterSettings();
+
+    auto advertisingTestData = std::make_shared<Modules::Advertising::DefaultAdvertisingTestData>();
+    auto abSettings = std::make_shared<Modules::AbTest::AbTestServiceSettings>();
+    abSettings->ProjectName = "tumblix";
+    abSettings->AddTestData(std::make_shared<Modules::Firebase::AdRevenueAbTestData>());
+    abSettings->AddTestData(std::make_shared<Modules::General::Abstraction::RemoteAvailabilityAbTestData>());
+    abSettings->AddTestData(std::make_shared<Modules::General::InAppUpdateAbTestData>());
+
+    // The mediation service reads its unit ids from these; the stand-in's defaults unless set before.
+    if (!Modules::Max::NxMaxSettings::Instance())
+        Modules::Max::NxMaxSettings::Instance() = std::make_shared<Modules::Max::NxMaxSettings>();
+    auto adSettings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
+    adSettings->AdServices = {std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>(
+                                  std::make_shared<Modules::Advertising::AdvertisingEditorSettings>()),
+                              std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>()};
+    adSettings->AdvertisingInfo =
+        std::make_shared<Modules::Advertising::AdsNecessaryInfoServiceImplementation>();
+    adSettings->AbTestData = {advertisingTestData};
+
+    using Modules::General::Services;
+    Services::CreateServiceSingleton<Modules::AbTest::IAbTestServiceSettings,
+                                     Modules::AbTest::AbTestServiceSettings>(abSettings);
+    Services::CreateServiceSingleton<Modules::General::Abstraction::IAdvertisingManagerSettings,
+                                     Modules::Advertising::AdvertisingManagerSettings>(adSettings);
+
+    if (!Modules::General::InitializationQueueConfiguration::DoesInstanceExist()) {
+        // Without the queue nothing else would end the launch.
+        CustomDebug::LogError("No initialization queue configuration: the services are not started");
+        OnInitQueueComplete();
+        return;
+    }
+    try {
+        Modules::General::InitializationQueue::Instance()
+            .SetOnComplete([this] { OnInitQueueComplete(); })
+            .SetOnError([this](const Modules::General::Reflection::Object&, InitializationStatus status) {
+                Initialization_OnError(status);
+            })
+            .Apply(Modules::General::InitializationQueueConfiguration::Instance());
+    } catch (const std::exception& error) {
+        CustomDebug::LogError(std::string("The initialization queue could not start: ") + error.what());
+        OnInitQueueComplete();
+    }
+}
+
+void ServiceInitialization::OnInitQueueComplete() {
+    if (done)
+        return;
+    done = true;
+    OnServicesInitialized.Invoke();
+}
+
+void ServiceInitialization::Initialization_OnError(InitializationStatus status) {
+    CustomDebug::LogError(std::string("Error has occured while initialization: ") +
+                          Modules::General::Abstraction::ToString(status));
+    // Any status but Warning stops the queue for good; the game starts with the services it has.
+    if (status != InitializationStatus::Warning)
+        OnInitQueueComplete();
+}
+
+} // namespace Tumblix

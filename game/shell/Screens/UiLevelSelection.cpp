@@ -1,0 +1,286 @@
+#include "game/shell/Screens/UiLevelSelection.h"
+
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+#include "framework/core/Scheduling/Scheduler.h"
+#include "game/level/LevelsRepository/LevelsContainer.h"
+#include "game/runtime/Units/UnitTypes.h"
+#include "game/shell/Player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+// A level button's table of looks: [{"state": 0, "actions": [{"ref": ...}, ...]}, ...].
+template <>
+struct Orvo::FieldCodec<std::vector<Tumblix::Ui::LevelButtonStateInfo>> {
+    using Actions = std::vector<Ref<Core::PropertyAction>>;
+    static Json Write(const std::vector<Tumblix::Ui::LevelButtonStateInfo>& value, FieldContext& context) {
+        Json list = Json::array();
+        for (const auto& info : value)
+            list.push_back({{"state", static_cast<int>(info.state)},
+                            {"actions", FieldCodec<Actions>::Write(info.actions, context)}});
+        return list;
+    }
+    static void Read(std::vector<Tumblix::Ui::LevelButtonStateInfo>& value, const Json& json,
+                     FieldContext& context) {
+        if (!json.is_array())
+            throw JsonError("a table of states must be an array");
+        std::vector<Tumblix::Ui::LevelButtonStateInfo> result(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            result[i].state = static_cast<Tumblix::Ui::LevelButtonState>(json[i].value("state", 0));
+            if (json[i].contains("actions"))
+                FieldCodec<Actions>::Read(result[i].actions, json[i]["actions"], context);
+        }
+        value = std::move(result);
+    }
+};
+
+namespace Tumblix {
+
+void LevelButton::SetInfo(std::function<void(int)> onClick, int levelIndex, Type type, int receivedStars,
+                          bool shouldShowGemIcon) {
+    if (Orvo::UiLabel* label = levelText.Get())
+        label->SetText(std::to_string(levelIndex + 1));
+    if (Orvo::UiButton* b = button.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add([onClick, levelIndex] {
+            if (onClick)
+                onClick(levelIndex);
+        });
+    }
+    if (Ui::LevelButtonItem* item = levelButtonItem.Get())
+        item->SetState(type == Type::Locked    ? Ui::LevelButtonState::Locked
+                       : type == Type::Current ? Ui::LevelButtonState::Open
+                                               : Ui::LevelButtonState::Completed);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (Orvo::UiImage* star = stars[i].Get())
+            star->sceneObject().SetActive(static_cast<int>(i) < receivedStars);
+    if (Orvo::SceneObject* gem = gemIcon.Get())
+        gem->SetActive(shouldShowGemIcon);
+}
+
+void LevelButton::UnlockButton() {
+    if (Orvo::UiButton* b = button.Get())
+        b->SetInteractable(true);
+    if (Ui::LevelButtonItem* item = levelButtonItem.Get())
+        item->SetState(Ui::LevelButtonState::Open);
+}
+
+void LevelButton::PlayShowAnimation(float delay) {
+    if (Ui::ShowingAnimator* a = animator.Get()) {
+        a->SetDelay(delay);
+        a->Play();
+    }
+}
+
+void LevelsGrid::SetInfo(GameMode mode, int gridIndex, int lastOpenLevelIndex,
+                         std::function<void(int)> onButtonClick) {
+    Index = gridIndex;
+    const int first = gridIndex * Capacity();
+    const int end = std::min(first + Capacity(), LevelsRepository::LevelsContainer::GetEnabledLevelsCount(mode));
+    int slot = 0;
+    for (int level = first; level < end; ++level, ++slot) {
+        LevelButton* button = buttons[static_cast<size_t>(slot)].Get();
+        if (!button)
+            continue;
+        const std::optional<Player::Data::LevelInfo> info = Player::GetLevelInfo(mode, level);
+        const bool passed = level < lastOpenLevelIndex;
+        const int stars = passed && info ? info->receivedStars : 0;
+        const LevelButton::Type type = passed                        ? LevelButton::Type::Passed
+                                       : level == lastOpenLevelIndex ? LevelButton::Type::Current
+                                                                     : LevelButton::Type::Locked;
+        const LevelsRepository::LevelsContainer::HeaderPtr header =
+            LevelsRepository::LevelsContainer::GetEnabledHeader(mode, level);
+        const bool gem = header && header->hasGem && (!info || !info->wasGemCollected);
+        button->SetInfo(onButtonClick, level, type, stars, gem);
+        button->sceneObject().SetActive(true);
+        if (usedDebugUnlock)
+            button->UnlockButton();
+    }
+    for (size_t i = static_cast<size_t>(std::max(slot, 0)); i < buttons.size(); ++i)
+        if (LevelButton* button = buttons[i].Get())
+            button->sceneObject().SetActive(false);
+}
+
+void LevelsGrid::PlayShowAnimation() {
+    const Orvo::UiGridLayout* grid = layout.Get();
+    const int columns = grid ? grid->constraintCount : 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const int row = columns > 0 ? index / columns : 0;
+        const int column = columns > 0 ? index % columns : index;
+        if (LevelButton* button = buttons[i].Get())
+            button->PlayShowAnimation(defaultDelay +
+                                      additionalDelayForDistance *
+                                          std::sqrt(static_cast<float>(row * row + column * column)));
+    }
+}
+
+void LevelsGrid::UseDebugUnlock() {
+    usedDebugUnlock = true;
+    for (const Orvo::Ref<LevelButton>& b : buttons)
+        if (LevelButton* button = b.Get())
+            button->UnlockButton();
+}
+
+void UiLevelSelection::OnCreated() {
+    OnceUnit<std::any>::OnCreated();
+    if (Orvo::UiButton* b = backButton.Get())
+        b->onClick.Add([this] { Hide({}); });
+    if (Orvo::UiScrollView* scroll = scrollRect.Get())
+        scroll->onValueChanged.Add([this](Orvo::Vector2) { OnScroll(); });
+}
+
+float UiLevelSelection::PageWidth() const {
+    if (grids.empty() || !grids.front() || !grids.front()->RectTransform())
+        return 0.0f;
+    return grids.front()->RectTransform()->rect().width;
+}
+
+void UiLevelSelection::Show(GameMode mode, Callback onHided, std::function<void(GameMode, int)> onSelected) {
+    OnceUnit<std::any>::Show(std::move(onHided));
+    onLevelSelected = std::move(onSelected);
+    Orvo::UiRect* content = contentAnchor.Get();
+    const float w = PageWidth();
+    const float h = grids.empty() || !grids.front() || !grids.front()->RectTransform()
+                        ? 0.0f
+                        : grids.front()->RectTransform()->rect().height;
+    if (!wereSpacesCreated && content && spaceProtoform) {
+        Orvo::UiRect* view = viewPort.Get();
+        spaceWidth = ((view ? view->rect().width : w) - w) * 0.5f;
+        Orvo::SceneObject& first = Orvo::Instantiate(spaceProtoform->sceneObject(), &content->transform());
+        first.GetComponent<Orvo::UiRect>()->SetSizeDelta({spaceWidth, h});
+        first.SetActive(true);
+        Orvo::Instantiate(first, &content->transform());
+        wereSpacesCreated = true;
+    }
+    for (const Orvo::Ref<LevelsGrid>& g : grids)
+        if (LevelsGrid* grid = g.Get())
+            grid->Index = -1;
+    lastOpenLevelIndex = Player::GetLastLevelIndex(mode);
+    const int n = LevelsRepository::LevelsContainer::GetEnabledLevelsCount(mode);
+    currentMode = mode;
+    const int c = grids.empty() || !grids.front() ? 1 : std::max(grids.front()->Capacity(), 1);
+    const int k = std::max(std::min(lastOpenLevelIndex, n - 1), 0) / c;
+    if (content)
+        content->SetAnchoredPosition(
+            {-(w * (static_cast<float>(k) + 0.5f)) - spaceWidth, content->anchoredPosition().y});
+    gridsCount = static_cast<int>(std::ceil(static_cast<double>(n) / c));
+    while (content && placeholderProtoform && static_cast<int>(placeholders.size()) != gridsCount) {
+        if (static_cast<int>(placeholders.size()) < gridsCount) {
+            Orvo::SceneObject& slot =
+                Orvo::Instantiate(placeholderProtoform->sceneObject(), &content->transform());
+            slot.transform().SetSiblingIndex(content->transform().childCount() - 2);
+            slot.SetActive(true);
+            placeholders.emplace_back(slot.GetComponent<Orvo::UiRect>());
+        } else {
+            if (Orvo::UiRect* last = placeholders.back().Get())
+                Orvo::Destroy(last->sceneObject());
+            placeholders.pop_back();
+        }
+    }
+    for (const Orvo::Ref<LevelsGrid>& g : grids)
+        if (LevelsGrid* grid = g.Get())
+            grid->PlayShowAnimation();
+    lastClosestGridIndex = k;
+    Orvo::Ref<UiLevelSelection> self(this);
+    Modules::General::Scheduler::Instance().CallMethodWithDelay(
+        this,
+        [self, k] {
+            if (UiLevelSelection* screen = self.Get())
+                screen->RebuildGrid(k);
+        },
+        0.0f, false);
+    Showed();
+}
+
+int UiLevelSelection::ClosestGridIndex() const {
+    const Orvo::UiRect* content = contentAnchor.Get();
+    const float w = PageWidth();
+    if (!content || w <= 0.0f || gridsCount <= 0)
+        return 0;
+    const float x = content->anchoredPosition().x;
+    const int p = static_cast<int>(std::nearbyint((-0.5f * w - x - spaceWidth) / w));
+    return std::clamp(p, 0, gridsCount - 1);
+}
+
+void UiLevelSelection::OnScroll() {
+    const int p = ClosestGridIndex();
+    if (p != lastClosestGridIndex) {
+        RebuildGrid(p);
+        lastClosestGridIndex = p;
+    }
+}
+
+void UiLevelSelection::RebuildGrid(int c) {
+    if (gridsCount <= 0)
+        return;
+    int first = std::max(0, c - 1);
+    int last = std::min(gridsCount - 1, c + 1);
+    if (c == 0) {
+        first = 0;
+        last = std::min(2, gridsCount - 1);
+    } else if (c == gridsCount - 1) {
+        first = std::max(0, gridsCount - 3);
+        last = gridsCount - 1;
+    }
+    auto outside = [&](const LevelsGrid& grid) { return grid.Index < first || grid.Index > last; };
+    Orvo::Ref<UiLevelSelection> self(this);
+    auto click = [self](int levelIndex) {
+        UiLevelSelection* screen = self.Get();
+        if (screen && screen->onLevelSelected)
+            screen->onLevelSelected(screen->currentMode, levelIndex);
+    };
+    for (int g = first; g <= last; ++g) {
+        const bool shown = std::any_of(grids.begin(), grids.end(),
+                                       [g](const Orvo::Ref<LevelsGrid>& r) { return r && r->Index == g; });
+        if (shown)
+            continue;
+        for (const Orvo::Ref<LevelsGrid>& r : grids) {
+            LevelsGrid* grid = r.Get();
+            if (!grid || !outside(*grid))
+                continue;
+            Orvo::UiRect* slot =
+                static_cast<size_t>(g) < placeholders.size() ? placeholders[g].Get() : nullptr;
+            if (slot && grid->RectTransform())
+                grid->RectTransform()->SetAnchoredPosition(slot->anchoredPosition());
+            grid->SetInfo(currentMode, g, lastOpenLevelIndex, click);
+            grid->sceneObject().SetActive(true);
+            break;
+        }
+    }
+    for (const Orvo::Ref<LevelsGrid>& r : grids)
+        if (LevelsGrid* grid = r.Get(); grid && outside(*grid))
+            grid->sceneObject().SetActive(false);
+}
+
+void RegisterLevelSelectionTypes() {
+    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
+    r.Register<Ui::LevelButtonItem>("LevelButtonItem").Field("states", &Ui::LevelButtonItem::states);
+    r.Register<LevelButton>("LevelButton")
+        .Field("button", &LevelButton::button)
+        .Field("levelText", &LevelButton::levelText)
+        .Field("stars", &LevelButton::stars)
+        .Field("levelButtonItem", &LevelButton::levelButtonItem)
+        .Field("gemIcon", &LevelButton::gemIcon)
+        .Field("animator", &LevelButton::animator);
+    r.Register<LevelsGrid>("LevelsGrid")
+        .Field("rectTransform", &LevelsGrid::rectTransform)
+        .Field("defaultDelay", &LevelsGrid::defaultDelay)
+        .Field("additionalDelayForDistance", &LevelsGrid::additionalDelayForDistance)
+        .Field("buttons", &LevelsGrid::buttons)
+        .Field("layout", &LevelsGrid::layout);
+    auto b = r.Register<UiLevelSelection>("UiLevelSelection");
+    Core::UiUnitFields(b);
+    b.Field("backButton", &UiLevelSelection::backButton)
+        .Field("gemsLabel", &UiLevelSelection::gemsLabel)
+        .Field("scrollRect", &UiLevelSelection::scrollRect)
+        .Field("grids", &UiLevelSelection::grids)
+        .Field("placeholderProtoform", &UiLevelSelection::placeholderProtoform)
+        .Field("spaceProtoform", &UiLevelSelection::spaceProtoform)
+        .Field("contentAnchor", &UiLevelSelection::contentAnchor)
+        .Field("viewPort", &UiLevelSelection::viewPort);
+}
+
+} // namespace Tumblix
