@@ -9,6 +9,7 @@
 #include "game/shell/Config/GameConfig.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/DailyRewards.h"
+#include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Skins/Skins.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
@@ -30,6 +31,15 @@ void RefreshModeTabs() {
                 t->Refresh();
 }
 
+void UnlockLevels() {
+    if (!UiLevelSelection::Protoform.HasInstance())
+        return;
+    if (UiLevelSelection* selection = UiLevelSelection::Protoform.Instance())
+        for (const auto& grid : selection->grids)
+            if (LevelsGrid* g = grid.Get())
+                g->UseDebugUnlock();
+}
+
 void UnlockDailyReward() {
     DailyRewards::UnlockNextReward();
 }
@@ -45,6 +55,7 @@ void ListenForPageEvents() {
         return;
     done = true;
     Events::EventModesUnlocked::Subscribe(+[] { RefreshModeTabs(); });
+    Events::EventUnlockeLevels::Subscribe(+[] { UnlockLevels(); });
     Events::EventUnlockDailyReward::Subscribe(+[] { UnlockDailyReward(); });
 }
 

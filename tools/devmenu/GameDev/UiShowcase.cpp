@@ -13,6 +13,8 @@
 #include "game/shell/Rules/Reward.h"
 #include "game/shell/Screens/DailyRewardScreens.h"
 #include "game/shell/Screens/LuckySpinScreen.h"
+#include "game/shell/Screens/SkinsScreen.h"
+#include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
 #include "game/shell/Skins/Skins.h"
@@ -58,10 +60,17 @@ std::vector<UiShowcase::Entry> UiShowcase::Entries(UiShowcase& showcase) {
                      std::nullopt, nullptr, [] { HideIfShown<LuckySpinScreen>(); }, nullptr);
              });
          }},
+        {"Skins Screen", [] { With<Skin::SkinsScreen>([](Skin::SkinsScreen& s) { s.Show(nullptr); }); }},
         {"Ui Main Menu", [] { With<UiMainMenu>([](UiMainMenu& s) { s.Show(GameMode::None, nullptr); }); }},
         {"Ui Main Menu (Unlock Ricochet)",
          [] { With<UiMainMenu>([](UiMainMenu& s) { s.Show(GameMode::Ricochet, nullptr); }); }},
         {"Ui Settings", [] { With<UiSettings>([](UiSettings& s) { s.Show(nullptr); }); }},
+        {"Ui Level Selection",
+         [] {
+             With<UiLevelSelection>([](UiLevelSelection& s) {
+                 s.Show(GameMode::Classic, nullptr, [](GameMode, int) { HideIfShown<UiLevelSelection>(); });
+             });
+         }},
         {"Ui Calendar", [] { With<UiCalendar>([](UiCalendar& s) { s.Show(false, nullptr); }); }},
         {"Ui Daily Reward (Gems)",
          [] {
