@@ -10,6 +10,7 @@
 #include "game/shell/Advertising/AdLimiter.h"
 #include "game/shell/Rules/DailyRewards.h"
 #include "game/shell/Screens/MenuScreens.h"
+#include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Skins/Skins.h"
 #include "tests/tools/devmenu/GameDev/GameDevFixture.h"
@@ -130,13 +131,7 @@ TEST_F(TumblixDevContentTest, ValueControlsRaiseTheirValuesForTheLevel) {
     picker.SetCurrentColor({1, 0, 0, 1});
     picker.SendChangedEvent();
     Press("AbbZubbos");
-    int unlockLevels = 0;
-    TumblixDevContent::EventUnlockeLevels::Action onUnlockLevels([&] { ++unlockLevels; });
-    TumblixDevContent::EventUnlockeLevels::Subscribe(onUnlockLevels);
-    Press("Unlock levels");
     Deliver();
-    TumblixDevContent::EventUnlockeLevels::Unsubscribe(onUnlockLevels);
-    EXPECT_EQ(unlockLevels, 1);
 
     TumblixDevContent::EventFinishDelayChanged::Unsubscribe(onDelay);
     TumblixDevContent::EventBackgroundColorChanged::Unsubscribe(onColour);
@@ -180,7 +175,7 @@ TEST_F(TumblixDevContentTest, SpeedInputsOverrideTheTimeScalesAndTheInterstitial
     EXPECT_TRUE(AdLimiter::IsEnabled());
 }
 
-TEST_F(TumblixDevContentTest, UnlocksOpenEveryModeSkinAndTheNextDailyReward) {
+TEST_F(TumblixDevContentTest, UnlocksOpenEveryModeLevelSkinAndTheNextDailyReward) {
     UiMainMenu* menu = UiMainMenu::Protoform.Instance();
     ASSERT_NE(menu, nullptr);
     menu->Show(nullptr);
@@ -199,6 +194,24 @@ TEST_F(TumblixDevContentTest, UnlocksOpenEveryModeSkinAndTheNextDailyReward) {
     EXPECT_FALSE(locked->IsLocked()) << "shown open although the stars do not suffice";
     EXPECT_NE(locked->starsLabel->text(), lockedStars) << "the tab refreshed itself";
     UiMainMenu::Protoform.DestroyInstance();
+
+    UiLevelSelection* selection = UiLevelSelection::Protoform.Instance();
+    ASSERT_NE(selection, nullptr);
+    selection->Show(GameMode::Classic, nullptr, nullptr);
+    Step(0.02, 5);
+    auto lockedButtons = [&] {
+        int locked = 0;
+        for (const auto& grid : selection->grids)
+            for (const auto& button : grid->buttons)
+                if (button->sceneObject().activeInHierarchy() && !button->button->interactable())
+                    ++locked;
+        return locked;
+    };
+    ASSERT_GT(lockedButtons(), 0) << "a new player has locked levels";
+    Press("Unlock levels");
+    Deliver();
+    EXPECT_EQ(lockedButtons(), 0);
+    UiLevelSelection::Protoform.DestroyInstance();
 
     Skins::InitLocalData();
     ASSERT_FALSE(Skins::SkinTypes.empty());
