@@ -28,6 +28,7 @@
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -106,6 +107,7 @@ void StartRuntime() {
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
+    Tumblix::RegisterPlayTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();

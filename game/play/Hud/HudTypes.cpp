@@ -1,0 +1,7 @@
+#include "game/play/Hud/HudTypes.h"
+
+namespace Tumblix {
+
+void RegisterHudTypes() {}
+
+} // namespace Tumblix

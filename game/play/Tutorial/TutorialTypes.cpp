@@ -1,0 +1,7 @@
+#include "game/play/Tutorial/TutorialTypes.h"
+
+namespace Tumblix {
+
+void RegisterTutorialTypes() {}
+
+} // namespace Tumblix
