@@ -25,6 +25,8 @@ public:
     // onProjectileAdded runs for each landed icon; onHided once the last one has landed and the popup hid.
     void Show(Callback onHided, std::function<void()> onProjectileAdded, int projectilesCount);
     void Hide(std::any result) override;
+    // Leaving the scene mid-way: the pending start and the flying icons go, without a result.
+    void Close() override;
 
 protected:
     void OnDestroyed() override;
@@ -36,6 +38,7 @@ private:
     std::function<void()> onProjectileAdded;
     std::shared_ptr<Modules::General::SchedulerTask> startTask;
     bool shown = false;
+    bool hiding = false;
 };
 
 } // namespace Tumblix
