@@ -30,6 +30,7 @@
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -108,6 +109,7 @@ void StartRuntime() {
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
+    Tumblix::RegisterPlayTypes();
     Tumblix::GameDev::RegisterGameDevTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();

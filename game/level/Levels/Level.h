@@ -24,6 +24,8 @@ public:
     };
 
     struct EventFinish : Core::GlobalEvent<EventFinish, FinishType> {};
+    // Shots left, at every change of the count.
+    struct EventChangeProjectilesCount : Core::SingleSubscriptionEvent<EventChangeProjectilesCount, int> {};
     // The last target is gone, where it was.
     struct EventLastTargetDestruction : Core::GlobalEvent<EventLastTargetDestruction, Orvo::Vector3> {};
     // A level started playing: its mode and index.
