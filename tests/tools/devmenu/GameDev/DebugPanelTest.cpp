@@ -4,8 +4,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
+#include "game/play/Hud/UiLevel.h"
+#include "game/play/PlayTypes.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/devmenu/GameDev/GameDevFixture.h"
 
@@ -94,7 +97,18 @@ TEST_F(DebugPanelTest, ButtonsAskForThePreviousAndNextLevel) {
     EXPECT_EQ(asked, (std::vector<std::string>{"next", "prevs"}));
 }
 
-TEST_F(DebugPanelTest, FpsSwitchHidesTheRateAloneAndHudSwitchHidesThePanelForGood) {
+TEST_F(DebugPanelTest, FpsSwitchHidesTheRateAloneAndHudSwitchHidesTheLevelHudAndThePanelForGood) {
+    Level::RegisterLevelTypes();
+    RegisterPlayTypes();
+    UiLevel* hud = UiLevel::Protoform.Instance();
+    ASSERT_NE(hud, nullptr);
+    hud->Show(nullptr);
+    Step();
+    Orvo::SceneObject& pause = hud->buttonPause->sceneObject();
+    Orvo::SceneObject& gems = hud->gemsPanel->sceneObject();
+    Orvo::SceneObject& shots = hud->projectilesPanel->sceneObject();
+    ASSERT_TRUE(pause.activeSelf() && gems.activeSelf() && shots.activeSelf());
+
     Toggle("Show FPS");
     EXPECT_FALSE(fps->sceneObject().activeSelf());
     EXPECT_TRUE(panelObject->activeSelf());
@@ -103,9 +117,12 @@ TEST_F(DebugPanelTest, FpsSwitchHidesTheRateAloneAndHudSwitchHidesThePanelForGoo
 
     Toggle("HUD");
     EXPECT_FALSE(panelObject->activeSelf());
+    EXPECT_FALSE(pause.activeSelf() || gems.activeSelf() || shots.activeSelf());
     // A hidden panel no longer hears the switches; it stays hidden.
     Toggle("HUD");
     EXPECT_FALSE(panelObject->activeSelf());
+    EXPECT_TRUE(pause.activeSelf() && gems.activeSelf() && shots.activeSelf()) << "the HUD comes back";
+    UiLevel::Protoform.DestroyInstance();
 }
 
 } // namespace
