@@ -1,6 +1,8 @@
 // The game's developer page: its controls in order, what each one raises or changes, and what in the level
 // and the menus answers.
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiLabel.h"
 #include "game/level/AnnouncersManager.h"
@@ -251,6 +253,35 @@ TEST_F(TumblixDevContentTest, ResetAsksOnceMoreThenDeletesEveryStoredSettingAndQ
     EXPECT_FALSE(Orvo::Prefs::HasKey("some_key"));
     EXPECT_FALSE(Orvo::Prefs::HasKey("PlayerData"));
     EXPECT_EQ(caption.text(), Page::ResetCaption);
+}
+
+} // namespace
+} // namespace Tumblix::Testing
+
+namespace Tumblix::Testing {
+namespace {
+
+struct GameDevInstallTest : PopupsFixture {};
+
+TEST_F(GameDevInstallTest, TheGamePageIsInstalledOnlyInDevelopmentBuildsAndOutlivesTheFirstScene) {
+    Modules::General::BuildInfo::SetDebugBuildForTests(false);
+    GameDev::InstallGameDevPage(false);
+    EXPECT_EQ(Modules::DevMenu::DevCanvas::Instance(), nullptr);
+
+    Modules::General::BuildInfo::SetDebugBuildForTests(true);
+    GameDev::RegisterGameDevTypes();
+    Orvo::Scene* first = engine.LoadScene(GameDev::ShowcaseScenePath);
+    ASSERT_NE(first, nullptr);
+    engine.SetActiveScene(*first);
+    GameDev::InstallGameDevPage(false);
+    Modules::DevMenu::DevCanvas* canvas = Modules::DevMenu::DevCanvas::Instance();
+    ASSERT_NE(canvas, nullptr);
+    Orvo::Ref<Modules::DevMenu::DevCanvas> kept(canvas);
+    engine.UnloadScene(*first);
+    Step();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Modules::DevMenu::DevCanvas::Instance(), kept.Get());
+    EXPECT_GT(kept->devMenu->widgetsParent->childCount(), 20) << "the game's page, not the camera tools";
 }
 
 } // namespace
