@@ -5,8 +5,10 @@
 #include "game/play/Camera/Background.h"
 #include "game/play/Camera/CameraController.h"
 #include "game/play/Camera/CameraScaler.h"
+#include "game/play/Hud/HudTypes.h"
 #include "game/play/Scenes/BonusLevelScene.h"
 #include "game/play/Scenes/LevelScene.h"
+#include "game/play/Tutorial/TutorialTypes.h"
 #include "game/runtime/Audio/ClipField.h"
 
 namespace Tumblix {
@@ -52,7 +54,13 @@ void RegisterPlayTypes() {
     if (done)
         return;
     done = true;
+
+    // The level, its camera and backdrop, and its scenes.
     RegisterLevelPlayTypes();
+
+    // The HUD, its shot-adding popup and the auto-aim tutorial overlay.
+    RegisterHudTypes();
+    RegisterTutorialTypes();
 }
 
 } // namespace Tumblix

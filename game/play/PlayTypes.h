@@ -2,7 +2,8 @@
 
 namespace Tumblix {
 
-// Puts the level-play layer's behaviours into the type registry, so scenes and templates can author them.
+// Start-up hook: makes level play's components (the level, its camera and backdrop, its scenes, the HUD and
+// the tutorial overlay) known to templates. Safe to call again.
 void RegisterPlayTypes();
 
 } // namespace Tumblix

@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "game/level/Objects/Gem.h"
-#include "game/play/Scenes/LevelHudSeam.h"
+#include "game/play/Scenes/LevelHud.h"
 #include "game/runtime/Units/IClosable.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Config/GameConfig.h"
@@ -25,7 +25,7 @@ void BonusLevelScene::Awake() {
     Level::Level::EventRunOutOfProjectiles::Subscribe(onRunOut);
     Level::Level::EventFinish::Subscribe(onFinish);
     Level::Objects::CannonBase::EventShotEnd::Subscribe(onShot);
-    LevelHudSeam::EventPause::Subscribe(onPause);
+    LevelHud::EventPause::Subscribe(onPause);
     EventLoadMenu::Subscribe(onLoadMenu);
     BonusLevelCompletedPopup::EventBack::Subscribe(onBack);
 }
@@ -38,7 +38,7 @@ void BonusLevelScene::OnDestroy() {
     Level::Level::EventRunOutOfProjectiles::Unsubscribe(onRunOut);
     Level::Level::EventFinish::Unsubscribe(onFinish);
     Level::Objects::CannonBase::EventShotEnd::Unsubscribe(onShot);
-    LevelHudSeam::EventPause::Unsubscribe(onPause);
+    LevelHud::EventPause::Unsubscribe(onPause);
     EventLoadMenu::Unsubscribe(onLoadMenu);
     BonusLevelCompletedPopup::EventBack::Unsubscribe(onBack);
 }
@@ -65,7 +65,7 @@ Orvo::Routine BonusLevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
     auto* record = dynamic_cast<BonusLevelTransferData*>(data.get());
     transferData = record ? record->levelTransferData : nullptr;
     const GameMode bonusType = record ? record->bonusLevelType : GameMode::BonusBig;
-    LevelHudSeam::Show();
+    LevelHud::Show();
     if (Core::AudioManager* audio = Core::AudioManager::Instance(); audio && music)
         audio->PlayMusic(music, 1.0f, true);
     SubscribeGems(true);
@@ -80,7 +80,7 @@ Orvo::Routine BonusLevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
     l->Init(Orvo::Camera::main());
     levelIndex = header->order - 1;
     l->Play(mode, levelIndex, false);
-    LevelHudSeam::StartAnimatedProjectilesAdding();
+    LevelHud::StartAnimatedProjectilesAdding();
     co_await Orvo::AwaitFrameEnd{};
     // The start notice is shown on the HUD's screens; with time frozen until it has faded.
     Orvo::Time::SetTimeScale(0.0f);
@@ -94,8 +94,8 @@ void BonusLevelScene::OnHideLevelStart() {
     Level::Level* l = level.Get();
     if (!l)
         return;
-    LevelHudSeam::AddProjectiles(l->AllProjectiles());
-    LevelHudSeam::FinishAnimatedProjectilesAdding();
+    LevelHud::AddProjectiles(l->AllProjectiles());
+    LevelHud::FinishAnimatedProjectilesAdding();
     SetGameplayTimeScale();
     l->AllowShoot();
 }
@@ -133,13 +133,13 @@ void BonusLevelScene::Level_RunOutOfProjectiles(Level::Level::AddedProjectilesCa
             return;
         }
         ++usedLastChancesCount;
-        LevelHudSeam::StartAnimatedProjectilesAdding();
+        LevelHud::StartAnimatedProjectilesAdding();
         const int added = BonusLevelConfig::AddedProjectilesForLastChance();
-        LevelHudSeam::ShowLastChanceAdding(
-            added, [] { LevelHudSeam::AddProjectiles(1); },
+        LevelHud::ShowLastChanceAdding(
+            added, [] { LevelHud::AddProjectiles(1); },
             [this, callback, added] {
                 SetGameplayTimeScale();
-                LevelHudSeam::FinishAnimatedProjectilesAdding();
+                LevelHud::FinishAnimatedProjectilesAdding();
                 callback(added);
             });
     });
@@ -186,7 +186,7 @@ void BonusLevelScene::EndFadeOut() {
     if (auto* closable = dynamic_cast<Core::IClosable*>(activeLeaveablePopup.Get()))
         closable->Close();
     activeLeaveablePopup = nullptr;
-    LevelHudSeam::Close();
+    LevelHud::Close();
 }
 
 void BonusLevelScene::BonusLevelCompletedPopup_OnBack() {

@@ -10,7 +10,7 @@
 #include "game/level/LevelsRepository/LevelsContainer.h"
 #include "game/level/Objects/Gem.h"
 #include "game/level/Projectiles/SuperZubboProjectile.h"
-#include "game/play/Scenes/LevelHudSeam.h"
+#include "game/play/Scenes/LevelHud.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/Units/IClosable.h"
 #include "game/shell/Advertising/AdLimiter.h"
@@ -50,7 +50,7 @@ void LevelScene::Awake() {
     Level::Level::EventProjectileReturned::Subscribe(onReturned);
     Level::Objects::Gem::EventFlightEnd::Subscribe(onGemFlightEnd);
     Level::Objects::CannonBase::EventShotEnd::Subscribe(onShot);
-    LevelHudSeam::EventPause::Subscribe(onPause);
+    LevelHud::EventPause::Subscribe(onPause);
     TumblixDevContent::EventFinishDelayChanged::Subscribe(onFinishDelay);
     DebugPanel::EventToPrevsLevel::Subscribe(onPrevLevel);
     DebugPanel::EventToNextLevel::Subscribe(onNextLevel);
@@ -68,7 +68,7 @@ void LevelScene::OnDestroy() {
     Level::Level::EventProjectileReturned::Unsubscribe(onReturned);
     Level::Objects::Gem::EventFlightEnd::Unsubscribe(onGemFlightEnd);
     Level::Objects::CannonBase::EventShotEnd::Unsubscribe(onShot);
-    LevelHudSeam::EventPause::Unsubscribe(onPause);
+    LevelHud::EventPause::Unsubscribe(onPause);
     TumblixDevContent::EventFinishDelayChanged::Unsubscribe(onFinishDelay);
     DebugPanel::EventToPrevsLevel::Unsubscribe(onPrevLevel);
     DebugPanel::EventToNextLevel::Unsubscribe(onNextLevel);
@@ -84,7 +84,7 @@ Orvo::Routine LevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
     co_await Core::Scene::Init(data);
     auto* record = dynamic_cast<LevelTransferData*>(data.get());
     currentMode = record ? record->mode : GameMode::Classic;
-    LevelHudSeam::Show();
+    LevelHud::Show();
     if (Core::AudioManager* audio = Core::AudioManager::Instance(); audio && music)
         audio->PlayMusic(music, 1.0f, true);
     openModes = ModesInfo::GetOpenModes();
@@ -117,7 +117,7 @@ Orvo::Routine LevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
 void LevelScene::EndFadeOut() {
     Core::Scene::EndFadeOut();
     Close(activeLeaveablePopup);
-    LevelHudSeam::Close();
+    LevelHud::Close();
     if (shouldPauseUiLevelComplete)
         if (UiLevelComplete* popup = UiLevelComplete::Protoform.Instance())
             popup->Pause();
@@ -136,8 +136,8 @@ Orvo::Routine LevelScene::LoadLevel(int levelIndex) {
     co_await Orvo::NextFrame{};
     SetGameplayTimeScale();
     if (Level::Level* still = level.Get()) {
-        LevelHudSeam::AddProjectiles(still->AllProjectiles());
-        LevelHudSeam::SetTrajectoryVisible(true);
+        LevelHud::AddProjectiles(still->AllProjectiles());
+        LevelHud::SetTrajectoryVisible(true);
         still->AllowShoot();
     }
 }
@@ -332,7 +332,7 @@ void LevelScene::Level_RunOutOfProjectiles(Level::Level::AddedProjectilesCallbac
             return;
         }
         wasSuperZubboUsed = true;
-        LevelHudSeam::SetTrajectoryVisible(false);
+        LevelHud::SetTrajectoryVisible(false);
         callback(SuperZubboConfig::AddedSuperZubbos());
     });
 }
@@ -407,13 +407,13 @@ void LevelScene::LoadPrevsLevel() {
 void LevelScene::Level_OnAutoaimTutorialRequest(Level::Objects::CannonBase* cannon,
                                                 Level::LevelObject* target, Level::Objects::Marker* marker) {
     if (TutorialManager::TryStartAutoaimTutorial(cannon, target, [this] { HideTutorial(); }))
-        shownTutorial = LevelHudSeam::ShowAutoaimTutorial(cannon, marker);
+        shownTutorial = LevelHud::ShowAutoaimTutorial(cannon, marker);
 }
 
 void LevelScene::HideTutorial() {
     TutorialManager::StopTutorial();
     if (shownTutorial) {
-        LevelHudSeam::HideAutoaimTutorial();
+        LevelHud::HideAutoaimTutorial();
         shownTutorial = false;
     }
 }
