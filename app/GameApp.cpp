@@ -138,7 +138,10 @@ constexpr const char* LevelScenePath = "Scenes/Level";
 
 // The first scene after the boot scene: the level scene with the asked level (the first Classic level by
 // default, as a first launch plays it).
-void StartLevelScene(const AppOptions& options) {
+void StartLevelScene(Orvo::Engine& engine, const AppOptions& options) {
+    // The boot scene only shows the engine is up; it goes so the level's camera is the main one.
+    if (Orvo::Scene* boot = engine.FindScene(BootScenePath))
+        engine.UnloadScene(*boot);
     const GameMode mode = options.levelMode.empty() ? GameMode::Classic : ModeNamed(options.levelMode);
     Core::SwitcherScenes::SwitchScene(Core::LinkScene{LevelScenePath},
                                       std::make_shared<LevelTransferData>(mode, options.levelIndex));
@@ -209,7 +212,7 @@ int RunGame(const AppOptions& options) {
             // The first-generation developer menu, also development builds only; TUMBLIX_OPEN_DEV_MENU=1
             // opens it.
             Modules::DevMenu::InstallDevMenu(nullptr, std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
-            StartLevelScene(options);
+            StartLevelScene(engine, options);
         }
 
         // Errors logged while the level loads name its broken files; autoplay reports them on failure.
