@@ -5,6 +5,7 @@
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
@@ -30,11 +31,13 @@
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/Autoplay/Autoplayer.h"
 #include "game/play/PlayTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 #include "tools/devmenu/GameDev/GameDevBootstrap.h"
@@ -122,6 +125,31 @@ void StartRuntime() {
     Tumblix::StartShellRules();
 }
 
+GameMode ModeNamed(const std::string& name) {
+    if (name == "MultiCannon")
+        return GameMode::MultiCannon;
+    if (name == "Ricochet")
+        return GameMode::Ricochet;
+    if (name == "BonusBig")
+        return GameMode::BonusBig;
+    if (name == "BonusMedium")
+        return GameMode::BonusMedium;
+    return GameMode::Classic;
+}
+
+constexpr const char* LevelScenePath = "Scenes/Level";
+
+// The first scene after the boot scene: the level scene with the asked level (the first Classic level by
+// default, as a first launch plays it).
+void StartLevelScene(Orvo::Engine& engine, const AppOptions& options) {
+    // The boot scene only shows the engine is up; it goes so the level's camera is the main one.
+    if (Orvo::Scene* boot = engine.FindScene(BootScenePath))
+        engine.UnloadScene(*boot);
+    const GameMode mode = options.levelMode.empty() ? GameMode::Classic : ModeNamed(options.levelMode);
+    Core::SwitcherScenes::SwitchScene(Core::LinkScene{LevelScenePath},
+                                      std::make_shared<LevelTransferData>(mode, options.levelIndex));
+}
+
 } // namespace
 
 int RunGame(const AppOptions& options) {
@@ -185,7 +213,8 @@ int RunGame(const AppOptions& options) {
                 ? Tumblix::GameDev::ShowcaseScenePath
                 : BootScenePath;
         if (!engine.LoadScene(firstScene)) {
-            std::fprintf(stderr, "tumblix: the first scene '%s' could not be loaded from %s\n", firstScene,
+            std::fprintf(stderr, "tumblix: the %s scene '%s' could not be loaded from %s\n",
+                         firstScene == BootScenePath ? "boot" : "showcase", firstScene,
                          Orvo::Resources::contentRoot().c_str());
             status = 1;
         } else {
@@ -195,14 +224,35 @@ int RunGame(const AppOptions& options) {
             // The first-generation developer menu with the game's page, also development builds only;
             // TUMBLIX_OPEN_DEV_MENU=1 opens it.
             Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
+            // A level asked for on the command line starts at once; otherwise the boot scene's launch leads
+            // on.
+            if (firstScene == BootScenePath && (!options.levelMode.empty() || options.autoplay))
+                StartLevelScene(engine, options);
         }
 
+        // Errors logged while the level loads name its broken files; autoplay reports them on failure.
+        std::vector<std::string> errors;
+        Orvo::Log::Sink previousSink;
+        bool sinkSet = false;
+        std::unique_ptr<Autoplayer> autoplayer;
+        if (options.autoplay && status == 0) {
+            autoplayer = std::make_unique<Autoplayer>();
+            sinkSet = true;
+            previousSink = Orvo::Log::SetSink([&errors](Orvo::LogLevel level, std::string_view message) {
+                if (level == Orvo::LogLevel::Error)
+                    errors.emplace_back(message);
+            });
+        }
         while (status == 0 && (!options.frames || frames < *options.frames)) {
             engine.RunFrame();
             ++frames;
+            if (autoplayer && autoplayer->Tick())
+                break;
             if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
                 break;
         }
+        if (sinkSet)
+            Orvo::Log::SetSink(previousSink);
         if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
@@ -216,6 +266,21 @@ int RunGame(const AppOptions& options) {
         if (options.headless)
             std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
                         frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
+        if (autoplayer && status == 0) {
+            const Autoplayer::Result& played = autoplayer->GetResult();
+            if (played.outcome == Autoplayer::Outcome::Error ||
+                played.outcome == Autoplayer::Outcome::Playing) {
+                std::fprintf(stderr, "tumblix: the level cannot be played: %s\n",
+                             played.error.empty() ? "it did not end" : played.error.c_str());
+                for (const std::string& e : errors)
+                    std::fprintf(stderr, "tumblix: %s\n", e.c_str());
+                status = played.outcome == Autoplayer::Outcome::Error ? 2 : 1;
+            } else {
+                status = autoplayer->ExitCode();
+            }
+            std::printf("%s\n", autoplayer->ResultLine().c_str());
+            std::fflush(stdout);
+        }
     }
     Orvo::Prefs::Save();
     Orvo::Prefs::Close();

@@ -57,6 +57,8 @@ void UiLevel::OnDestroyed() {
 
 void UiLevel::Show(Callback onHided) {
     UiUnit::Show(std::move(onHided));
+    if (Orvo::UiCanvas* root = canvas.Get())
+        root->UpdateGeometry(); // placed for the camera it was just bound to, before the next aim or gem
     currentProjectilesCount = 0;
     ShowProjectilesCount();
     isTrajectoryEnabled = true;

@@ -31,6 +31,8 @@ void AutoaimTutorialUi::Show(CannonBase* activeCannon, Level::LevelObject* marke
     spawnOffset = (activeCannon->ProjectileSpawnPosition() - activeCannon->BarrelPosition()).Magnitude();
 
     Orvo::UiCanvas* root = canvas.Get();
+    if (root)
+        root->UpdateGeometry(); // just bound to the camera: placed now, not at the next frame
     Orvo::Camera* camera = root ? root->worldCamera.Get() : nullptr;
     if (!camera)
         camera = Orvo::Camera::main();
