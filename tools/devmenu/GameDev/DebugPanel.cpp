@@ -1,7 +1,9 @@
 #include "tools/devmenu/GameDev/DebugPanel.h"
 
 #include "engine/base/Format.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
@@ -9,6 +11,8 @@
 #include "framework/core/Debug/BuildInfo.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
+#include "game/runtime/Scenes/Scene.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
 
 #include <cmath>
 
@@ -70,6 +74,37 @@ void DebugPanel::Level_Loaded(GameMode mode, int index) {
         LevelsRepository::LevelsContainer::GetEnabledHeader(mode, index);
     if (Orvo::UiLabel* label = nameLabel.Get())
         label->SetText(Orvo::Format(NameFormat, header ? header->title : std::string()));
+}
+
+namespace {
+
+constexpr const char* PanelTemplatePath = "DevMenu/DebugPanel";
+
+// The panel lives with the scene of the level it describes, so a scene switch takes it away.
+void OnLevelLoaded(GameMode mode, int index) {
+    if (!Modules::General::BuildInfo::IsDebugBuild())
+        return;
+    Core::Scene* controller = Core::SwitcherScenes::Current();
+    if (!controller)
+        return;
+    Orvo::Scene& scene = controller->sceneObject().scene();
+    for (Orvo::SceneObject* root : scene.GetRootObjects())
+        if (root->GetComponentInChildren<DebugPanel>(true))
+            return;
+    std::shared_ptr<const Orvo::Template> source = Orvo::Template::Load(PanelTemplatePath);
+    Orvo::SceneObject* object = source ? Orvo::Instantiate(*source, scene) : nullptr;
+    if (DebugPanel* panel = object ? object->GetComponent<DebugPanel>() : nullptr)
+        panel->Level_Loaded(mode, index);
+}
+
+} // namespace
+
+void PlaceDebugPanelInLevelScenes() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Level::EventLoaded::Subscribe(+[](GameMode mode, int index) { OnLevelLoaded(mode, index); });
 }
 
 void RegisterDebugPanelType() {

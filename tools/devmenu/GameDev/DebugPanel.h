@@ -42,4 +42,8 @@ private:
 
 void RegisterDebugPanelType();
 
+// Development builds: when a level starts in a scene without the panel, the panel's template
+// ("DevMenu/DebugPanel") is placed in that scene and shown for the level. Called once at start-up.
+void PlaceDebugPanelInLevelScenes();
+
 } // namespace Tumblix::Level

@@ -24,6 +24,7 @@ void InstallGameDevPage(bool open) {
     // Lives as long as the process: the menu's views call back into it until exit.
     static TumblixDevContent* page = new TumblixDevContent();
     Modules::DevMenu::InstallDevMenu(page, open);
+    Level::PlaceDebugPanelInLevelScenes();
     // The page serves every scene of the game, the menu and the levels alike, so its canvas outlives the
     // first scene.
     if (Modules::DevMenu::DevCanvas* canvas = Modules::DevMenu::DevCanvas::Instance())
