@@ -21,6 +21,7 @@
 #include "game/shell/Screens/MenuScreens.h"
 #include "game/shell/Screens/SkinsScreen.h"
 #include "game/shell/Screens/UiLevelSelection.h"
+#include "game/shell/Screens/ZubboAnimationScreen.h"
 #include "game/shell/Skins/CharacterView.h"
 #include "game/shell/Skins/SkinConfig.h"
 #include "game/shell/Ui/GemsLabel.h"
@@ -47,6 +48,7 @@ void RegisterShellTypes() {
     RegisterMenuScreenTypes();
     RegisterLevelSelectionTypes();
     Skin::RegisterSkinsScreenTypes();
+    RegisterZubboAnimationScreenTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
     r.Register<GameTumblix>("GameTumblix")
         .Field("first", &GameTumblix::first)

@@ -2,6 +2,7 @@
 
 #include "game/level/Levels/TutorialType.h"
 #include "game/runtime/Audio/AudioManager.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Analytics/OrvoAnalytics.h"
 #include "game/shell/Launch/GDPRScreen.h"
@@ -41,6 +42,14 @@ void Gdpr::ServiceInitialization_OnServicesInitialized() {
     serviceInitialization.OnServicesInitialized.Remove(
         Orvo::Delegate<void()>(this, &Gdpr::ServiceInitialization_OnServicesInitialized));
     subscribed = false;
+    StartRoutine(StartWhenSettled());
+}
+
+Orvo::Routine Gdpr::StartWhenSettled() {
+    // The queue may finish inside Init, while the switch into this scene still runs; the next switch would
+    // be refused then.
+    while (Core::SwitcherScenes::IsSwitching())
+        co_await Orvo::NextFrame{};
     StartApplication();
 }
 

@@ -32,6 +32,7 @@ protected:
 
 private:
     void ServiceInitialization_OnServicesInitialized();
+    Orvo::Routine StartWhenSettled();
     void StartApplication();
 
     ServiceInitialization serviceInitialization;

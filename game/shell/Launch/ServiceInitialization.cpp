@@ -76,9 +76,12 @@ void ServiceInitialization::Initialize() {
     try {
         Modules::General::InitializationQueue::Instance()
             .SetOnComplete([this] { OnInitQueueComplete(); })
-            .SetOnError([this](const Modules::General::Reflection::Object&, InitializationStatus status) {
-                Initialization_OnError(status);
-            })
+            .SetOnError(
+                [this](const Modules::General::Reflection::Object& service, InitializationStatus status) {
+                    if (service.GetType())
+                        CustomDebug::LogWarning("Service that failed: " + service.GetType().FullName());
+                    Initialization_OnError(status);
+                })
             .Apply(Modules::General::InitializationQueueConfiguration::Instance());
     } catch (const std::exception& error) {
         CustomDebug::LogError(std::string("The initialization queue could not start: ") + error.what());

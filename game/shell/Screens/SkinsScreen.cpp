@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
@@ -12,6 +13,7 @@
 #include "game/shell/Skins/Skins.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace Tumblix::Skin {
@@ -87,6 +89,12 @@ void SkinPanel::SetType(SkinType value) {
     const SkinPurchase* purchase = Skins::GetPurchase(type);
     if (Orvo::UiImage* i = icon.Get(); i && purchase && !purchase->icon.empty())
         i->SetSprite(Orvo::LoadUiSprite(purchase->icon));
+    if (Orvo::UiLabel* name = nameText.Get(); name && purchase) {
+        std::string text = purchase->analyticsKey;
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        name->SetText(text);
+    }
     Refresh();
 }
 
@@ -178,7 +186,10 @@ void SkinsScreen::OnCreated() {
     if (Orvo::UiButton* b = backButton.Get())
         b->onClick.Add([this] { Hide({}); });
     if (CustomizationZubboPreview* p = previewProtoform.Get()) {
-        Orvo::SceneObject& copy = Orvo::Instantiate(p->sceneObject(), &transform());
+        // In the world, not under the canvas; it lives as long as the screen does.
+        Orvo::SceneObject& copy = Orvo::Instantiate(p->sceneObject(), nullptr);
+        if (Orvo::Engine* engine = Orvo::Engine::Current())
+            engine->DontDestroyOnLoad(copy);
         preview = Orvo::Ref<CustomizationZubboPreview>(copy.GetComponent<CustomizationZubboPreview>());
         copy.SetActive(false);
     }
@@ -387,6 +398,7 @@ void RegisterSkinsScreenTypes() {
     r.Register<SkinPanel>("SkinPanel")
         .Field("animator", &SkinPanel::animator)
         .Field("icon", &SkinPanel::icon)
+        .Field("nameText", &SkinPanel::nameText)
         .Field("grascaleColor", &SkinPanel::grascaleColor)
         .Field("showPreviewButton", &SkinPanel::showPreviewButton)
         .Field("dailyBonusPanel", &SkinPanel::dailyBonusPanel)

@@ -45,6 +45,13 @@ public:
     void PlayAnimationBuy();
     SkinType Shown() const { return shown; }
 
+protected:
+    // The figure may be a placed template: its view is found beneath.
+    void Awake() override {
+        if (!view)
+            view = Orvo::Ref<CharacterView>(sceneObject().GetComponentInChildren<CharacterView>(true));
+    }
+
 private:
     SkinType shown = SkinType::Classic;
 };
@@ -57,6 +64,8 @@ public:
 
     Orvo::Ref<Ui::ShowingAnimator> animator;
     Orvo::Ref<Orvo::UiImage> icon;
+    // The skin's name under its icon.
+    Orvo::Ref<Orvo::UiLabel> nameText;
     Orvo::Color grascaleColor{0.45f, 0.45f, 0.5f, 1.0f};
     Orvo::Ref<Orvo::UiButton> showPreviewButton;
     Orvo::Ref<Orvo::SceneObject> dailyBonusPanel;

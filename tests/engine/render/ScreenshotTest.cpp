@@ -27,21 +27,14 @@ bool HasXvfbRun() {
     return ::testing::AssertionSuccess();
 }
 
-// The shipped content with the drawing test's own boot scene in place of the game's: every other file is
-// linked from content/.
+// The shipped content with the drawing test's own boot scene in place of the game's (copied: the resources
+// refuse files that lead outside their root).
 std::filesystem::path DrawingTestContent(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(TUMBLIX_SOURCE_DIR) / "content";
     fs::remove_all(folder);
-    fs::create_directories(folder / "Scenes");
-    for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Scenes")
-            fs::create_symlink(entry.path(), folder / entry.path().filename());
-    for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Scenes"))
-        if (entry.path().filename() != "Boot.json")
-            fs::create_symlink(entry.path(), folder / "Scenes" / entry.path().filename());
+    fs::copy(fs::path(TUMBLIX_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
     fs::copy_file(fs::path(TUMBLIX_SOURCE_DIR) / "tests/engine/render/DrawingTestBoot.json",
-                  folder / "Scenes/Boot.json");
+                  folder / "Scenes/Boot.json", fs::copy_options::overwrite_existing);
     return folder;
 }
 

@@ -1,0 +1,87 @@
+#include "game/shell/Screens/ZubboAnimationScreen.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/core/Debug/BuildInfo.h"
+#include "game/shell/Skins/Skins.h"
+
+namespace Tumblix {
+
+void ZubboAnimationScreen::Show() {
+    if (!Modules::General::BuildInfo::IsDebugBuild())
+        return;
+    if (firstStart) {
+        firstStart = false;
+        Orvo::UiButton* sample = protoformSkinButton.Get();
+        Orvo::UiRect* parent = skinButtonParent.Get();
+        for (SkinType type : Skins::SkinTypes) {
+            if (!sample || !parent)
+                break;
+            Orvo::SceneObject& copy = Orvo::Instantiate(sample->sceneObject(), &parent->transform());
+            const SkinPurchase* purchase = Skins::GetPurchase(type);
+            if (auto* image = copy.GetComponentInChildren<Orvo::UiImage>();
+                image && purchase && !purchase->icon.empty())
+                image->SetSprite(Orvo::LoadUiSprite(purchase->icon));
+            if (auto* label = copy.GetComponentInChildren<Orvo::UiLabel>(); label && purchase)
+                label->SetText(purchase->analyticsKey);
+            Orvo::UiButton* button = copy.GetComponent<Orvo::UiButton>();
+            button->onClick.Add([this, type] {
+                if (Skin::CustomizationZubboPreview* p = preview.Get())
+                    p->PlayAnimationSelect(type);
+            });
+            copy.SetActive(true);
+            skinButtons.emplace_back(button);
+        }
+        if (Orvo::UiButton* close = closeButton.Get())
+            close->onClick.Add([this] { Close(); });
+        for (const Orvo::Ref<Orvo::UiButton>& swatch : picker)
+            if (Orvo::UiButton* b = swatch.Get())
+                b->onClick.Add([this, b] {
+                    Orvo::UiImage* own = b->GetComponent<Orvo::UiImage>();
+                    if (Orvo::UiImage* backdrop = back.Get(); backdrop && own)
+                        backdrop->SetColor(own->color());
+                });
+        if (Orvo::UiToggle* t = toggleFireworkEffect.Get())
+            t->onValueChanged.Add([this](bool on) {
+                if (Skin::CustomizationZubboPreview* p = preview.Get())
+                    p->ShouldShowFirework = on;
+            });
+        if (Orvo::UiToggle* t = toggleMistEffect.Get())
+            t->onValueChanged.Add([this](bool on) {
+                if (Skin::CustomizationZubboPreview* p = preview.Get())
+                    p->ShouldShowMist = on;
+            });
+    }
+    if (Skin::CustomizationZubboPreview* p = preview.Get()) {
+        Orvo::Camera* camera = Orvo::Camera::main();
+        const Orvo::Vector3 from = camera ? camera->transform().position() : Orvo::Vector3{};
+        const Orvo::Vector3 at =
+            previewPosition ? previewPosition->transform().position() : transform().position();
+        p->Show(SkinType::Classic, from, at);
+    }
+    sceneObject().SetActive(true);
+}
+
+void ZubboAnimationScreen::Close() {
+    sceneObject().SetActive(false);
+    if (Skin::CustomizationZubboPreview* p = preview.Get())
+        p->Hide();
+}
+
+void RegisterZubboAnimationScreenTypes() {
+    Orvo::TypeRegistry::Global()
+        .Register<ZubboAnimationScreen>("ZubboAnimationScreen")
+        .Field("back", &ZubboAnimationScreen::back)
+        .Field("closeButton", &ZubboAnimationScreen::closeButton)
+        .Field("picker", &ZubboAnimationScreen::picker)
+        .Field("protoformSkinButton", &ZubboAnimationScreen::protoformSkinButton)
+        .Field("skinButtonParent", &ZubboAnimationScreen::skinButtonParent)
+        .Field("previewPosition", &ZubboAnimationScreen::previewPosition)
+        .Field("preview", &ZubboAnimationScreen::preview)
+        .Field("toggleFireworkEffect", &ZubboAnimationScreen::toggleFireworkEffect)
+        .Field("toggleMistEffect", &ZubboAnimationScreen::toggleMistEffect);
+}
+
+} // namespace Tumblix

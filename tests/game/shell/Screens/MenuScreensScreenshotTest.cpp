@@ -1,0 +1,190 @@
+#include "engine/platform/Window.h"
+#include "engine/render/GLRenderDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/LevelsRepository/LevelsContainer.h"
+#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/shell/Player/Player.h"
+#include "game/shell/Screens/SkinsScreen.h"
+#include "game/shell/Screens/UiLevelSelection.h"
+#include "game/shell/Skins/Skins.h"
+#include "tests/game/shell/Screens/ScreensFixture.h"
+#include "tests/support/ShotFrame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using Tumblix::GameMode;
+using Tumblix::UiLevelSelection;
+using Tumblix::Skin::SkinsScreen;
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Screen pixels of an element (lower-left origin); the screen's canvas fills the camera's view.
+Box PixelBox(Orvo::Transform& root, Orvo::Transform* element) {
+    EXPECT_NE(element, nullptr);
+    if (!element)
+        return {};
+    Orvo::Rect canvas = root.GetComponent<Orvo::UiRect>()->rect();
+    auto corners = element->GetComponent<Orvo::UiRect>()->GetWorldCorners();
+    Orvo::Vector3 a = root.InverseTransformPoint(corners[0]), b = root.InverseTransformPoint(corners[2]);
+    const float sx = Orvo::Screen::width() / canvas.width, sy = Orvo::Screen::height() / canvas.height;
+    return {(a.x - canvas.x) * sx, (a.y - canvas.y) * sy, (b.x - a.x) * sx, (b.y - a.y) * sy};
+}
+
+// The level selection of 25 classic levels, two of them won, and the skins screen, in the shipped content
+// (copied, with the level catalogue added).
+struct MenuScreensScene : Tumblix::Testing::ScreensFixture {
+    TestSupport::TempDir content{"menu_screens_shot"};
+    MenuScreensScene() {
+        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
+        Tumblix::Level::RegisterLevelTypes();
+        std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", content.path(),
+                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path headers = content.path() / "LevelsRepository" / "Headers";
+        std::filesystem::create_directories(headers);
+        for (int i = 0; i < 25; ++i)
+            std::ofstream(headers / ("c" + std::to_string(i) + ".json"))
+                << R"({"title": "C", "mode": 1, "order": )" << i << R"(, "hasGem": )"
+                << (i == 4 ? "true" : "false") << "}";
+        Orvo::Resources::SetContentRoot(content.path());
+        Tumblix::LevelsRepository::LevelsContainer::LoadData();
+        Tumblix::Skins::InitLocalData();
+        Tumblix::Player::CompleteLevel(GameMode::Classic, 0, 3);
+        Tumblix::Player::CompleteLevel(GameMode::Classic, 1, 2);
+    }
+    ~MenuScreensScene() override {
+        UiLevelSelection::Protoform.DestroyInstance();
+        SkinsScreen::Protoform.DestroyInstance();
+        Orvo::Resources::SetContentRoot(previousRoot);
+        Tumblix::LevelsRepository::LevelsContainer::LoadData();
+    }
+    Orvo::Transform& Open(const std::string& which) {
+        if (which == "skins") {
+            SkinsScreen* s = SkinsScreen::Protoform.Instance();
+            EXPECT_NE(s, nullptr);
+            s->Show([](std::any) {});
+            return s->transform();
+        }
+        UiLevelSelection* s = UiLevelSelection::Protoform.Instance();
+        EXPECT_NE(s, nullptr);
+        s->Show(
+            GameMode::Classic, [](std::any) {}, [](GameMode, int) {});
+        return s->transform();
+    }
+};
+
+} // namespace
+
+// Run by the test below inside a virtual X server: one screen in a real window, its frame saved.
+struct MenuScreensScreenshotScene : MenuScreensScene {};
+
+TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
+    const char* out = std::getenv("TUMBLIX_MENU_SCREENS_SCREENSHOT");
+    const char* which = std::getenv("TUMBLIX_MENU_SCREENS_WHICH");
+    if (!out || !which)
+        GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
+    std::string error;
+    std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Menu screens", 1280, 720, error);
+    ASSERT_NE(window, nullptr) << error;
+    std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
+    ASSERT_NE(device, nullptr) << error;
+    Orvo::RenderSystem renderer(std::move(device));
+    Orvo::SceneRenderer scene(renderer);
+    Orvo::UiSystem ui(renderer, input);
+    TestSupport::ShotFrame shot(*window, renderer, out, 100);
+    engine.AddFrameSystem(shot);
+    engine.AddFrameSystem(scene);
+    engine.AddFrameSystem(ui);
+    Open(which);
+    Step(0.05, 102);
+    EXPECT_TRUE(shot.saved);
+    engine.RemoveFrameSystem(ui);
+    engine.RemoveFrameSystem(scene);
+    engine.RemoveFrameSystem(shot);
+}
+
+struct MenuScreensScreenshotTest : MenuScreensScene {
+    Orvo::RenderSystem renderer{std::make_unique<Orvo::NullRenderDevice>()};
+    Orvo::UiSystem ui{renderer, input};
+    MenuScreensScreenshotTest() { engine.AddFrameSystem(ui); }
+    ~MenuScreensScreenshotTest() override { engine.RemoveFrameSystem(ui); }
+
+    Orvo::Image Shot(const std::string& which) {
+        std::filesystem::path png =
+            std::filesystem::temp_directory_path() /
+            ("tumblix_menu_screens_" + which + "_" + std::to_string(::getpid()) + ".png");
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string command =
+            "TUMBLIX_MENU_SCREENS_SCREENSHOT=" + png.string() + " TUMBLIX_MENU_SCREENS_WHICH=" + which +
+            " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " +
+            self + " --gtest_filter=MenuScreensScreenshotScene.* >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        Orvo::Image image;
+        std::string error;
+        EXPECT_TRUE(Orvo::LoadPng(png.string(), image, error)) << error;
+        if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
+            std::filesystem::remove(png);
+        return image;
+    }
+};
+
+// Laid out here headless; drawn by the real backend in a window, the level buttons and their numbers must be
+// where that layout put them.
+TEST_F(MenuScreensScreenshotTest, LevelButtonsDrawWhereTheLayoutPutsThem) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    Orvo::Transform& root = Open("levels");
+    Step(0.05, 42);
+    UiLevelSelection& screen = *UiLevelSelection::Protoform.Instance();
+    Tumblix::LevelsGrid* page = nullptr;
+    for (const auto& g : screen.grids)
+        if (g->Index == 0)
+            page = g.Get();
+    ASSERT_NE(page, nullptr);
+    const Box won = PixelBox(root, &page->buttons[0]->transform());
+    const Box next = PixelBox(root, &page->buttons[2]->transform());
+    const Box locked = PixelBox(root, &page->buttons[3]->transform());
+    const Box title = PixelBox(root, root.Find("Safe/Title"));
+    for (const Box& b : {won, next, locked}) {
+        EXPECT_GT(b.x, 0.0f);
+        EXPECT_LT(b.x + b.w, 1280.0f);
+        EXPECT_LT(b.y + b.h, title.y) << "the pages lie below the title";
+    }
+
+    Orvo::Image image = Shot("levels");
+    ASSERT_EQ(image.width, 1280);
+    auto pixel = [&](float x, float y) {
+        return image.GetPixel(std::clamp(static_cast<int>(x), 0, 1279),
+                              std::clamp(static_cast<int>(y), 0, 719));
+    };
+    auto count = [&](const Box& b, auto&& match) {
+        int n = 0;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.h); ++y)
+            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.w); ++x)
+                n += match(pixel(static_cast<float>(x), static_cast<float>(y)));
+        return n;
+    };
+    auto white = [](Orvo::Color32 c) { return c.r > 235 && c.g > 235 && c.b > 235; };
+    auto green = [](Orvo::Color32 c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 40; };
+    auto blue = [](Orvo::Color32 c) { return c.b > 200 && c.b > c.r + 80; };
+    const int area = static_cast<int>(won.w * won.h);
+    EXPECT_GT(count(next, green), area / 3) << "the level to play next is green";
+    EXPECT_GT(count(won, blue), area / 4) << "a won level is blue";
+    EXPECT_LT(count(locked, green) + count(locked, blue), area / 10) << "a locked level is grey";
+    EXPECT_GT(count(won, white), 150) << "the level's number";
+    EXPECT_LT(count(won, white), area / 2) << "the number is letters, not a filled box";
+    EXPECT_GT(count(title, white), 1000) << "the title";
+}
