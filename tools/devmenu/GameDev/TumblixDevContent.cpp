@@ -11,6 +11,7 @@
 #include "game/shell/Rules/DailyRewards.h"
 #include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
+#include "game/shell/Screens/ZubboAnimationScreen.h"
 #include "game/shell/Skins/Skins.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
 
@@ -44,8 +45,10 @@ void UnlockDailyReward() {
     DailyRewards::UnlockNextReward();
 }
 
-// The hero animation screen is not part of this build yet.
-void ShowHeroAnimation() {}
+void ShowHeroAnimation() {
+    if (ZubboAnimationScreen* screen = ZubboAnimationScreen::Protoform.Instance())
+        screen->Show();
+}
 
 } // namespace
 

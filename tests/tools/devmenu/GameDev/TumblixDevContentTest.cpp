@@ -14,6 +14,7 @@
 #include "game/shell/Screens/MenuScreens.h"
 #include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
+#include "game/shell/Screens/ZubboAnimationScreen.h"
 #include "game/shell/Skins/Skins.h"
 #include "tests/tools/devmenu/GameDev/GameDevFixture.h"
 #include "tools/devmenu/UaMenu/WidgetViews.h"
@@ -177,7 +178,7 @@ TEST_F(TumblixDevContentTest, SpeedInputsOverrideTheTimeScalesAndTheInterstitial
     EXPECT_TRUE(AdLimiter::IsEnabled());
 }
 
-TEST_F(TumblixDevContentTest, UnlocksOpenEveryModeLevelSkinAndTheNextDailyReward) {
+TEST_F(TumblixDevContentTest, UnlocksOpenEveryModeLevelSkinAndTheNextDailyRewardAndTheHeroScreenShows) {
     UiMainMenu* menu = UiMainMenu::Protoform.Instance();
     ASSERT_NE(menu, nullptr);
     menu->Show(nullptr);
@@ -214,6 +215,12 @@ TEST_F(TumblixDevContentTest, UnlocksOpenEveryModeLevelSkinAndTheNextDailyReward
     Deliver();
     EXPECT_EQ(lockedButtons(), 0);
     UiLevelSelection::Protoform.DestroyInstance();
+
+    Press("Zubbo Animation");
+    ZubboAnimationScreen* hero = ZubboAnimationScreen::Protoform.Instance();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->sceneObject().activeSelf()) << "the hero animation screen is shown";
+    ZubboAnimationScreen::Protoform.DestroyInstance();
 
     Skins::InitLocalData();
     ASSERT_FALSE(Skins::SkinTypes.empty());
