@@ -45,7 +45,7 @@ void PhysicsSettingInput::Initialize(const std::string& name) {
         l->SetText(name);
     IsOverrided = false;
     if (Orvo::UiToggle* t = overrideToggle.Get())
-        t->SetIsOnWithoutNotify(false);
+        t->SetIsOn(false);
 }
 
 void PhysicsSettingInput::SetDefaultValue(float newDefaultValue) {

@@ -41,9 +41,10 @@ TEST_F(PhysicsSettingInputTest, DefaultsFollowUntilOverriddenAndABadTextRestores
     EXPECT_EQ(input->text(), "9.5");
     EXPECT_EQ(row->defaultValueLabel->text(), "9.5");
 
+    const int changesBefore = overrideChanges;
     toggle->SetIsOn(true);
     EXPECT_TRUE(row->IsOverrided);
-    EXPECT_EQ(overrideChanges, 1);
+    EXPECT_EQ(overrideChanges, changesBefore + 1);
     input->onEndEdit.Invoke("12.25");
     EXPECT_FLOAT_EQ(row->CurrentValue, 12.25f);
     EXPECT_EQ(valueChanges, 1);
@@ -55,6 +56,13 @@ TEST_F(PhysicsSettingInputTest, DefaultsFollowUntilOverriddenAndABadTextRestores
     input->onEndEdit.Invoke("fast");
     EXPECT_EQ(input->text(), "12.25");
     EXPECT_EQ(valueChanges, 1);
+
+    // Initialising again starts the row over without its override.
+    row->Initialize("Drag");
+    EXPECT_FALSE(row->IsOverrided);
+    EXPECT_FALSE(toggle->isOn());
+    row->SetDefaultValue(0.5f);
+    EXPECT_FLOAT_EQ(row->CurrentValue, 0.5f);
 }
 
 TEST_F(PhysicsSettingInputTest, DebugOnlyObjectsAreHiddenAsSoonAsTheyExist) {
