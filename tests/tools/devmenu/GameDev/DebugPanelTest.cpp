@@ -4,11 +4,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
-#include "game/level/LevelTypes.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
 #include "game/play/Hud/UiLevel.h"
-#include "game/play/PlayTypes.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/devmenu/GameDev/GameDevFixture.h"
 
@@ -98,8 +96,6 @@ TEST_F(DebugPanelTest, ButtonsAskForThePreviousAndNextLevel) {
 }
 
 TEST_F(DebugPanelTest, FpsSwitchHidesTheRateAloneAndHudSwitchHidesTheLevelHudAndThePanelForGood) {
-    Level::RegisterLevelTypes();
-    RegisterPlayTypes();
     UiLevel* hud = UiLevel::Protoform.Instance();
     ASSERT_NE(hud, nullptr);
     hud->Show(nullptr);

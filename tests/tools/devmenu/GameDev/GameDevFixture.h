@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/platform/ApplicationQuit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiTextField.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "tests/game/shell/Popups/PopupsFixture.h"
 #include "tools/devmenu/DevMenu/DevMenuManager.h"
@@ -23,6 +27,11 @@ struct GameDevFixture : PopupsFixture {
     int quitRequests = 0;
 
     GameDevFixture() {
+        // Every type the shipped screens are made of, as the game registers them.
+        Orvo::RegisterPhysicsTypes();
+        PhysicalSystem::RegisterPhysicalSystemTypes();
+        Level::RegisterLevelTypes();
+        RegisterPlayTypes();
         GameDev::RegisterGameDevTypes();
         Orvo::ApplicationQuit::SetHandler([this] { ++quitRequests; });
         Orvo::Time::SetTimeScale(1.0f);

@@ -3,7 +3,6 @@
 #include "tools/devmenu/GameDev/UiShowcase.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
 #include "game/runtime/Units/ShownUnits.h"
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
@@ -57,49 +56,42 @@ TEST_F(UiShowcaseTest, EveryButtonOpensItsScreenOnceAndTheScreenCloses) {
     struct Row {
         const char* text;
         std::type_index type;
-        std::string templatePath;
     };
     const Row rows[] = {
-        {"Lucky Spin Screen", typeid(LuckySpinScreen), LuckySpinScreen::Protoform.path},
-        {"Skins Screen", typeid(Skin::SkinsScreen), Skin::SkinsScreen::Protoform.path},
-        {"Ui Main Menu", typeid(UiMainMenu), UiMainMenu::Protoform.path},
-        {"Ui Main Menu (Unlock Ricochet)", typeid(UiMainMenu), UiMainMenu::Protoform.path},
-        {"Ui Settings", typeid(UiSettings), UiSettings::Protoform.path},
-        {"Ui Level Selection", typeid(UiLevelSelection), UiLevelSelection::Protoform.path},
-        {"Ui Calendar", typeid(UiCalendar), UiCalendar::Protoform.path},
-        {"Ui Daily Reward (Gems)", typeid(UiDailyReward), UiDailyReward::Protoform.path},
-        {"Ui Daily Reward (Skin)", typeid(UiDailyReward), UiDailyReward::Protoform.path},
-        {"Skin Reward Popup", typeid(SkinRewardPopup), SkinRewardPopup::Protoform.path},
-        {"Super Zubbo Popup", typeid(SuperZubboPopup), SuperZubboPopup::Protoform.path},
-        {"Ui Gems Reward", typeid(UiGemsReward), UiGemsReward::Protoform.path},
-        {"No Internet Popup", typeid(UiInfo), UiInfo::Protoform.path},
-        {"No ads Popup", typeid(UiInfo), UiInfo::Protoform.path},
-        {"Something Went Wrong Popup", typeid(UiInfo), UiInfo::Protoform.path},
-        {"Ui Level Complete", typeid(UiLevelComplete), UiLevelComplete::Protoform.path},
-        {"Ui Level Complete (Last Level)", typeid(UiLevelComplete), UiLevelComplete::Protoform.path},
-        {"Ui Level Failed", typeid(UiLevelFailed), UiLevelFailed::Protoform.path},
-        {"Ui New Mode (Ricochet)", typeid(UiNewMode), UiNewMode::Protoform.path},
-        {"Ui New Mode (Multi Cannons)", typeid(UiNewMode), UiNewMode::Protoform.path},
-        {"Ui Pause", typeid(UiPause), UiPause::Protoform.path},
-        {"Ui Pause (Without replay button For Bonus Level)", typeid(UiPause), UiPause::Protoform.path},
-        {"Rate Us Popup", typeid(RateUsPopup), RateUsPopup::Protoform.path},
-        {"Bonus Level Completed Popup", typeid(BonusLevelCompletedPopup),
-         BonusLevelCompletedPopup::Protoform.path},
-        {"Free Skin Popup", typeid(FreeSkinPopup), FreeSkinPopup::Protoform.path},
+        {"Lucky Spin Screen", typeid(LuckySpinScreen)},
+        {"Skins Screen", typeid(Skin::SkinsScreen)},
+        {"Ui Main Menu", typeid(UiMainMenu)},
+        {"Ui Main Menu (Unlock Ricochet)", typeid(UiMainMenu)},
+        {"Ui Settings", typeid(UiSettings)},
+        {"Ui Level Selection", typeid(UiLevelSelection)},
+        {"Ui Calendar", typeid(UiCalendar)},
+        {"Ui Daily Reward (Gems)", typeid(UiDailyReward)},
+        {"Ui Daily Reward (Skin)", typeid(UiDailyReward)},
+        {"Skin Reward Popup", typeid(SkinRewardPopup)},
+        {"Super Zubbo Popup", typeid(SuperZubboPopup)},
+        {"Ui Gems Reward", typeid(UiGemsReward)},
+        {"No Internet Popup", typeid(UiInfo)},
+        {"No ads Popup", typeid(UiInfo)},
+        {"Something Went Wrong Popup", typeid(UiInfo)},
+        {"Ui Level Complete", typeid(UiLevelComplete)},
+        {"Ui Level Complete (Last Level)", typeid(UiLevelComplete)},
+        {"Ui Level Failed", typeid(UiLevelFailed)},
+        {"Ui New Mode (Ricochet)", typeid(UiNewMode)},
+        {"Ui New Mode (Multi Cannons)", typeid(UiNewMode)},
+        {"Ui Pause", typeid(UiPause)},
+        {"Ui Pause (Without replay button For Bonus Level)", typeid(UiPause)},
+        {"Rate Us Popup", typeid(RateUsPopup)},
+        {"Bonus Level Completed Popup", typeid(BonusLevelCompletedPopup)},
+        {"Free Skin Popup", typeid(FreeSkinPopup)},
     };
     ASSERT_EQ(showcase->Buttons().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto& [text, type, templatePath] = rows[i];
+        const auto& [text, type] = rows[i];
         ShowButton& button = *showcase->Buttons()[i];
         ASSERT_EQ(button.label->text(), text) << i;
         button.button->onClick.Invoke();
         Step(0.02, 5);
         std::vector<Orvo::Behaviour*> shown = Shown();
-        if (!Orvo::Template::Load(templatePath)) {
-            // A screen whose template is not authored yet: its button shows nothing and breaks nothing.
-            EXPECT_TRUE(shown.empty()) << text;
-            continue;
-        }
         ASSERT_EQ(shown.size(), 1u) << text;
         EXPECT_EQ(std::type_index(typeid(*shown[0])), type) << text;
         EXPECT_TRUE(shown[0]->sceneObject().activeSelf()) << text;
