@@ -44,7 +44,8 @@
 
 namespace {
 
-constexpr double FrameDt = 1.0 / 60.0;
+// Frames of one physics step each, as the executable's autoplay runs them.
+constexpr double FrameDt = 0.02;
 
 void StartOnce() {
     static bool started = false;
@@ -134,6 +135,11 @@ void AutoplayLevel(benchmark::State& state, bool search) {
     for (auto _ : state) {
         LevelRun& run = LevelRun::Get();
         run.Restart();
+        if (!run.WaitForShooting()) {
+            state.SkipWithError("the level scene did not start");
+            break;
+        }
+        // Measured from the first shot allowed: the level's loading is not play.
         Tumblix::Autoplayer player(600.0, search);
         const auto start = std::chrono::steady_clock::now();
         while (true) {
