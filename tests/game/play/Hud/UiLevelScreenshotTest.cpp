@@ -12,12 +12,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/PlayTypes.h"
 #include "game/runtime/Events/GlobalEvent.h"
@@ -142,10 +144,19 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
             Core::NotifierEvents::Update();
         };
         ASSERT_NE(StageHudOverLevel(camera, step), nullptr);
+        // Authors can look at the last chance's shots on their way:
+        // TUMBLIX_HUD_SHOW=UiLastChanceProjectilesAdding (saved while the second of three icons flies).
+        const char* other = std::getenv("TUMBLIX_HUD_SHOW");
+        if (other && std::string(other) == "UiLastChanceProjectilesAdding") {
+            Time::SetTimeScale(0.0f);
+            Tumblix::UiLastChanceProjectilesAdding::Protoform.Instance()->Show(nullptr, nullptr, 3);
+        }
         while (!shot.saved && shot.frames < 100)
             step();
         EXPECT_TRUE(shot.saved);
         UiLevel::Protoform.DestroyInstance();
+        Tumblix::UiLastChanceProjectilesAdding::Protoform.DestroyInstance();
+        Time::SetTimeScale(1.0f);
         engine.RunFrame();
         Core::Scheduler::ResetForTests();
         engine.RemoveFrameSystem(ui);
