@@ -5,6 +5,7 @@
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
@@ -28,10 +29,13 @@
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/Autoplay/Autoplayer.h"
+#include "game/play/PlayTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 #include "tools/devmenu/DevMenu/DevMenuBootstrap.h"
@@ -106,6 +110,7 @@ void StartRuntime() {
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
+    Tumblix::RegisterPlayTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
@@ -115,6 +120,31 @@ void StartRuntime() {
     Core::InputTouch::Init();
     Tumblix::Level::Aiming::Init();
     Tumblix::StartShellRules();
+}
+
+GameMode ModeNamed(const std::string& name) {
+    if (name == "MultiCannon")
+        return GameMode::MultiCannon;
+    if (name == "Ricochet")
+        return GameMode::Ricochet;
+    if (name == "BonusBig")
+        return GameMode::BonusBig;
+    if (name == "BonusMedium")
+        return GameMode::BonusMedium;
+    return GameMode::Classic;
+}
+
+constexpr const char* LevelScenePath = "Scenes/Level";
+
+// The first scene after the boot scene: the level scene with the asked level (the first Classic level by
+// default, as a first launch plays it).
+void StartLevelScene(Orvo::Engine& engine, const AppOptions& options) {
+    // The boot scene only shows the engine is up; it goes so the level's camera is the main one.
+    if (Orvo::Scene* boot = engine.FindScene(BootScenePath))
+        engine.UnloadScene(*boot);
+    const GameMode mode = options.levelMode.empty() ? GameMode::Classic : ModeNamed(options.levelMode);
+    Core::SwitcherScenes::SwitchScene(Core::LinkScene{LevelScenePath},
+                                      std::make_shared<LevelTransferData>(mode, options.levelIndex));
 }
 
 } // namespace
@@ -182,14 +212,32 @@ int RunGame(const AppOptions& options) {
             // The first-generation developer menu, also development builds only; TUMBLIX_OPEN_DEV_MENU=1
             // opens it.
             Modules::DevMenu::InstallDevMenu(nullptr, std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
+            StartLevelScene(engine, options);
         }
 
+        // Errors logged while the level loads name its broken files; autoplay reports them on failure.
+        std::vector<std::string> errors;
+        Orvo::Log::Sink previousSink;
+        bool sinkSet = false;
+        std::unique_ptr<Autoplayer> autoplayer;
+        if (options.autoplay && status == 0) {
+            autoplayer = std::make_unique<Autoplayer>();
+            sinkSet = true;
+            previousSink = Orvo::Log::SetSink([&errors](Orvo::LogLevel level, std::string_view message) {
+                if (level == Orvo::LogLevel::Error)
+                    errors.emplace_back(message);
+            });
+        }
         while (status == 0 && (!options.frames || frames < *options.frames)) {
             engine.RunFrame();
             ++frames;
+            if (autoplayer && autoplayer->Tick())
+                break;
             if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
                 break;
         }
+        if (sinkSet)
+            Orvo::Log::SetSink(previousSink);
         if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
@@ -203,6 +251,21 @@ int RunGame(const AppOptions& options) {
         if (options.headless)
             std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
                         frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
+        if (autoplayer && status == 0) {
+            const Autoplayer::Result& played = autoplayer->GetResult();
+            if (played.outcome == Autoplayer::Outcome::Error ||
+                played.outcome == Autoplayer::Outcome::Playing) {
+                std::fprintf(stderr, "tumblix: the level cannot be played: %s\n",
+                             played.error.empty() ? "it did not end" : played.error.c_str());
+                for (const std::string& e : errors)
+                    std::fprintf(stderr, "tumblix: %s\n", e.c_str());
+                status = played.outcome == Autoplayer::Outcome::Error ? 2 : 1;
+            } else {
+                status = autoplayer->ExitCode();
+            }
+            std::printf("%s\n", autoplayer->ResultLine().c_str());
+            std::fflush(stdout);
+        }
     }
     Orvo::Prefs::Save();
     Orvo::Prefs::Close();
