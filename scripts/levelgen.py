@@ -221,15 +221,17 @@ def classic_levels():
     lv.gem(4, 6)
     levels.append(lv)
 
-    # 9: the crate sits in a cage; the button on its roof opens it.
+    # 9: the crate sits in a cage; either button, on its roof or at its door, opens it.
     lv = Level(1, "Classic_10", "Locked up", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
-    button = lv.add(BUTTON, 7, CAGE_HEIGHT, settings={"messageType": DEACTIVATE, "linkColor": YELLOW})
+    roof = lv.add(BUTTON, 7, CAGE_HEIGHT, settings={"messageType": DEACTIVATE, "linkColor": YELLOW})
+    door = lv.add(BUTTON, 4.8, 0, settings={"messageType": DEACTIVATE, "linkColor": YELLOW})
     cage = lv.add(CAGE, 7, 0)
     crate = lv.target(7, 0)
     lv.link(cage, crate)
-    lv.link(button, cage)
+    lv.link(roof, cage)
+    lv.link(door, cage)
     levels.append(lv)
 
     # 10: the crate rides a moving plank.
@@ -243,12 +245,12 @@ def classic_levels():
     lv.target(9, 0)
     levels.append(lv)
 
-    # 11: two crates between two walls; the portal in front of the cannon opens over them.
+    # 11: two crates between two walls; the portal over the cannon opens over them.
     lv = Level(1, "Classic_12", "Through the looking glass", 4, 2, 1)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
-    entry = lv.add(PORTAL, -1, 4, settings={"linkColor": PURPLE})
-    exit_ = lv.add(PORTAL, 5, 7, settings={"linkColor": PURPLE})
+    entry = lv.add(PORTAL, -5, 8, settings={"linkColor": PURPLE})
+    exit_ = lv.add(PORTAL, 7, 7, settings={"linkColor": PURPLE})
     lv.link(entry, exit_)
     lv.link(exit_, entry)
     lv.metal(3, 2, 90)
@@ -325,17 +327,19 @@ def multicannon_levels():
     lv.gem(2, 5)
     levels.append(lv)
 
-    # 4: a caged crate; the far cannon sees the button on the cage that frees it.
+    # 4: a caged crate; the far cannon sees the buttons that free it.
     lv = Level(2, "MultiCannon_05", "Jailbreak", 5, 4, 3)
     lv.floor(-20, 40)
     lv.cannon(-10, CANNON_REST, left, first=True)
     lv.metal(3, 2)
     lv.cannon(3, 2 + PLANK_HALF + CANNON_REST, (0, 28, -1.5, 10))
-    button = lv.add(BUTTON, 22, CAGE_HEIGHT, settings={"messageType": DEACTIVATE, "linkColor": RED})
+    roof = lv.add(BUTTON, 22, CAGE_HEIGHT, settings={"messageType": DEACTIVATE, "linkColor": RED})
+    door = lv.add(BUTTON, 19.8, 0, settings={"messageType": DEACTIVATE, "linkColor": RED})
     cage = lv.add(CAGE, 22, 0)
     crate = lv.target(22, 0)
     lv.link(cage, crate)
-    lv.link(button, cage)
+    lv.link(roof, cage)
+    lv.link(door, cage)
     lv.target(26, 0)
     levels.append(lv)
 
@@ -382,7 +386,6 @@ def ricochet_levels():
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
     lv.metal(0, 2, 90)
-    lv.metal(0, 6, 90)
     lv.target(7, 0)
     levels.append(lv)
 
@@ -397,7 +400,7 @@ def ricochet_levels():
     lv.gem(0, 9)
     levels.append(lv)
 
-    # 3: the crates sit in a sealed box; the portals reach into it.
+    # 3: the crates sit behind a wall; the portals reach over it.
     lv = Level(3, "Ricochet_04", "Wormhole", 4, 3, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
@@ -406,7 +409,6 @@ def ricochet_levels():
     lv.link(entry, exit_)
     lv.link(exit_, entry)
     lv.metal(4, 2, 90)
-    lv.metal(6, 6.4)
     lv.target(8, 0)
     lv.target(11, 0)
     levels.append(lv)
@@ -474,10 +476,10 @@ def bonus_levels():
     lv = Level(4, "BonusBig_03", "Bouncy castle", 6, 5, 4)
     lv.floor(-20, 20)
     lv.cannon(-10, CANNON_REST, first=True)
-    lv.add(TRAMPOLINE, -1, 0.3)
-    lv.add(TRAMPOLINE, 5, 0.3)
-    arc(lv, -8, 2, -1, 1, 6, 4)
-    arc(lv, -1, 1, 5, 1, 5, 4)
+    lv.add(TRAMPOLINE, -4, 0.3)
+    lv.add(TRAMPOLINE, 1, 0.3)
+    arc(lv, -8, 2, -4, 1, 6, 3)
+    arc(lv, -4, 1, 1, 1, 5, 4)
     lv.wood(9.4, 2, 90)
     lv.wood(12.6, 2, 90)
     lv.wood(11, 4 + PLANK_HALF)
