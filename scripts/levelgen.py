@@ -36,6 +36,7 @@ CANNON_REST = 0.8
 CRATE_REST = 0.45
 PLANK_HALF = 0.2
 CAGE_HEIGHT = 2.4
+CAGE_HALF_WIDTH = 1.2
 
 # How far an object reaches from its position, for framing.
 EXTENT = {METAL_PLANK: 2.0, WOODEN_PLANK: 2.0, DYNAMIC_PLANK: 2.0, WHEEL: 2.5, CAGE: 2.4, PORTAL: 1.3,
@@ -126,6 +127,22 @@ def camera_for(x0, x1, y0, y1):
     half_height = max((x1 - x0) / 2 / ASPECT, (y1 - y0) / 2) + 1.0
     # The bottom of the view stays just under the box: room to spare goes to the sky, where the arcs fly.
     return vec((x0 + x1) / 2, y0 - 0.5 + half_height, -half_height / HALF_FOV_TAN)
+
+
+def caged_crate(lv, x, color):
+    """A crate in a cage at the left end of a shelf centred on x; a button on the cage's roof and one on the
+    ground below the shelf's end, where a figure that hits the cage falls, open it."""
+    shelf = 2.8
+    lv.metal(x, shelf)
+    cage_x = x - 2 + CAGE_HALF_WIDTH
+    cage = lv.add(CAGE, cage_x, shelf + PLANK_HALF)
+    crate = lv.target(cage_x, shelf + PLANK_HALF)
+    below = lv.add(BUTTON, x - 2.5, 0, settings={"messageType": DEACTIVATE, "linkColor": color})
+    roof = lv.add(BUTTON, cage_x, shelf + PLANK_HALF + CAGE_HEIGHT,
+                  settings={"messageType": DEACTIVATE, "linkColor": color})
+    lv.link(cage, crate)
+    lv.link(below, cage)
+    lv.link(roof, cage)
 
 
 # Classic ---------------------------------------------------------------------------------------------------
@@ -221,17 +238,11 @@ def classic_levels():
     lv.gem(4, 6)
     levels.append(lv)
 
-    # 9: the crate sits in a cage; either button, on its roof or at its door, opens it.
+    # 9: the crate sits in a cage on a shelf; either button, on the cage's roof or below the shelf, opens it.
     lv = Level(1, "Classic_10", "Locked up", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
-    roof = lv.add(BUTTON, 7, CAGE_HEIGHT, settings={"messageType": DEACTIVATE, "linkColor": YELLOW})
-    door = lv.add(BUTTON, 4.8, 0, settings={"messageType": DEACTIVATE, "linkColor": YELLOW})
-    cage = lv.add(CAGE, 7, 0)
-    crate = lv.target(7, 0)
-    lv.link(cage, crate)
-    lv.link(roof, cage)
-    lv.link(door, cage)
+    caged_crate(lv, 7, YELLOW)
     levels.append(lv)
 
     # 10: the crate rides a moving plank.
@@ -289,14 +300,14 @@ def multicannon_levels():
     lv.target(20, 0)
     levels.append(lv)
 
-    # 1: the second cannon faces back to the left, over the wall.
+    # 1: the second cannon faces back to the left, where a dynamite stick sits between the crates.
     lv = Level(2, "MultiCannon_02", "About turn", 4, 3, 2)
     lv.floor(-30, 20)
-    lv.cannon(-4, CANNON_REST, (-12, 14, -1.5, 10), first=True)
+    lv.cannon(-4, CANNON_REST, (-20, 12, -1.5, 10), first=True)
     lv.metal(9, 3)
     lv.cannon(9, 3 + PLANK_HALF + CANNON_REST, (-20, 12, -1.5, 10), flipped=True)
-    lv.metal(-9, 2, 90)
     lv.target(-14, 0)
+    lv.add(DYNAMITE, -15.5, 0.5, settings={"radius": 4, "power": 25000})
     lv.target(-17, 0)
     levels.append(lv)
 
@@ -327,20 +338,14 @@ def multicannon_levels():
     lv.gem(2, 5)
     levels.append(lv)
 
-    # 4: a caged crate; the far cannon sees the buttons that free it.
-    lv = Level(2, "MultiCannon_05", "Jailbreak", 5, 4, 3)
+    # 4: a caged crate far off; the second cannon sees the buttons that free it.
+    lv = Level(2, "MultiCannon_05", "Jailbreak", 4, 3, 2)
     lv.floor(-20, 40)
     lv.cannon(-10, CANNON_REST, left, first=True)
     lv.metal(3, 2)
     lv.cannon(3, 2 + PLANK_HALF + CANNON_REST, (0, 28, -1.5, 10))
-    roof = lv.add(BUTTON, 22, CAGE_HEIGHT, settings={"messageType": DEACTIVATE, "linkColor": RED})
-    door = lv.add(BUTTON, 19.8, 0, settings={"messageType": DEACTIVATE, "linkColor": RED})
-    cage = lv.add(CAGE, 22, 0)
-    crate = lv.target(22, 0)
-    lv.link(cage, crate)
-    lv.link(roof, cage)
-    lv.link(door, cage)
-    lv.target(26, 0)
+    caged_crate(lv, 22, RED)
+    lv.gem(14, 6)
     levels.append(lv)
 
     # 5: wooden towers and a dynamite stick past the second cannon.
@@ -400,15 +405,14 @@ def ricochet_levels():
     lv.gem(0, 9)
     levels.append(lv)
 
-    # 3: the crates sit behind a wall; the portals reach over it.
+    # 3: two crates; the portals join the top left corner of the room to the top right.
     lv = Level(3, "Ricochet_04", "Wormhole", 4, 3, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
-    entry = lv.add(PORTAL, -3, 8, settings={"linkColor": YELLOW})
-    exit_ = lv.add(PORTAL, 8, 4, settings={"linkColor": YELLOW})
+    entry = lv.add(PORTAL, -4, 9, settings={"linkColor": YELLOW})
+    exit_ = lv.add(PORTAL, 9, 9, settings={"linkColor": YELLOW})
     lv.link(entry, exit_)
     lv.link(exit_, entry)
-    lv.metal(4, 2, 90)
     lv.target(8, 0)
     lv.target(11, 0)
     levels.append(lv)
