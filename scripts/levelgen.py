@@ -86,6 +86,10 @@ class Level:
     def wood(self, x, y, rot=0.0):
         return self.add(WOODEN_PLANK, x, y, rot)
 
+    def button(self, x, y, message, color):
+        # Not active: an active button sends its message as the level starts and cannot be pressed.
+        return self.add(BUTTON, x, y, settings={"messageType": message, "linkColor": color}, active=False)
+
     def gem(self, x, y):
         return self.add(GEM, x, y)
 
@@ -137,9 +141,8 @@ def caged_crate(lv, x, color):
     cage_x = x - 2 + CAGE_HALF_WIDTH
     cage = lv.add(CAGE, cage_x, shelf + PLANK_HALF)
     crate = lv.target(cage_x, shelf + PLANK_HALF)
-    below = lv.add(BUTTON, x - 2.5, 0, settings={"messageType": DEACTIVATE, "linkColor": color})
-    roof = lv.add(BUTTON, cage_x, shelf + PLANK_HALF + CAGE_HEIGHT,
-                  settings={"messageType": DEACTIVATE, "linkColor": color})
+    below = lv.button(x - 2.5, 0, DEACTIVATE, color)
+    roof = lv.button(cage_x, shelf + PLANK_HALF + CAGE_HEIGHT, DEACTIVATE, color)
     lv.link(cage, crate)
     lv.link(below, cage)
     lv.link(roof, cage)
@@ -431,7 +434,7 @@ def ricochet_levels():
     lv = Level(3, "Ricochet_06", "Lift", 5, 4, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
-    button = lv.add(BUTTON, 10, 0, settings={"messageType": ACTIVATE, "linkColor": GREEN})
+    button = lv.button(10, 0, ACTIVATE, GREEN)
     lift = lv.add(DYNAMIC_PLANK, 4, 10, active=False, settings={
         "cycleType": YOYO, "speed": 2.5, "path": [{"position": vec(4, 3), "rotation": vec(0, 0, 0)}]})
     crate = lv.target(4, 10 + PLANK_HALF)

@@ -10,6 +10,7 @@
 #include "game/level/Objects/Marker.h"
 #include "game/level/Objects/RestrictedTarget.h"
 #include "game/level/Objects/RicochetCannon.h"
+#include "game/level/Objects/Switching/SwitchingObjects.h"
 #include "game/level/Objects/Target.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
@@ -221,6 +222,19 @@ TEST_P(ShippedLevel, FollowsTheAuthoringRules) {
         EXPECT_GE(gems, 4) << "a bonus level is about its gems";
     }
 
+    // Every target is shown by the camera of at least one cannon.
+    for (int i = 0; i < count; ++i) {
+        const auto& record = records[static_cast<size_t>(i)];
+        if (!IsTarget(record.index))
+            continue;
+        bool shown = std::any_of(cameras.begin(), cameras.end(), [&](Orvo::Vector3 camera) {
+            Orvo::Vector2 half = HalfView(camera);
+            return std::abs(record.position.x - camera.x) < half.x - 0.5f &&
+                   std::abs(record.position.y - camera.y) < half.y - 0.5f;
+        });
+        EXPECT_TRUE(shown) << "no camera shows the target of record " << i;
+    }
+
     // Targets start inside the game zone (and, in the open modes, above its floor).
     Orvo::Rect zone = GameZone(header->mode, cameras);
     for (int i = 0; i < count; ++i) {
@@ -303,6 +317,15 @@ TEST_P(ShippedLevelAtRest, BuildsWithoutErrorsAndKeepsItsTargetsUntilTheFirstSho
     Step(0.02, 150); // three seconds of settling
 
     EXPECT_TRUE(lost.empty()) << lost.size() << " target(s) gone before the first shot";
+    // Nothing has been pressed: a button authored active sends its message as the level starts.
+    for (Level::LevelObject* object : objects) {
+        if (auto* button = dynamic_cast<Level::Objects::Button*>(object)) {
+            EXPECT_FALSE(button->IsActive()) << "a button at " << button->transform().position().x;
+        }
+        if (auto* cage = dynamic_cast<Level::Objects::Cage*>(object)) {
+            EXPECT_TRUE(cage->sceneObject().activeSelf()) << "a cage at " << cage->transform().position().x;
+        }
+    }
     for (auto [target, start] : standing) {
         EXPECT_TRUE(target->sceneObject().activeSelf());
         Orvo::Vector3 now = target->transform().position();
