@@ -249,7 +249,7 @@ def classic_levels():
     levels.append(lv)
 
     # 10: the crate rides a moving plank.
-    lv = Level(1, "Classic_11", "Moving shelf", 4, 2, 1)
+    lv = Level(1, "Classic_11", "Moving shelf", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     shelf = lv.add(DYNAMIC_PLANK, 4, 2, settings={
@@ -260,7 +260,7 @@ def classic_levels():
     levels.append(lv)
 
     # 11: two crates between two walls; the portal over the cannon opens over them.
-    lv = Level(1, "Classic_12", "Through the looking glass", 4, 2, 1)
+    lv = Level(1, "Classic_12", "Through the looking glass", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     entry = lv.add(PORTAL, -5, 8, settings={"linkColor": PURPLE})
@@ -274,7 +274,7 @@ def classic_levels():
     levels.append(lv)
 
     # 12: a crate on the edge over a pit, a tube at the bottom carries it off the world.
-    lv = Level(1, "Classic_13", "Over the edge", 4, 3, 1)
+    lv = Level(1, "Classic_13", "Over the edge", 5, 3, 2)
     lv.floor(-20, 6)
     lv.floor(12, 20)
     lv.cannon(-9, CANNON_REST, first=True)
@@ -421,7 +421,7 @@ def ricochet_levels():
     levels.append(lv)
 
     # 4: a wheel turns between the cannon and the crate.
-    lv = Level(3, "Ricochet_05", "Spinner", 4, 3, 1)
+    lv = Level(3, "Ricochet_05", "Spinner", 4, 3, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
     lv.add(WHEEL, 1, 5, settings={"rotationSpeed": 60})
