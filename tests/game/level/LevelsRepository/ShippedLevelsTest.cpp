@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -161,6 +162,15 @@ TEST_F(ShippedLevelsTest, EveryModeShipsItsLevelsInTheirOrder) {
         return r.index == MarkerIndex && Orvo::FromJsonText<MarkerSettings>(r.additionalInfo).type ==
                                              static_cast<int>(Level::Objects::MarkerType::Tutorial);
     })) << first->name;
+}
+
+// The levels are written by scripts/levelgen.py: a level edited by hand would be lost at its next run.
+TEST(ShippedLevelFiles, AreWhatTheGeneratorWrites) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed";
+    const std::string command =
+        "python3 " + (fs::path(TUMBLIX_SOURCE_DIR) / "scripts" / "levelgen.py").string() + " --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 TEST_F(ShippedLevelsTest, TheLevelsTogetherUseEveryObjectKindOfTheCatalogue) {
