@@ -254,6 +254,20 @@ TEST_P(ShippedLevel, FollowsTheAuthoringRules) {
         }
     }
 
+    // A tutorial forces its shots onto its object, and the finger shows the path to the marker: the marker
+    // must sit on the object, or the taught shot is refused.
+    auto tutorial = std::find_if(records.begin(), records.end(),
+                                 [](const auto& r) { return r.tutorialType != TutorialType::None; });
+    if (tutorial != records.end()) {
+        auto marker = std::find_if(records.begin(), records.end(), [](const auto& r) {
+            return r.index == MarkerIndex && Orvo::FromJsonText<MarkerSettings>(r.additionalInfo).type ==
+                                                 static_cast<int>(Level::Objects::MarkerType::Tutorial);
+        });
+        ASSERT_NE(marker, records.end()) << "a tutorial level needs its marker";
+        EXPECT_LT((marker->position - tutorial->position).Magnitude(), 0.5f);
+        EXPECT_TRUE(IsTarget(tutorial->index)) << "the tutorial ends when the hero touches its object";
+    }
+
     for (const auto& link : body->linkerData.links) {
         EXPECT_TRUE(link.mainObject >= 0 && link.mainObject < count) << "main object " << link.mainObject;
         EXPECT_FALSE(link.linkedObjects.empty()) << "main object " << link.mainObject;
