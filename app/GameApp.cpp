@@ -178,8 +178,9 @@ int RunGame(const AppOptions& options) {
     {
         Orvo::RenderSystem renderer(std::move(device));
         Orvo::Engine engine;
+        // As fast as the machine goes, a 60th of a second each; autoplay steps one physics step a frame.
         if (options.headless)
-            engine.SetFixedFrameDelta(1.0 / 60.0); // as fast as the machine goes, a 60th of a second each
+            engine.SetFixedFrameDelta(options.autoplay ? 0.02 : 1.0 / 60.0);
         Orvo::PhysicsSystem physics(engine);
         Orvo::Input input;
         std::unique_ptr<Orvo::SdlInputFeeder> feeder;

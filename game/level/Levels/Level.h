@@ -100,7 +100,7 @@ public:
     // What the scenes, the autoplayer and the tests read of the level in play.
     GameMode CurrentGameMode() const { return currentGameMode; }
     bool IsWon() const { return isWon; }
-    bool IsLosing() const { return static_cast<bool>(loseRoutine); }
+    bool IsLosing() const { return isLoseWaitRunning; }
     bool IsSwitchingCannon() const { return !cameraSwitchingRoutines.empty(); }
     bool IsAnyProjectileActive() const;
     Objects::CannonBase* CurrentCannon() const;
@@ -125,6 +125,7 @@ private:
     void Cannon_Shot(Objects::ICannonProjectile* projectile, Objects::CannonBase::Trajectory trajectory);
     void Cannon_OnCollisionWithProjectile(Objects::CannonBase* cannon, PhysicalSystem::PhysicalBody* body);
     void OnRunOutAnswer(int added);
+    void StopLoseWait();
     Orvo::Routine Lose();
     Orvo::Routine SwitchToCannon(Objects::CannonBase* newActiveCannon);
     Orvo::Routine SwitchCannonActivity(Objects::CannonBase* cannon, bool isActive);
@@ -135,6 +136,7 @@ private:
     CameraController* cameraController = nullptr;
     Orvo::RoutineHandle loseRoutine;
     Orvo::RoutineHandle autoFinishRoutine;
+    bool isLoseWaitRunning = false;
     int currentCannon = 0;
     std::vector<LevelObject*> levelObjects;
     std::vector<Objects::CannonBase*> cannons;

@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace Tumblix {
@@ -24,6 +23,8 @@ namespace {
 
 // Frames the level must stay quiet (nothing moving, the cannon waiting) before the next shot.
 constexpr int SettleFrames = 20;
+// Pixels within which a touch counts as one already tried.
+constexpr float AvoidRadius = 12.0f;
 
 float PathDistance(const Level::TrajectoryInfo& path, const std::vector<Level::Objects::Target*>& targets) {
     if (path.wasTargetHit)
@@ -57,7 +58,8 @@ void Autoplayer::OnFinish(Level::Level::FinishType type) {
     won = type == Level::Level::FinishType::Victory;
 }
 
-Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch) {
+Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
+                                      const std::vector<Orvo::Vector2>& avoid) {
     Level::Objects::CannonBase* cannon = level.CurrentCannon();
     Orvo::Camera* camera = level.Camera() ? level.Camera()->Camera() : nullptr;
     const auto& targets = level.ActiveTargets();
@@ -84,9 +86,17 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch) {
             candidates.push_back({w * gx / 20.0f, h * gy / 12.0f});
     Orvo::Vector2 best = candidates.front();
     float bestScore = std::numeric_limits<float>::max();
+    auto avoided = [&avoid](Orvo::Vector2 touch) {
+        for (const Orvo::Vector2& a : avoid)
+            if ((touch - a).Magnitude() < AvoidRadius)
+                return true;
+        return false;
+    };
     for (const Orvo::Vector2& touch : candidates) {
         if (!aiming)
             break;
+        if (avoided(touch))
+            continue;
         Level::CannonAiming::DragInfo info = aiming->Drag(touch);
         if (!info.canShoot)
             continue;
@@ -102,9 +112,6 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch) {
                 break;
         }
     }
-    if (std::getenv("TUMBLIX_AUTOPLAY_DEBUG"))
-        std::fprintf(stderr, "autoplay: %zu candidates, best (%.1f, %.1f) score %.2f\n", candidates.size(),
-                     best.x, best.y, bestScore);
     return best;
 }
 
@@ -162,7 +169,12 @@ bool Autoplayer::Tick() {
     if (settleFrames < SettleFrames)
         return false;
     settleFrames = 0;
-    const Orvo::Vector2 touch = ChooseTouch(*level, search);
+    // A shot that took no target is not repeated while the same targets stand.
+    if (level->ActiveTargets().size() != targetsAtLastShot)
+        tried.clear();
+    targetsAtLastShot = level->ActiveTargets().size();
+    const Orvo::Vector2 touch = ChooseTouch(*level, search, tried);
+    tried.push_back(touch);
     if (CannonInputBase* input = level->CannonInput()) {
         input->StartDrag(touch);
         input->Drag(touch);

@@ -39,7 +39,9 @@ public:
     int ExitCode() const;
 
     // The best touch for the cannon now, by the search (or the first target's screen point without it).
-    static Orvo::Vector2 ChooseTouch(Level::Level& level, bool search);
+    // Touches within a few pixels of one in `avoid` (shots that took no target) are passed over.
+    static Orvo::Vector2 ChooseTouch(Level::Level& level, bool search,
+                                     const std::vector<Orvo::Vector2>& avoid = {});
 
 private:
     void OnFinish(Level::Level::FinishType type);
@@ -53,6 +55,8 @@ private:
     bool finished = false;
     bool won = false;
     int settleFrames = 0;
+    std::vector<Orvo::Vector2> tried;
+    size_t targetsAtLastShot = 0;
     Level::Level::EventFinish::Action onFinish{[this](Level::Level::FinishType t) { OnFinish(t); }};
 };
 

@@ -107,10 +107,7 @@ void Level::Play(GameMode mode, int index, bool editorPlay) {
         Objects::CannonBase::EventShotEnd::Unsubscribe(onAutoShotEnd);
         Core::InputTouch::SetEnable(true);
     }
-    if (loseRoutine) {
-        StopRoutine(loseRoutine);
-        loseRoutine = {};
-    }
+    StopLoseWait();
     if (!built) {
         Modules::General::CustomDebug::LogError(loadError);
         return;
@@ -306,8 +303,11 @@ void Level::Cannon_Shot(Objects::ICannonProjectile* projectile, Objects::CannonB
         AllowShoot();
         return;
     }
-    if (!loseRoutine)
+    if (!isLoseWaitRunning) {
+        // Marked before the start: a wait with nothing moving ends inside StartRoutine.
+        isLoseWaitRunning = true;
         loseRoutine = StartRoutine(Lose());
+    }
     if (Objects::CannonBase* cannon = CurrentCannon())
         cannon->ForbidShoot();
 }
@@ -340,6 +340,7 @@ Orvo::Routine Level::Lose() {
         break;
     }
     loseRoutine = {};
+    isLoseWaitRunning = false;
     if (isWon)
         co_return;
     StopCameraSwitching();
@@ -385,13 +386,17 @@ void Level::Cannon_OnCollisionWithProjectile(Objects::CannonBase* cannon,
         ++returnedOrdinaryFigures;
     SetProjectilesCount(projectilesCount + 1);
     EventProjectileReturned::Register();
-    if (loseRoutine) {
-        StopRoutine(loseRoutine);
-        loseRoutine = {};
-    }
+    StopLoseWait();
     projectiles.erase(figure);
     Modules::General::Obsolete::ObjectPoolHelper::ReturnToPool(projectile->sceneObject());
     cameraSwitchingRoutines.push_back(StartRoutine(SwitchToCannon(cannon)));
+}
+
+void Level::StopLoseWait() {
+    if (isLoseWaitRunning && loseRoutine)
+        StopRoutine(loseRoutine);
+    loseRoutine = {};
+    isLoseWaitRunning = false;
 }
 
 bool Level::TakeReturnedOrdinaryFigure() {
@@ -587,7 +592,7 @@ Orvo::Routine Level::SuperZubboLevelFinish() {
     bool finishRaised = false;
     while (!finishNoted) {
         co_await Orvo::NextFrame{};
-        const bool settled = !isWon && !loseRoutine && !IsAnyProjectileActive();
+        const bool settled = !isWon && !isLoseWaitRunning && !IsAnyProjectileActive();
         stillTime = settled ? stillTime + Orvo::Time::deltaTime() : 0.0f;
         if (!finishRaised && stillTime >= RicochetModeLoseDelay) {
             finishRaised = true;

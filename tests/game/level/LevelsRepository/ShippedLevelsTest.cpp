@@ -10,6 +10,7 @@
 #include "game/level/Objects/Marker.h"
 #include "game/level/Objects/RestrictedTarget.h"
 #include "game/level/Objects/RicochetCannon.h"
+#include "game/level/Objects/Switching/SwitchingObjects.h"
 #include "game/level/Objects/Target.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -162,6 +164,15 @@ TEST_F(ShippedLevelsTest, EveryModeShipsItsLevelsInTheirOrder) {
     })) << first->name;
 }
 
+// The levels are written by scripts/levelgen.py: a level edited by hand would be lost at its next run.
+TEST(ShippedLevelFiles, AreWhatTheGeneratorWrites) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed";
+    const std::string command =
+        "python3 " + (fs::path(TUMBLIX_SOURCE_DIR) / "scripts" / "levelgen.py").string() + " --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 TEST_F(ShippedLevelsTest, TheLevelsTogetherUseEveryObjectKindOfTheCatalogue) {
     std::set<int> used;
     for (const std::string& name : ShippedLevelNames())
@@ -221,6 +232,19 @@ TEST_P(ShippedLevel, FollowsTheAuthoringRules) {
         EXPECT_GE(gems, 4) << "a bonus level is about its gems";
     }
 
+    // Every target is shown by the camera of at least one cannon.
+    for (int i = 0; i < count; ++i) {
+        const auto& record = records[static_cast<size_t>(i)];
+        if (!IsTarget(record.index))
+            continue;
+        bool shown = std::any_of(cameras.begin(), cameras.end(), [&](Orvo::Vector3 camera) {
+            Orvo::Vector2 half = HalfView(camera);
+            return std::abs(record.position.x - camera.x) < half.x - 0.5f &&
+                   std::abs(record.position.y - camera.y) < half.y - 0.5f;
+        });
+        EXPECT_TRUE(shown) << "no camera shows the target of record " << i;
+    }
+
     // Targets start inside the game zone (and, in the open modes, above its floor).
     Orvo::Rect zone = GameZone(header->mode, cameras);
     for (int i = 0; i < count; ++i) {
@@ -228,6 +252,20 @@ TEST_P(ShippedLevel, FollowsTheAuthoringRules) {
         if (IsTarget(record.index)) {
             EXPECT_TRUE(zone.Contains(Orvo::Vector2(record.position.x, record.position.y))) << "record " << i;
         }
+    }
+
+    // A tutorial forces its shots onto its object, and the finger shows the path to the marker: the marker
+    // must sit on the object, or the taught shot is refused.
+    auto tutorial = std::find_if(records.begin(), records.end(),
+                                 [](const auto& r) { return r.tutorialType != TutorialType::None; });
+    if (tutorial != records.end()) {
+        auto marker = std::find_if(records.begin(), records.end(), [](const auto& r) {
+            return r.index == MarkerIndex && Orvo::FromJsonText<MarkerSettings>(r.additionalInfo).type ==
+                                                 static_cast<int>(Level::Objects::MarkerType::Tutorial);
+        });
+        ASSERT_NE(marker, records.end()) << "a tutorial level needs its marker";
+        EXPECT_LT((marker->position - tutorial->position).Magnitude(), 0.5f);
+        EXPECT_TRUE(IsTarget(tutorial->index)) << "the tutorial ends when the hero touches its object";
     }
 
     for (const auto& link : body->linkerData.links) {
@@ -303,6 +341,15 @@ TEST_P(ShippedLevelAtRest, BuildsWithoutErrorsAndKeepsItsTargetsUntilTheFirstSho
     Step(0.02, 150); // three seconds of settling
 
     EXPECT_TRUE(lost.empty()) << lost.size() << " target(s) gone before the first shot";
+    // Nothing has been pressed: a button authored active sends its message as the level starts.
+    for (Level::LevelObject* object : objects) {
+        if (auto* button = dynamic_cast<Level::Objects::Button*>(object)) {
+            EXPECT_FALSE(button->IsActive()) << "a button at " << button->transform().position().x;
+        }
+        if (auto* cage = dynamic_cast<Level::Objects::Cage*>(object)) {
+            EXPECT_TRUE(cage->sceneObject().activeSelf()) << "a cage at " << cage->transform().position().x;
+        }
+    }
     for (auto [target, start] : standing) {
         EXPECT_TRUE(target->sceneObject().activeSelf());
         Orvo::Vector3 now = target->transform().position();
