@@ -189,7 +189,9 @@ Orvo::Routine MainScene::ShowApplicationStartProposals() {
         if (UiCalendar* calendar = UiCalendar::Protoform.Instance()) {
             auto hidden = std::make_shared<bool>(false);
             calendar->Show(true, [hidden](std::any) { *hidden = true; });
-            co_await Orvo::AwaitCondition([hidden] { return *hidden; });
+            // Bound outside the co_await: GCC 12 frees a shared_ptr captured in the awaited expression twice.
+            auto wasHidden = [hidden] { return *hidden; };
+            co_await Orvo::AwaitCondition(wasHidden);
         }
     }
     ShowMainMenu();

@@ -78,7 +78,8 @@ void LevelsGrid::SetInfo(GameMode mode, int gridIndex, int lastOpenLevelIndex,
                          std::function<void(int)> onButtonClick) {
     Index = gridIndex;
     const int first = gridIndex * Capacity();
-    const int end = std::min(first + Capacity(), LevelsRepository::LevelsContainer::GetEnabledLevelsCount(mode));
+    const int end =
+        std::min(first + Capacity(), LevelsRepository::LevelsContainer::GetEnabledLevelsCount(mode));
     int slot = 0;
     for (int level = first; level < end; ++level, ++slot) {
         LevelButton* button = buttons[static_cast<size_t>(slot)].Get();

@@ -5,6 +5,7 @@
 #include "game/shell/Analytics/Days.h"
 #include "game/shell/Popups/SmallPopups.h"
 #include "game/shell/Rules/DailyRewards.h"
+#include "game/shell/Rules/LuckySpin.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/ShellScenes.h"
 #include "game/shell/Screens/DailyRewardScreens.h"
@@ -130,6 +131,31 @@ TEST_F(MainSceneTest, LeavingTheWheelAfterALevelGoesBackToThatLevel) {
     EXPECT_EQ(level->mode, GameMode::Classic);
     EXPECT_EQ(level->index, 7);
     EXPECT_FALSE(MenuShown());
+}
+
+TEST_F(MainSceneTest, ABonusLevelWonOnTheWheelStartsWithTheLevelToGoBackTo) {
+    Tumblix::LuckySpin::ResetForTests();
+    Start(std::make_shared<Tumblix::LevelLuckySpinTransfer>(GameMode::Classic, 7));
+    // Videos watched at once, gems claimed at once.
+    Tumblix::MenuScreenHooks::Current().showVideo = [](auto onResult, auto) {
+        onResult(Tumblix::CustomAdvertisingManager::VideoResult::Viewed);
+    };
+    Tumblix::MenuScreenHooks::Current().showGemsReward = [](int, const std::string&, auto claimed) {
+        claimed();
+    };
+    Orvo::SceneObject& wheel = Tumblix::LuckySpinScreen::Protoform.Instance()->sceneObject();
+    for (int spin = 0; spin < 2; ++spin) { // scripted: 50 gems, then the medium bonus level
+        Click(wheel, "Safe/Spin");
+        Step(0.05, 140);
+    }
+    Tumblix::LuckySpin::ResetForTests();
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].path, "Scenes/BonusLevel");
+    auto* bonus = dynamic_cast<Tumblix::BonusLevelTransferData*>(switches[0].data.get());
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->bonusLevelType, GameMode::BonusMedium);
+    ASSERT_NE(bonus->levelTransferData, nullptr);
+    EXPECT_EQ(bonus->levelTransferData->index, 7);
 }
 
 TEST_F(MainSceneTest, NoRecordOpensNoScreen) {

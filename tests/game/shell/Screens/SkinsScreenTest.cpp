@@ -115,9 +115,12 @@ TEST_F(SkinsScreenTest, TouchingAnAffordableSkinBuysWearsAndPreviewsIt) {
     Step(0.1, 5);
     Click(PanelOf(screen, Classic).sceneObject(), "Select");
     EXPECT_EQ(Tumblix::Player::CurrentSkin(), Classic);
+    input.PushKey(Orvo::KeyCode::Escape, true);
+    Step();
     Click(screen.sceneObject(), "Safe/Back");
-    Click(screen.sceneObject(), "Safe/Back");
-    EXPECT_EQ(results.size(), 1u) << "one completion for two taps";
+    input.PushKey(Orvo::KeyCode::Escape, false);
+    Step();
+    EXPECT_EQ(results.size(), 1u) << "the back key and the back button in one frame leave once";
     EXPECT_FALSE(screen.Preview()->sceneObject().activeSelf());
     EXPECT_EQ(Tumblix::Player::CurrentSkin(), Classic);
 }

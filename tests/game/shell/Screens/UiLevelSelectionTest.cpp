@@ -179,6 +179,22 @@ TEST_F(UiLevelSelectionTest, ButtonsShowStarsStateAndTheGemsStillToCollect) {
     EXPECT_TRUE(first->buttons[4]->button->interactable());
 }
 
+TEST_F(UiLevelSelectionTest, TheBackKeyAndTheBackButtonInOneFrameLeaveOnce) {
+    int hidden = 0;
+    UiLevelSelection* screen = UiLevelSelection::Protoform.Instance();
+    ASSERT_NE(screen, nullptr);
+    screen->Show(
+        GameMode::Classic, [&](std::any) { ++hidden; }, [](GameMode, int) {});
+    Step(0.02, 2);
+    input.PushKey(Orvo::KeyCode::Escape, true);
+    Step();
+    Click(screen->sceneObject(), "Safe/Back");
+    input.PushKey(Orvo::KeyCode::Escape, false);
+    Step();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(screen->sceneObject().activeSelf());
+}
+
 TEST_F(UiLevelSelectionTest, ChoosingALevelStartsItThroughTheMenuScene) {
     std::vector<std::pair<std::string, std::shared_ptr<Core::ITransfer>>> switches;
     Tumblix::ShellScenes::observer = [&](const std::string& path,
