@@ -61,13 +61,21 @@ void AutoaimTutorialUi::Hide(std::any result) {
     if (!aiming)
         return; // not shown, or already hidden
     UiUnit::Hide(std::move(result));
+    Forget();
+    Hided(std::any{});
+}
+
+void AutoaimTutorialUi::Close() {
+    Forget();
+    UiUnit::Close();
+}
+
+void AutoaimTutorialUi::Forget() {
     aiming.reset();
     Subscribe(false);
     StopShotEndRoutine();
-    Modules::General::Abstraction::IScheduler* scheduler = Modules::General::Scheduler::InstanceIfExist();
-    if (scheduler)
+    if (Modules::General::Abstraction::IScheduler* scheduler = Modules::General::Scheduler::InstanceIfExist())
         scheduler->UnscheduleAllMethodForTarget(this);
-    Hided(std::any{});
 }
 
 void AutoaimTutorialUi::OnDestroyed() {

@@ -33,6 +33,8 @@ public:
     // The marker object is where the player should touch; without one the overlay is not shown (logged).
     void Show(Level::Objects::CannonBase* cannon, Level::LevelObject* markerObject, Callback onHided);
     void Hide(std::any result) override;
+    // Taken away with its scene: stops listening as a hide does, without a result.
+    void Close() override;
 
     void ShowFinger();
     void ShowTrajectory();
@@ -55,6 +57,8 @@ private:
     Orvo::Routine ShowFingerWithDelay();
     void Subscribe(bool subscribe);
     void StopShotEndRoutine();
+    // What hiding and closing share: no aim, no events, nothing pending.
+    void Forget();
 
     Orvo::Ref<Level::Objects::CannonBase> cannon;
     float spawnOffset = 0.0f;

@@ -228,6 +228,27 @@ TEST_F(AutoaimTutorialUiTest, TheHeroTouchingTheTargetFinishesTheTutorialAndHide
     EXPECT_FALSE(TutorialManager::TryStartAutoaimTutorial(cannon, target, nullptr));
 }
 
+// Leaving the level closes the overlay without a result; it must not go on answering the cannon meanwhile.
+TEST_F(AutoaimTutorialUiTest, ClosedWithItsSceneItHearsTheCannonNoMoreAndShowsAgainCleanly) {
+    Build(ClassicCannonIndex);
+    ShowOverlay();
+    overlay->Close();
+    log.Clear();
+    Aim({300.0f, 500.0f});
+    CannonBase::EventShotEnd::Register(nullptr, std::nullopt);
+    CannonBase::EventAimingEnd::Register(false);
+    Deliver();
+    Run(overlay->showFingerDelay + 0.1);
+    EXPECT_FALSE(Logged("not started")) << "no routine asked of the closed overlay";
+    EXPECT_FALSE(overlay->IsFingerReShowPending());
+    EXPECT_EQ(hided, 0);
+
+    overlay->Show(cannon, marker, [this](std::any) { ++hided; });
+    EXPECT_TRUE(FingerShown());
+    Aim({300.0f, 500.0f});
+    EXPECT_FALSE(Dots().empty());
+}
+
 TEST_F(AutoaimTutorialUiTest, WithoutAMarkerTheOverlayIsNotShownAndSaysWhy) {
     Build(ClassicCannonIndex);
     overlay->Show(cannon, nullptr, [this](std::any) { ++hided; });
