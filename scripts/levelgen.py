@@ -253,10 +253,10 @@ def classic_levels():
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     shelf = lv.add(DYNAMIC_PLANK, 4, 2, settings={
-        "cycleType": YOYO, "speed": 2.0, "path": [{"position": vec(4, 7), "rotation": vec(0, 0, 0)}]})
+        "cycleType": YOYO, "speed": 2.0, "path": [{"position": vec(1, 2), "rotation": vec(0, 0, 0)}]})
     crate = lv.target(4, 2 + PLANK_HALF)
     lv.link(shelf, crate)
-    lv.target(9, 0)
+    lv.target(8, 0)
     levels.append(lv)
 
     # 11: two crates between two walls; the portal over the cannon opens over them.
@@ -424,7 +424,7 @@ def ricochet_levels():
     lv = Level(3, "Ricochet_05", "Spinner", 4, 3, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
-    lv.add(WHEEL, 1, 5, settings={"rotationSpeed": 60})
+    lv.add(WHEEL, 1, 5, settings={"rotationSpeed": 30})
     lv.metal(8, 5)
     lv.target(8, 5 + PLANK_HALF)
     lv.target(10, 0)
