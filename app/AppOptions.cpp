@@ -19,6 +19,13 @@ bool ParseCount(const std::string& text, long& out) {
 
 } // namespace
 
+bool IsLevelModeName(const std::string& name) {
+    for (const char* mode : {"Classic", "MultiCannon", "Ricochet", "BonusBig", "BonusMedium"})
+        if (name == mode)
+            return true;
+    return false;
+}
+
 std::string Usage() {
     return "usage: tumblix [options]\n"
            "  --headless          run without a window or sound\n"
@@ -26,6 +33,9 @@ std::string Usage() {
            "  --content DIR       read content from DIR (default: content beside the executable)\n"
            "  --data DIR          keep stored data in DIR (default: $XDG_DATA_HOME/tumblix)\n"
            "  --screenshot FILE   write a PNG of the frame once the scene has settled, then quit\n"
+           "  --level MODE:INDEX  start that level (MODE: Classic, MultiCannon, Ricochet, BonusBig,\n"
+           "                      BonusMedium; INDEX from 0)\n"
+           "  --autoplay          play the level by itself and print its result as the last line\n"
            "  --help              show this text\n";
 }
 
@@ -55,6 +65,22 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.frames = n;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--level") {
+            const std::string* v = value("--level");
+            if (!v)
+                return result;
+            const size_t colon = v->find(':');
+            long index = 0;
+            if (colon == std::string::npos || !IsLevelModeName(v->substr(0, colon)) ||
+                !ParseCount(v->substr(colon + 1), index) || index > 1000000) {
+                result.error =
+                    "--level wants MODE:INDEX (a mode name and a level number from 0), not '" + *v + "'";
+                return result;
+            }
+            o.levelMode = v->substr(0, colon);
+            o.levelIndex = static_cast<int>(index);
         } else if (arg == "--content" || arg == "--data" || arg == "--screenshot") {
             const std::string* v = value(arg.c_str());
             if (!v)

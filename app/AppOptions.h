@@ -14,7 +14,13 @@ struct AppOptions {
     std::string contentDir;     // empty: "content" beside the executable
     std::string dataDir;        // empty: $XDG_DATA_HOME/tumblix
     std::string screenshot;     // write a PNG of the settled frame and quit
+    std::string levelMode;      // --level MODE:INDEX: a game mode's name; empty: the first Classic level
+    int levelIndex = 0;
+    bool autoplay = false; // aim and fire by itself, print the result line and exit by the outcome
 };
+
+// The game modes a level can be asked for by name.
+bool IsLevelModeName(const std::string& name);
 
 struct ParseResult {
     AppOptions options;

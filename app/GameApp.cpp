@@ -5,6 +5,7 @@
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
@@ -24,18 +25,22 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
+#include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/play/Autoplay/Autoplayer.h"
+#include "game/play/PlayTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
-#include "tools/devmenu/DevMenu/DevMenuBootstrap.h"
+#include "tools/devmenu/GameDev/GameDevBootstrap.h"
 #include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 
 #include <cstdio>
@@ -107,6 +112,8 @@ void StartRuntime() {
     Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
+    Tumblix::RegisterPlayTypes();
+    Tumblix::GameDev::RegisterGameDevTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install();
@@ -116,6 +123,31 @@ void StartRuntime() {
     Core::InputTouch::Init();
     Tumblix::Level::Aiming::Init();
     Tumblix::StartShellRules();
+}
+
+GameMode ModeNamed(const std::string& name) {
+    if (name == "MultiCannon")
+        return GameMode::MultiCannon;
+    if (name == "Ricochet")
+        return GameMode::Ricochet;
+    if (name == "BonusBig")
+        return GameMode::BonusBig;
+    if (name == "BonusMedium")
+        return GameMode::BonusMedium;
+    return GameMode::Classic;
+}
+
+constexpr const char* LevelScenePath = "Scenes/Level";
+
+// The first scene after the boot scene: the level scene with the asked level (the first Classic level by
+// default, as a first launch plays it).
+void StartLevelScene(Orvo::Engine& engine, const AppOptions& options) {
+    // The boot scene only shows the engine is up; it goes so the level's camera is the main one.
+    if (Orvo::Scene* boot = engine.FindScene(BootScenePath))
+        engine.UnloadScene(*boot);
+    const GameMode mode = options.levelMode.empty() ? GameMode::Classic : ModeNamed(options.levelMode);
+    Core::SwitcherScenes::SwitchScene(Core::LinkScene{LevelScenePath},
+                                      std::make_shared<LevelTransferData>(mode, options.levelIndex));
 }
 
 } // namespace
@@ -146,8 +178,9 @@ int RunGame(const AppOptions& options) {
     {
         Orvo::RenderSystem renderer(std::move(device));
         Orvo::Engine engine;
+        // As fast as the machine goes, a 60th of a second each; autoplay steps one physics step a frame.
         if (options.headless)
-            engine.SetFixedFrameDelta(1.0 / 60.0); // as fast as the machine goes, a 60th of a second each
+            engine.SetFixedFrameDelta(options.autoplay ? 0.02 : 1.0 / 60.0);
         Orvo::PhysicsSystem physics(engine);
         Orvo::Input input;
         std::unique_ptr<Orvo::SdlInputFeeder> feeder;
@@ -174,25 +207,53 @@ int RunGame(const AppOptions& options) {
         StartRuntime();
         // With a window the consent window waits for the player's answer; headless it answers at once.
         Orvo::AdMediationStandIn::Instance().interactiveConsentWindow = window != nullptr;
-        if (!engine.LoadScene(BootScenePath)) {
-            std::fprintf(stderr, "tumblix: the boot scene '%s' could not be loaded from %s\n", BootScenePath,
+        // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
+        // scene.
+        const char* firstScene =
+            std::getenv("TUMBLIX_SCREEN_SHOWCASE") && Modules::General::BuildInfo::IsDebugBuild()
+                ? Tumblix::GameDev::ShowcaseScenePath
+                : BootScenePath;
+        if (!engine.LoadScene(firstScene)) {
+            std::fprintf(stderr, "tumblix: the %s scene '%s' could not be loaded from %s\n",
+                         firstScene == BootScenePath ? "boot" : "showcase", firstScene,
                          Orvo::Resources::contentRoot().c_str());
             status = 1;
         } else {
             // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
             const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
             Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
-            // The first-generation developer menu, also development builds only; TUMBLIX_OPEN_DEV_MENU=1
-            // opens it.
-            Modules::DevMenu::InstallDevMenu(nullptr, std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
+            // The first-generation developer menu with the game's page, also development builds only;
+            // TUMBLIX_OPEN_DEV_MENU=1 opens it.
+            Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
+            // A level asked for on the command line starts at once; otherwise the boot scene's launch leads
+            // on.
+            if (firstScene == BootScenePath && (!options.levelMode.empty() || options.autoplay))
+                StartLevelScene(engine, options);
         }
 
+        // Errors logged while the level loads name its broken files; autoplay reports them on failure.
+        std::vector<std::string> errors;
+        Orvo::Log::Sink previousSink;
+        bool sinkSet = false;
+        std::unique_ptr<Autoplayer> autoplayer;
+        if (options.autoplay && status == 0) {
+            autoplayer = std::make_unique<Autoplayer>();
+            sinkSet = true;
+            previousSink = Orvo::Log::SetSink([&errors](Orvo::LogLevel level, std::string_view message) {
+                if (level == Orvo::LogLevel::Error)
+                    errors.emplace_back(message);
+            });
+        }
         while (status == 0 && (!options.frames || frames < *options.frames)) {
             engine.RunFrame();
             ++frames;
+            if (autoplayer && autoplayer->Tick())
+                break;
             if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
                 break;
         }
+        if (sinkSet)
+            Orvo::Log::SetSink(previousSink);
         if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
@@ -206,6 +267,21 @@ int RunGame(const AppOptions& options) {
         if (options.headless)
             std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
                         frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
+        if (autoplayer && status == 0) {
+            const Autoplayer::Result& played = autoplayer->GetResult();
+            if (played.outcome == Autoplayer::Outcome::Error ||
+                played.outcome == Autoplayer::Outcome::Playing) {
+                std::fprintf(stderr, "tumblix: the level cannot be played: %s\n",
+                             played.error.empty() ? "it did not end" : played.error.c_str());
+                for (const std::string& e : errors)
+                    std::fprintf(stderr, "tumblix: %s\n", e.c_str());
+                status = played.outcome == Autoplayer::Outcome::Error ? 2 : 1;
+            } else {
+                status = autoplayer->ExitCode();
+            }
+            std::printf("%s\n", autoplayer->ResultLine().c_str());
+            std::fflush(stdout);
+        }
     }
     Orvo::Prefs::Save();
     Orvo::Prefs::Close();

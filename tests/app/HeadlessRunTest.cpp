@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -63,4 +64,54 @@ TEST(HeadlessRun, BadFlagsPrintTheUsageAndExitWithStatusTwo) {
     ProcessRun missingContent = Tumblix("--headless --frames 1 --content /nonexistent/tumblix-content");
     EXPECT_EQ(missingContent.status, 1) << missingContent.output;
     EXPECT_NE(missingContent.output.find("boot scene"), std::string::npos) << missingContent.output;
+}
+
+namespace {
+
+// The last line a run printed.
+std::string LastLine(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const size_t start = text.rfind('\n');
+    return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+} // namespace
+
+// Autoplay plays a shipped level to its end, reports it as its last line and exits by the outcome; a
+// second run gives the same line.
+TEST(HeadlessRun, AutoplayReportsTheSameResultLineEveryRun) {
+    TestSupport::TempDir data1("autoplay_a"), data2("autoplay_b");
+    ProcessRun first = Tumblix("--headless --autoplay --level Classic:0 --data " + data1.path().string());
+    ProcessRun second = Tumblix("--headless --autoplay --level Classic:0 --data " + data2.path().string());
+    const std::string line = LastLine(first.output);
+    EXPECT_EQ(line.rfind("outcome=victory stars=", 0), 0u) << first.output;
+    EXPECT_NE(line.find(" shots="), std::string::npos) << line;
+    EXPECT_NE(line.find(" simulated_s="), std::string::npos) << line;
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(LastLine(second.output), line);
+}
+
+// A broken level file is bad input: status 2, and the message names the file and what is wrong.
+TEST(HeadlessRun, AutoplayOfABrokenLevelExitsWithStatusTwoNamingTheFile) {
+    TestSupport::TempDir content("autoplay_content"), data("autoplay_data");
+    std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", content.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path repo = content.path() / "LevelsRepository";
+    std::filesystem::remove_all(repo);
+    std::filesystem::create_directories(repo / "Headers");
+    std::filesystem::create_directories(repo / "Bodies");
+    std::ofstream(repo / "Headers" / "Cracked.json")
+        << R"({"title": "Cracked", "mode": 1, "order": 1, "projectilesCount": 2})";
+    std::ofstream(repo / "Bodies" / "Cracked.json") << R"({"data": {"levelObjectsData": [{"index": )";
+    ProcessRun run = Tumblix("--headless --autoplay --level Classic:0 --content " + content.path().string() +
+                             " --data " + data.path().string());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("Cracked"), std::string::npos) << run.output;
+
+    ProcessRun missing = Tumblix("--headless --autoplay --level Classic:5 --content " +
+                                 content.path().string() + " --data " + data.path().string());
+    EXPECT_EQ(missing.status, 2) << missing.output;
+    EXPECT_NE(missing.output.find("no level 5"), std::string::npos) << missing.output;
 }

@@ -333,6 +333,61 @@ void PanelSheet(std::vector<TextureFile>& out) {
                    FrameTable("textures/Panels", 256, frames)});
 }
 
+// The level HUD's own pictures, 128 pixels each: the hero's head that counts the shots left, the crosshair
+// under the finger (white, tinted by its image) and the tutorial's pointing hand.
+void HudSheet(std::vector<TextureFile>& out) {
+    Canvas c(3 * Cell, Cell);
+    std::vector<SheetFrame> frames;
+    {
+        Frame f = IconFrame(0, 0);
+        Shape head = Circle({0.0f, 0.0f}, 0.74f);
+        Badge(c, f, head, 0xA2420A, 0xFFB85C, 0xF2761A);
+        // Cheeks and a shine, so the round reads as a face.
+        c.Fill(f, Circle({-0.46f, -0.2f}, 0.13f), Solid(Hex(0xFF8A5C)), 0.7f);
+        c.Fill(f, Circle({0.46f, -0.2f}, 0.13f), Solid(Hex(0xFF8A5C)), 0.7f);
+        c.Fill(f, Arc({0.0f, 0.0f}, 0.6f, 0.05f, 130.0f, 28.0f), Solid(Hex(0xFFFFFF)), 0.7f);
+        for (float x : {-0.25f, 0.25f}) {
+            c.Fill(f, RoundBox({x, 0.14f}, {0.13f, 0.18f}, 0.13f), Solid(Hex(0xFFFFFF)));
+            c.Fill(f, Circle({x + 0.03f, 0.1f}, 0.085f), Solid(Hex(0x1B2440)));
+            c.Fill(f, Circle({x + 0.06f, 0.15f}, 0.03f), Solid(Hex(0xFFFFFF)));
+        }
+        c.Fill(f, Arc({0.0f, -0.2f}, 0.24f, 0.05f, 270.0f, 55.0f), Solid(Hex(0x6B2205)));
+        frames.push_back({"Zubbo", 0, 0, Cell, Cell});
+    }
+    {
+        Frame f = IconFrame(1, 0);
+        Shape ring = Outline(Circle({0, 0}, 0.5f), 0.07f);
+        Shape ticks = Union(Union(Capsule({0.0f, 0.62f}, {0.0f, 0.86f}, 0.065f),
+                                  Capsule({0.0f, -0.62f}, {0.0f, -0.86f}, 0.065f)),
+                            Union(Capsule({0.62f, 0.0f}, {0.86f, 0.0f}, 0.065f),
+                                  Capsule({-0.62f, 0.0f}, {-0.86f, 0.0f}, 0.065f)));
+        Glyph(c, f, Union(Union(ring, ticks), Circle({0, 0}, 0.11f)));
+        frames.push_back({"Crosshair", Cell, 0, Cell, Cell});
+    }
+    {
+        Frame f = IconFrame(2, 0);
+        Shape finger = Capsule({-0.12f, -0.05f}, {-0.12f, 0.7f}, 0.15f);
+        Shape folded = Union(Union(Capsule({0.12f, 0.02f}, {0.12f, 0.18f}, 0.13f),
+                                   Capsule({0.36f, -0.02f}, {0.36f, 0.1f}, 0.12f)),
+                             Capsule({0.56f, -0.08f}, {0.56f, 0.0f}, 0.11f));
+        Shape palm = RoundBox({0.2f, -0.36f}, {0.42f, 0.36f}, 0.2f);
+        Shape thumb = Capsule({-0.3f, -0.5f}, {-0.46f, -0.12f}, 0.13f);
+        Shape hand = Union(Union(finger, folded), Union(palm, thumb));
+        c.Fill(f, Move(Grow(hand, 0.07f), {0.04f, -0.08f}), Solid(Hex(0x0B1B3A, 0.3f)), 1.0f, 5.0f);
+        c.Fill(f, Grow(hand, 0.07f), Solid(Hex(0x1B2A4A)));
+        c.Fill(f, hand, Vertical(Hex(0xFFFFFF), Hex(0xDCE4EF), 0.85f, -0.72f));
+        // The nail and the creases between the folded fingers.
+        c.Fill(f, RoundBox({-0.12f, 0.62f}, {0.075f, 0.09f}, 0.07f), Solid(Hex(0xF3D3C4)));
+        c.Fill(f, Capsule({0.24f, -0.06f}, {0.24f, 0.06f}, 0.018f), Solid(Hex(0x9AA7BA)));
+        c.Fill(f, Capsule({0.46f, -0.1f}, {0.46f, 0.0f}, 0.018f), Solid(Hex(0x9AA7BA)));
+        frames.push_back({"Finger", 2 * Cell, 0, Cell, Cell});
+    }
+    out.push_back(
+        {"Hud.png", "the level HUD's shot counter head, crosshair and tutorial hand", c.ToImage(), ""});
+    out.push_back(
+        {"HudSheet.json", "the HUD sheet's frames, by name", {}, FrameTable("textures/Hud", Cell, frames)});
+}
+
 Orvo::Image VerticalGradient(unsigned top, unsigned middle, unsigned bottom) {
     Canvas c(4, 256);
     Frame f = PixelFrame(0, 0, 4, 256);
@@ -413,6 +468,7 @@ std::vector<TextureFile> Generate() {
     std::vector<TextureFile> out;
     IconSheet(out);
     PanelSheet(out);
+    HudSheet(out);
     out.push_back({"SkyGradient.png", "the level's sky behind the play field",
                    VerticalGradient(0x4FA8F5, 0x86CBFF, 0xD4F0FF), ""});
     out.push_back(

@@ -8,12 +8,16 @@
 
 namespace Tumblix {
 
-// What the developer menu's game page tells level play. The page raises these; the level, its HUD, the
-// targets, the trajectory drawer and the aiming scheme hear them. Raised only in development builds.
+// What the developer menu's game page tells the game. The page raises these; the level, its HUD, the
+// targets, the trajectory drawer, the aiming scheme and the menu screens hear them. Raised only in
+// development builds. The page itself (tools/devmenu) derives this holder, so both names reach the same
+// events.
 class TumblixDevContent {
 public:
     // Whether the level plays its win effect on victory.
     static inline bool ShouldShowWinEffect = true;
+    // Every mode shown as open; lives for the process, never stored.
+    static inline bool AreModesUnlocked = false;
 
     struct EventAddZubbos : Core::GlobalEvent<EventAddZubbos, std::int32_t> {};
     // Seconds between a level's end and its result screen.
@@ -25,6 +29,10 @@ public:
     struct EventSetAimingType : Core::GlobalEvent<EventSetAimingType, Level::Aiming::Type> {};
     struct EventEnableIdleVfxTarget : Core::GlobalEvent<EventEnableIdleVfxTarget, bool> {};
     struct EventEnableVfxTarget : Core::GlobalEvent<EventEnableVfxTarget, bool> {};
+    struct EventModesUnlocked : Core::GlobalEvent<EventModesUnlocked> {};
+    struct EventUnlockeLevels : Core::GlobalEvent<EventUnlockeLevels> {};
+    struct EventUnlockDailyReward : Core::GlobalEvent<EventUnlockDailyReward> {};
+    struct EventEnableFps : Core::GlobalEvent<EventEnableFps, bool> {};
 };
 
 // The in-level debug panel's requests to play another level.

@@ -3,6 +3,7 @@
 #include "engine/platform/NetworkAvailability.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
+#include "game/level/Dev/TumblixDevContent.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
@@ -52,7 +53,8 @@ void MenuScreenHooks::ShowInfo(const std::string& infoType) {
 }
 
 bool MenuScreenHooks::AreModesUnlocked() {
-    return Current().areModesUnlocked && Current().areModesUnlocked();
+    return TumblixDevContent::AreModesUnlocked ||
+           (Current().areModesUnlocked && Current().areModesUnlocked());
 }
 
 bool MenuScreenHooks::RefuseWithoutInternet() {

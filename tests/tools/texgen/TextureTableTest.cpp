@@ -72,7 +72,7 @@ TEST(TextureTableTest, SheetFramesLieOnTheirPictureAndIconsFillTheirCells) {
     std::map<std::string, const TextureFile*> byName;
     for (const TextureFile& f : Generated())
         byName[f.name] = &f;
-    for (const char* sheet : {"IconsSheet.json", "PanelsSheet.json"}) {
+    for (const char* sheet : {"IconsSheet.json", "PanelsSheet.json", "HudSheet.json"}) {
         ASSERT_TRUE(byName.count(sheet)) << sheet;
         Orvo::Json table = Orvo::ParseJson(byName[sheet]->text);
         std::string picture = table.at("texture").get<std::string>();

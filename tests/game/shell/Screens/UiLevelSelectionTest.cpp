@@ -23,6 +23,8 @@ struct LevelSelectionContent {
     LevelSelectionContent() {
         std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", dir.path(),
                               std::filesystem::copy_options::recursive);
+        // The catalogue is the test's own, not the shipped levels.
+        std::filesystem::remove_all(dir.path() / "LevelsRepository");
         const std::filesystem::path headers = dir.path() / "LevelsRepository" / "Headers";
         std::filesystem::create_directories(headers);
         auto header = [&](GameMode mode, int i, bool gem) {

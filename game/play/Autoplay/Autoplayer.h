@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "game/level/Levels/Level.h"
+
+#include <string>
+#include <vector>
+
+namespace Tumblix {
+
+class LevelScene;
+
+// Plays the level of the current level scene by itself: searches touch points through the cannon's own
+// aiming and trajectory prediction for the one whose path hits or comes closest to a remaining target
+// (a grid over the screen when none comes near), fires, waits for the shot to settle, and repeats until
+// the level ends. It refuses the super-figure offer, so a level it wins is won within its shots.
+class Autoplayer {
+public:
+    enum class Outcome { Playing, Victory, Defeat, Error };
+    struct Result {
+        Outcome outcome = Outcome::Playing;
+        int stars = 0;
+        int shots = 0;
+        double simulatedSeconds = 0.0;
+        std::string error;
+    };
+
+    // `simulatedLimit`: game seconds after which a level still running counts as lost.
+    explicit Autoplayer(double simulatedLimit = 600.0, bool search = true);
+    ~Autoplayer();
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
+    // Once per frame, after the frame ran. True once the level has ended (or could not be played).
+    bool Tick();
+    const Result& GetResult() const { return result; }
+    // The line the executable prints: outcome, stars, shots spent and simulated seconds.
+    std::string ResultLine() const;
+    int ExitCode() const;
+
+    // The best touch for the cannon now, by the search (or the first target's screen point without it).
+    // Touches within a few pixels of one in `avoid` (shots that took no target) are passed over.
+    static Orvo::Vector2 ChooseTouch(Level::Level& level, bool search,
+                                     const std::vector<Orvo::Vector2>& avoid = {});
+
+private:
+    void OnFinish(Level::Level::FinishType type);
+
+    double simulatedLimit;
+    bool search;
+    Result result;
+    double startTime = -1.0;
+    int framesWaiting = 0;
+    long frames = 0;
+    bool finished = false;
+    bool won = false;
+    int settleFrames = 0;
+    std::vector<Orvo::Vector2> tried;
+    size_t targetsAtLastShot = 0;
+    Level::Level::EventFinish::Action onFinish{[this](Level::Level::FinishType t) { OnFinish(t); }};
+};
+
+} // namespace Tumblix

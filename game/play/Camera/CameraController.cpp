@@ -1,0 +1,20 @@
+#include "game/play/Camera/CameraController.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Tumblix {
+
+void CameraController::Awake() {
+    camera = GetComponent<Orvo::Camera>();
+}
+
+void CameraController::Init(Orvo::Vector3 position) {
+    if (!camera)
+        camera = GetComponent<Orvo::Camera>();
+    transform().SetPosition(position);
+    if (CameraScaler* s = scaler.Get(); s && camera)
+        s->Scale(*camera);
+}
+
+} // namespace Tumblix

@@ -1,0 +1,72 @@
+#include "game/play/Hud/UiLastChanceProjectilesAdding.h"
+
+#include "framework/core/Scheduling/Scheduler.h"
+
+namespace Tumblix {
+
+void UiLastChanceProjectilesAdding::Show(Callback onHided, std::function<void()> onProjectileAdded,
+                                         int projectilesCount) {
+    UiUnit::Show(std::move(onHided));
+    shown = true;
+    hiding = false;
+    this->onProjectileAdded = std::move(onProjectileAdded);
+    if (UiProjectilesAddingModule* module = projectilesAddingModule.Get()) {
+        module->Stop();
+        module->Init(projectilesCount);
+    }
+    Modules::General::Abstraction::IScheduler& scheduler = Modules::General::Scheduler::Instance();
+    if (startTask)
+        scheduler.UnscheduleTask(startTask);
+    startTask = scheduler.CallMethodWithDelay(
+        this, Orvo::Delegate<void()>(this, &UiLastChanceProjectilesAdding::StartAnimation), hideDelay, true);
+}
+
+void UiLastChanceProjectilesAdding::StartAnimation() {
+    startTask.reset();
+    UiProjectilesAddingModule* module = projectilesAddingModule.Get();
+    if (!module) {
+        Hide(std::any{});
+        return;
+    }
+    Orvo::Ref<UiLastChanceProjectilesAdding> self(this);
+    module->PlayAnimation(
+        [self] {
+            if (UiLastChanceProjectilesAdding* popup = self.Get())
+                popup->Hide(std::any{});
+        },
+        onProjectileAdded);
+}
+
+// The hide callback runs once per showing, whatever asks for the hide.
+void UiLastChanceProjectilesAdding::Hide(std::any result) {
+    if (!shown || hiding)
+        return;
+    hiding = true;
+    UiUnit::Hide(std::move(result));
+    shown = false;
+    hiding = false;
+    Hided(std::any{});
+}
+
+void UiLastChanceProjectilesAdding::Close() {
+    shown = false;
+    if (startTask)
+        if (Modules::General::Abstraction::IScheduler* scheduler =
+                Modules::General::Scheduler::InstanceIfExist())
+            scheduler->UnscheduleTask(startTask);
+    startTask.reset();
+    if (UiProjectilesAddingModule* module = projectilesAddingModule.Get())
+        module->Stop();
+    UiUnit::Close();
+}
+
+void UiLastChanceProjectilesAdding::OnDestroyed() {
+    if (startTask)
+        if (Modules::General::Abstraction::IScheduler* scheduler =
+                Modules::General::Scheduler::InstanceIfExist())
+            scheduler->UnscheduleTask(startTask);
+    startTask.reset();
+    UiUnit::OnDestroyed();
+}
+
+} // namespace Tumblix

@@ -1,0 +1,222 @@
+#include "game/play/Scenes/BonusLevelScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "framework/core/Debug/CustomDebug.h"
+#include "game/level/Objects/Gem.h"
+#include "game/play/Scenes/LevelHud.h"
+#include "game/runtime/Units/IClosable.h"
+#include "game/shell/Analytics/GameAnalytics.h"
+#include "game/shell/Config/GameConfig.h"
+#include "game/shell/Modes/BonusLevelConfig.h"
+#include "game/shell/Player/Player.h"
+#include "game/shell/Popups/EventLoadMenu.h"
+#include "game/shell/Popups/LevelResultPopups.h"
+#include "game/shell/Popups/OfferPopups.h"
+#include "game/shell/Ui/UiTransition.h"
+
+namespace Tumblix {
+
+void BonusLevelScene::Awake() {
+    subscribed = true;
+    Level::Level::EventRunOutOfProjectiles::Subscribe(onRunOut);
+    Level::Level::EventFinish::Subscribe(onFinish);
+    Level::Objects::CannonBase::EventShotEnd::Subscribe(onShot);
+    LevelHud::EventPause::Subscribe(onPause);
+    EventLoadMenu::Subscribe(onLoadMenu);
+    BonusLevelCompletedPopup::EventBack::Subscribe(onBack);
+}
+
+void BonusLevelScene::OnDestroy() {
+    SubscribeGems(false);
+    if (!subscribed)
+        return;
+    subscribed = false;
+    Level::Level::EventRunOutOfProjectiles::Unsubscribe(onRunOut);
+    Level::Level::EventFinish::Unsubscribe(onFinish);
+    Level::Objects::CannonBase::EventShotEnd::Unsubscribe(onShot);
+    LevelHud::EventPause::Unsubscribe(onPause);
+    EventLoadMenu::Unsubscribe(onLoadMenu);
+    BonusLevelCompletedPopup::EventBack::Unsubscribe(onBack);
+}
+
+void BonusLevelScene::SubscribeGems(bool value) {
+    if (value == gemsSubscribed)
+        return;
+    gemsSubscribed = value;
+    if (value) {
+        Level::Objects::Gem::EventFlightStart::Subscribe(onGemStart);
+        Level::Objects::Gem::EventFlightEnd::Subscribe(onGemEnd);
+    } else {
+        Level::Objects::Gem::EventFlightStart::Unsubscribe(onGemStart);
+        Level::Objects::Gem::EventFlightEnd::Unsubscribe(onGemEnd);
+    }
+}
+
+void BonusLevelScene::SetGameplayTimeScale() const {
+    Orvo::Time::SetTimeScale(GameConfig::GetGameplayTimeScale(mode));
+}
+
+Orvo::Routine BonusLevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
+    co_await Core::Scene::Init(data);
+    auto* record = dynamic_cast<BonusLevelTransferData*>(data.get());
+    transferData = record ? record->levelTransferData : nullptr;
+    const GameMode bonusType = record ? record->bonusLevelType : GameMode::BonusBig;
+    LevelHud::Show();
+    if (Core::AudioManager* audio = Core::AudioManager::Instance(); audio && music)
+        audio->PlayMusic(music, 1.0f, true);
+    SubscribeGems(true);
+    LevelsRepository::LevelsContainer::HeaderPtr header = BonusLevelConfig::GetBonusLevel(bonusType);
+    Level::Level* l = level.Get();
+    if (!header || !l) {
+        Modules::General::CustomDebug::LogError("No enabled bonus level of mode " +
+                                                std::to_string(static_cast<int>(bonusType)));
+        co_return;
+    }
+    mode = header->mode;
+    l->Init(Orvo::Camera::main());
+    levelIndex = header->order - 1;
+    l->Play(mode, levelIndex, false);
+    LevelHud::StartAnimatedProjectilesAdding();
+    co_await Orvo::AwaitFrameEnd{};
+    // The start notice is shown on the HUD's screens; with time frozen until it has faded.
+    Orvo::Time::SetTimeScale(0.0f);
+    GameAnalytics::SendMatchStartEvent(header->mode, levelIndex, header->projectilesCount);
+    timer = std::make_unique<Core::Timer>(true, true);
+    co_await Orvo::NextFrame{};
+    OnHideLevelStart();
+}
+
+void BonusLevelScene::OnHideLevelStart() {
+    Level::Level* l = level.Get();
+    if (!l)
+        return;
+    LevelHud::AddProjectiles(l->AllProjectiles());
+    LevelHud::FinishAnimatedProjectilesAdding();
+    SetGameplayTimeScale();
+    l->AllowShoot();
+}
+
+void BonusLevelScene::Gem_EventFlightStart() {
+    ++collectedGemsCount;
+    ++flyingGemsCount;
+}
+
+void BonusLevelScene::Gem_EventFlightEnd() {
+    if (flyingGemsCount <= 0)
+        return;
+    --flyingGemsCount;
+    Player::AddGems(1, GameAnalytics::GemsEarningSource::BonusLevel, mode, levelIndex);
+}
+
+void BonusLevelScene::Level_RunOutOfProjectiles(Level::Level::AddedProjectilesCallback callback) {
+    if (usedLastChancesCount >= BonusLevelConfig::LastChancesCount()) {
+        callback(0);
+        return;
+    }
+    Orvo::Time::SetTimeScale(0.0f);
+    BonusLevelLastChancePopup* popup = BonusLevelLastChancePopup::Protoform.Instance();
+    if (!popup) {
+        SetGameplayTimeScale();
+        callback(0);
+        return;
+    }
+    activeLeaveablePopup = popup;
+    popup->Show([this, callback](bool watched) {
+        activeLeaveablePopup = nullptr;
+        if (!watched) {
+            SetGameplayTimeScale();
+            callback(0);
+            return;
+        }
+        ++usedLastChancesCount;
+        LevelHud::StartAnimatedProjectilesAdding();
+        const int added = BonusLevelConfig::AddedProjectilesForLastChance();
+        LevelHud::ShowLastChanceAdding(
+            added, [] { LevelHud::AddProjectiles(1); },
+            [this, callback, added] {
+                SetGameplayTimeScale();
+                LevelHud::FinishAnimatedProjectilesAdding();
+                callback(added);
+            });
+    });
+}
+
+void BonusLevelScene::Level_Finish(Level::Level::FinishType) {
+    SubscribeGems(false);
+    if (flyingGemsCount > 0)
+        Player::AddGems(flyingGemsCount, GameAnalytics::GemsEarningSource::BonusLevel, mode, levelIndex);
+    flyingGemsCount = 0;
+    if (timer)
+        timer->Enable(false);
+    Orvo::Time::SetTimeScale(0.0f);
+    if (BonusLevelCompletedPopup* popup = BonusLevelCompletedPopup::Protoform.Instance()) {
+        activeLeaveablePopup = popup;
+        popup->Show(collectedGemsCount, nullptr);
+    }
+    Level::Level* l = level.Get();
+    GameAnalytics::SendMatchFinishEvent(
+        mode, levelIndex, true, l ? l->AllProjectiles() : 0, spentProjectilesCount,
+        timer ? static_cast<float>(static_cast<int>(timer->Time)) : 0.0f, 0, false, collectedGemsCount);
+}
+
+void BonusLevelScene::UiLevel_Pause() {
+    UiPause* popup = UiPause::Protoform.Instance();
+    if (!popup)
+        return;
+    activeLeaveablePopup = popup;
+    popup->Show([this](UiPause::HideResult) { OnHidePause(); }, false, std::string());
+    Orvo::Time::SetTimeScale(0.0f);
+    if (timer)
+        timer->Enable(false);
+}
+
+void BonusLevelScene::OnHidePause() {
+    SetGameplayTimeScale();
+    activeLeaveablePopup = nullptr;
+    if (timer)
+        timer->Enable(true);
+}
+
+void BonusLevelScene::EndFadeOut() {
+    Core::Scene::EndFadeOut();
+    if (auto* closable = dynamic_cast<Core::IClosable*>(activeLeaveablePopup.Get()))
+        closable->Close();
+    activeLeaveablePopup = nullptr;
+    LevelHud::Close();
+}
+
+void BonusLevelScene::BonusLevelCompletedPopup_OnBack() {
+    if (!transferData) {
+        LoadMainMenu(ScreenRoute::ToLuckySpin);
+        return;
+    }
+    SwitchToMenu(transferData, true);
+}
+
+void BonusLevelScene::LoadMainMenu(ScreenRoute route) {
+    SwitchToMenu(std::make_shared<LoadMainSceneScreen>(route), false);
+}
+
+void BonusLevelScene::SwitchToMenu(std::shared_ptr<Core::ITransfer> data, bool newTransitionInstance) {
+    SetGameplayTimeScale();
+    if (!Orvo::Resources::Exists(mainScene.Path())) {
+        Modules::General::CustomDebug::LogError("The menu scene '" + mainScene.Path() +
+                                                "' is missing; staying");
+        return;
+    }
+    Core::SceneTransitionHandle transition;
+    // Both ways out take the transition from a new instance: a template's own object is not in the scene.
+    (void)newTransitionInstance;
+    if (!transitionLink.empty())
+        if (auto source = Orvo::Template::Load(transitionLink))
+            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source))
+                if (auto* t = copy->GetComponent<UiTransition>())
+                    transition = Core::SceneTransitionHandle(*t);
+    SwitchScene(mainScene, std::move(data), transition);
+}
+
+} // namespace Tumblix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+#include <string>
+
+namespace Orvo {
+class UiLabel;
+class UiTextField;
+class UiToggle;
+} // namespace Orvo
+
+namespace Tumblix {
+
+// One row of a physics tuning panel: a setting's name, its default, and an override the developer can type.
+class PhysicsSettingInput : public Orvo::Behaviour {
+public:
+    Orvo::Ref<Orvo::UiLabel> nameLabel, defaultValueLabel;
+    Orvo::Ref<Orvo::UiToggle> overrideToggle;
+    Orvo::Ref<Orvo::UiTextField> overridingInputField;
+
+    float CurrentValue = 0.0f;
+    bool IsOverrided = false;
+    Orvo::MulticastDelegate<> OnOverrideChange;
+    Orvo::MulticastDelegate<> OnOverridedValueChanged;
+
+    void Initialize(const std::string& name);
+    void SetDefaultValue(float newDefaultValue);
+    void OnOverrideToggleClicked(bool isChecked);
+    void TrySetValue(const std::string& value);
+
+protected:
+    void Awake() override;
+};
+
+// Hides the object it is on as soon as it exists: debug-only objects stay out of sight in every build.
+class DebugBehavior : public Orvo::Behaviour {
+protected:
+    void Awake() override;
+};
+
+void RegisterPhysicsSettingTypes();
+
+} // namespace Tumblix
