@@ -1,5 +1,6 @@
 #include "engine/platform/NetworkAvailability.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "game/level/Projectiles/ProjectileBase.h"
 #include "game/play/Autoplay/Autoplayer.h"
 #include "game/play/Camera/CameraController.h"
 #include "game/shell/Rules/RateUs.h"
@@ -154,6 +155,39 @@ TEST_F(LevelSceneTest, TheAutomaticFinishEndsEvenWithNothingToAimAt) {
     EXPECT_EQ(victories, 0);
     EXPECT_EQ(runOuts, 1);
     EXPECT_FALSE(level.IsWon());
+}
+
+// A super figure flying back into a cannon gives the level its shot back, but it was never counted as
+// spent, so the shots spent stay as they were.
+TEST_F(LevelSceneTest, ASuperFigureBackInACannonDoesNotLowerTheShotsSpent) {
+    WriteLevel("M0", GameMode::MultiCannon, 1,
+               Bodies::Body({Bodies::Floor(), Bodies::Cannon(0, true), Bodies::Cannon(12, false, 16),
+                             Bodies::Target(8)}),
+               1);
+    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, 0);
+    LevelInPlay& level = LevelOf(scene);
+    Fire(false);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return SuperZubboPopup::Protoform.HasInstance() &&
+                   SuperZubboPopup::Protoform.Instance()->IsShown();
+        },
+        5.0));
+    ASSERT_EQ(scene.SpentProjectilesCount(), 1);
+    Objects::ICannonProjectile* super = nullptr;
+    Objects::CannonBase::EventShotEnd::Action onShot{
+        [&super](Objects::ICannonProjectile* p, Objects::CannonBase::Trajectory) { super = p; }};
+    Objects::CannonBase::EventShotEnd::Subscribe(onShot);
+    SuperZubboPopup::Protoform.Instance()->Hide(SuperZubboPopup::HideResult::GetForFree);
+    ASSERT_TRUE(RunUntil([&] { return super != nullptr; }, 5.0)) << "the automatic finish fires";
+    Objects::CannonBase::EventShotEnd::Unsubscribe(onShot);
+    Deliver();
+    const int shotsLeft = level.ProjectilesCount();
+    auto* body = dynamic_cast<Tumblix::Level::ProjectileBase*>(super)->PhysicalBody();
+    Objects::CannonBase::EventCollisionWithProjectile::Register(level.Cannons()[1], body);
+    Deliver();
+    EXPECT_EQ(level.ProjectilesCount(), shotsLeft + 1) << "the level counts it back";
+    EXPECT_EQ(scene.SpentProjectilesCount(), 1);
 }
 
 } // namespace
