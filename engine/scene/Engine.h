@@ -22,6 +22,7 @@ class Input;
 class PhysicsSystem;
 class Scene;
 class SceneObject;
+class UiSystem;
 class Transform;
 
 // An additive scene load that completes on a later frame (see Engine::LoadSceneAsync).
@@ -94,10 +95,12 @@ public:
 
     // The systems this engine runs with, null when it runs without one (headless tests leave out what they do
     // not need). Components reach them through their object: `sceneObject().engine().physics()`. A
-    // PhysicsSystem registers here while it lives; Input and AudioSystem while they are added frame systems.
+    // PhysicsSystem registers here while it lives; Input, AudioSystem and UiSystem while they are added frame
+    // systems.
     PhysicsSystem* physics() const { return physicsSystem; }
     Input* input() const { return inputSystem; }
     AudioSystem* audio() const { return audioSystem; }
+    UiSystem* ui() const { return uiSystem; }
 
     // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
     // between frames. Deferred loads complete here. An exception is logged.
@@ -130,6 +133,7 @@ private:
     friend class PhysicsSystem;
     friend class Input;
     friend class AudioSystem;
+    friend class UiSystem;
     friend class Transform;
     friend class Scene;
     friend void Destroy(SceneObject&, float);
@@ -183,6 +187,7 @@ private:
     PhysicsSystem* physicsSystem = nullptr;
     Input* inputSystem = nullptr;
     AudioSystem* audioSystem = nullptr;
+    UiSystem* uiSystem = nullptr;
 
     std::vector<Behaviour*> behaviours; // creation order; null where destroyed until compacted
     std::vector<Ref<Behaviour>> pendingStarts;

@@ -22,7 +22,6 @@ namespace Orvo {
 
 namespace {
 
-UiSystem* current = nullptr;
 bool hitTesting = true;
 
 // The first object from `start` up whose enabled components include a handler of type I.
@@ -78,21 +77,28 @@ bool Contains(const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>&
 
 } // namespace
 
-UiSystem::UiSystem(RenderSystem& renderer, Input& input)
-    : renderer(renderer), input(input), previous(current) {
-    current = this;
+UiSystem::UiSystem(RenderSystem& renderer, Input& input) : renderer(renderer), input(input) {
     input.SetPointerOverUiQuery([this](int pointerId) { return IsPointerOverUi(pointerId); });
     textFeed = std::make_unique<TextInputWatch>([this](const char* text) { PushText(text); });
 }
 
 UiSystem::~UiSystem() {
     input.SetPointerOverUiQuery(nullptr);
-    if (current == this)
-        current = previous;
+    if (engine)
+        engine->RemoveFrameSystem(*this);
 }
 
-UiSystem* UiSystem::Current() {
-    return current;
+void UiSystem::AddedTo(Engine& to) {
+    engine = &to;
+    previous = to.uiSystem;
+    to.uiSystem = this;
+}
+
+void UiSystem::RemovedFrom(Engine& from) {
+    if (from.uiSystem == this)
+        from.uiSystem = previous;
+    engine = nullptr;
+    previous = nullptr;
 }
 
 bool UiSystem::hitTestingEnabled() {

@@ -40,8 +40,9 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // The UI system made last and still alive; null when there is none.
-    static UiSystem* Current();
+    // Added to an engine, it is the engine's `ui()`.
+    void AddedTo(Engine& engine) override;
+    void RemovedFrom(Engine& engine) override;
 
     // The global hit-test switch: off, the pointer reaches no UI element (screens turn it off while they
     // animate). Hover ends at once; a press in progress is released without a click.
@@ -74,7 +75,8 @@ private:
 
     RenderSystem& renderer;
     Input& input;
-    UiSystem* previous;
+    Engine* engine = nullptr;
+    UiSystem* previous = nullptr;
 
     Ref<SceneObject> hover;
     std::vector<Ref<SceneObject>> hoverChain;

@@ -77,7 +77,7 @@ void UiTextField::ActivateInputField() {
     if (focused || !IsInteractable())
         return;
     focused = true;
-    if (UiSystem* ui = UiSystem::Current())
+    if (UiSystem* ui = sceneObject().engine().ui())
         ui->SetSelected(&sceneObject());
 }
 
@@ -85,7 +85,7 @@ void UiTextField::DeactivateInputField() {
     if (!focused)
         return;
     focused = false;
-    if (UiSystem* ui = UiSystem::Current())
+    if (UiSystem* ui = sceneObject().engine().ui())
         if (ui->selected() == &sceneObject())
             ui->SetSelected(nullptr);
     onEndEdit.Invoke(content);

@@ -140,6 +140,7 @@ TEST_F(UiToggleTest, TextFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(field.text(), "");
     Click(AtCentre());
     EXPECT_TRUE(field.isFocused());
+    EXPECT_EQ(ui.selected(), &field.sceneObject()) << "the field selects itself in its engine's UI";
     ui.PushText("Привет, мир");
     Step();
     EXPECT_EQ(field.text(), "Приве");
@@ -147,6 +148,7 @@ TEST_F(UiToggleTest, TextFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(field.text(), "Прив");
     Click(AtCentre({400, 200})); // elsewhere
     EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ui.selected(), nullptr);
     EXPECT_EQ(ended, "Прив");
 }
 
