@@ -37,6 +37,7 @@
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "game/shell/Launch/LaunchRequest.h"
 #include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
@@ -213,6 +214,9 @@ int RunGame(const AppOptions& options) {
             std::getenv("TUMBLIX_SCREEN_SHOWCASE") && Modules::General::BuildInfo::IsDebugBuild()
                 ? Tumblix::GameDev::ShowcaseScenePath
                 : BootScenePath;
+        if (!options.levelMode.empty() && !options.autoplay)
+            Tumblix::LaunchRequest::level =
+                LevelTransferData(ModeNamed(options.levelMode), options.levelIndex);
         if (!engine.LoadScene(firstScene)) {
             std::fprintf(stderr, "tumblix: the %s scene '%s' could not be loaded from %s\n",
                          firstScene == BootScenePath ? "boot" : "showcase", firstScene,
@@ -225,9 +229,9 @@ int RunGame(const AppOptions& options) {
             // The first-generation developer menu with the game's page, also development builds only;
             // TUMBLIX_OPEN_DEV_MENU=1 opens it.
             Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
-            // A level asked for on the command line starts at once; otherwise the boot scene's launch leads
-            // on.
-            if (firstScene == BootScenePath && (!options.levelMode.empty() || options.autoplay))
+            // Autoplay plays its level at once, without the launch, so a level author's run is quick and the
+            // same every time; otherwise the boot scene's launch leads on (to an asked level, if any).
+            if (firstScene == BootScenePath && options.autoplay)
                 StartLevelScene(engine, options);
         }
 

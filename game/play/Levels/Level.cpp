@@ -204,6 +204,9 @@ bool Level::CreateObjects(GameMode mode, const std::vector<LevelObject::Data>& r
         } else if (auto* target = dynamic_cast<Objects::Target*>(object)) {
             activeTargets.push_back(target);
         }
+        // The ricochet ball follows its planned bounces only off colliders that record their last pose.
+        if (mode == GameMode::Ricochet)
+            object->AddRicochetColliders();
         levelObjects.push_back(object);
     }
     auto first = std::find_if(cannons.begin(), cannons.end(), [](auto* c) { return c->IsFirst(); });
@@ -223,7 +226,6 @@ bool Level::CreateObjects(GameMode mode, const std::vector<LevelObject::Data>& r
             restricted->Init(zone, OffsetFromBoundsToDeactivate);
     for (Objects::Gem* gem : gems)
         gem->Init(LevelCamera());
-    (void)mode;
     if (isEditorPlay)
         AllowShoot();
     return true;
