@@ -420,11 +420,11 @@ def ricochet_levels():
     lv.target(11, 0)
     levels.append(lv)
 
-    # 4: a wheel turns between the cannon and the crate.
+    # 4: a wheel turns high between the cannon and the crates.
     lv = Level(3, "Ricochet_05", "Spinner", 4, 3, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
-    lv.add(WHEEL, 1, 5, settings={"rotationSpeed": 30})
+    lv.add(WHEEL, 2, 10, settings={"rotationSpeed": 30})
     lv.metal(8, 5)
     lv.target(8, 5 + PLANK_HALF)
     lv.target(10, 0)
