@@ -52,8 +52,9 @@ namespace Tumblix::App {
 
 namespace {
 
-// Frames drawn before the screenshot is taken, so the scene and the window have settled.
-constexpr long ScreenshotFrame = 5;
+// Frames drawn before the screenshot is taken, so the scene and the window have settled (--frames N takes
+// it at frame N instead, to see a scene the launch reaches later).
+constexpr long DefaultScreenshotFrame = 5;
 
 // Going to the background and coming back: behaviours hear it, the native side's visibility follows, and
 // stored settings are written before the application may be killed.
@@ -72,6 +73,7 @@ struct WindowFrame : Orvo::IFrameSystem {
     Orvo::Engine& engine;
     Orvo::RenderSystem& renderer;
     std::string screenshot;
+    long screenshotFrame = DefaultScreenshotFrame;
     long frames = 0;
     bool quit = false;
     int exitCode = 0;
@@ -89,7 +91,7 @@ struct WindowFrame : Orvo::IFrameSystem {
     }
     void EndFrame() override {
         ++frames;
-        if (!screenshot.empty() && frames == ScreenshotFrame) {
+        if (!screenshot.empty() && frames == screenshotFrame) {
             std::string error;
             if (renderer.SaveScreenshot(screenshot, error)) {
                 std::printf("tumblix: screenshot written to %s\n", screenshot.c_str());
@@ -196,6 +198,8 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(*audio);
         if (window) {
             windowFrame = std::make_unique<WindowFrame>(*window, engine, renderer, options.screenshot);
+            if (options.frames)
+                windowFrame->screenshotFrame = *options.frames;
             feeder = std::make_unique<Orvo::SdlInputFeeder>(input);
             engine.AddFrameSystem(*windowFrame);
         }
