@@ -8,8 +8,10 @@
 #include "game/play/Hud/HudTypes.h"
 #include "game/play/Scenes/BonusLevelScene.h"
 #include "game/play/Scenes/LevelScene.h"
+#include "game/play/Scenes/UiBonusLevelStart.h"
 #include "game/play/Tutorial/TutorialTypes.h"
 #include "game/runtime/Audio/ClipField.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 namespace Tumblix {
 
@@ -44,6 +46,11 @@ void RegisterLevelPlayTypes() {
             .Field("transitionLink", &BonusLevelScene::transitionLink)
             .Field("level", &BonusLevelScene::level);
         Core::ClipField(b, "music", &BonusLevelScene::music);
+    }
+    {
+        auto b = r.Register<UiBonusLevelStart>("UiBonusLevelStart");
+        Core::UiTweensUnitFields(b);
+        b.Field("bonusLevelText", &UiBonusLevelStart::bonusLevelText);
     }
 }
 

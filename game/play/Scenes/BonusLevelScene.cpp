@@ -8,6 +8,7 @@
 #include "framework/core/Debug/CustomDebug.h"
 #include "game/level/Objects/Gem.h"
 #include "game/play/Scenes/LevelHud.h"
+#include "game/play/Scenes/UiBonusLevelStart.h"
 #include "game/runtime/Units/IClosable.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Config/GameConfig.h"
@@ -82,12 +83,22 @@ Orvo::Routine BonusLevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
     l->Play(mode, levelIndex, false);
     LevelHud::StartAnimatedProjectilesAdding();
     co_await Orvo::AwaitFrameEnd{};
-    // The start notice is shown on the HUD's screens; with time frozen until it has faded.
+    // Time stands still while the notice fades in and out; its hide starts play. Frozen before the notice
+    // is shown, so a notice that hides at once leaves play running.
     Orvo::Time::SetTimeScale(0.0f);
+    if (UiBonusLevelStart* notice = UiBonusLevelStart::Protoform.Instance()) {
+        Orvo::Ref<BonusLevelScene> self(this);
+        notice->Show([self](std::any) {
+            if (BonusLevelScene* scene = self.Get())
+                scene->OnHideLevelStart();
+        });
+    } else {
+        Modules::General::CustomDebug::LogError("The bonus level start notice is missing; playing at once");
+        OnHideLevelStart();
+    }
     GameAnalytics::SendMatchStartEvent(header->mode, levelIndex, header->projectilesCount);
     timer = std::make_unique<Core::Timer>(true, true);
     co_await Orvo::NextFrame{};
-    OnHideLevelStart();
 }
 
 void BonusLevelScene::OnHideLevelStart() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTypes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/runtime/Units/UnitTypes.h"
@@ -281,6 +282,12 @@ void SkinsScreen::ShowPreview() {
         return;
     Orvo::Camera* camera = Orvo::Camera::main();
     const Orvo::Vector3 cameraPosition = camera ? camera->transform().position() : Orvo::Vector3{};
+    // The canvas was hidden until now and has just been moved back: placed and laid out only on the next
+    // frame, so its spot would still be where it was (or in pixels) without placing it here first.
+    if (Orvo::UiCanvas* c = canvas.Get()) {
+        c->UpdateGeometry();
+        Orvo::UiLayout::Rebuild(c->transform());
+    }
     const Orvo::Vector3 at =
         previewTransform ? previewTransform->transform().position() : transform().position();
     p->Show(Player::CurrentSkin(), cameraPosition, at);

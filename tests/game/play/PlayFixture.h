@@ -16,6 +16,7 @@
 #include "game/play/PlayTypes.h"
 #include "game/play/Scenes/BonusLevelScene.h"
 #include "game/play/Scenes/LevelScene.h"
+#include "game/play/Scenes/UiBonusLevelStart.h"
 #include "game/play/Tutorial/AutoaimTutorialUi.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -126,6 +127,7 @@ struct PlayFixture : ShellFixture {
         BonusLevelLastChancePopup::Protoform.DestroyInstance();
         UiLastChanceProjectilesAdding::Protoform.DestroyInstance();
         AutoaimTutorialUi::Protoform.DestroyInstance();
+        UiBonusLevelStart::Protoform.DestroyInstance();
         UiLevel::Protoform.DestroyInstance();
         for (Orvo::Scene* scene : engine.loadedScenes())
             engine.UnloadScene(*scene);

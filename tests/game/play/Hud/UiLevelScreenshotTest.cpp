@@ -22,6 +22,7 @@
 #include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/PlayTypes.h"
+#include "game/play/Scenes/UiBonusLevelStart.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -151,9 +152,19 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
             Time::SetTimeScale(0.0f);
             Tumblix::UiLastChanceProjectilesAdding::Protoform.Instance()->Show(nullptr, nullptr, 3);
         }
-        while (!shot.saved && shot.frames < 100)
+        // TUMBLIX_HUD_SHOW=UiBonusLevelStart: the bonus level's start notice, saved as its text is fully in.
+        const bool notice = other && std::string(other) == "UiBonusLevelStart";
+        bool noticeShown = false;
+        while (!shot.saved && shot.frames < 100) {
+            if (notice && !noticeShown && shot.frames >= 24) {
+                noticeShown = true;
+                Time::SetTimeScale(0.0f);
+                Tumblix::UiBonusLevelStart::Protoform.Instance()->Show(nullptr);
+            }
             step();
+        }
         EXPECT_TRUE(shot.saved);
+        Tumblix::UiBonusLevelStart::Protoform.DestroyInstance();
         UiLevel::Protoform.DestroyInstance();
         Tumblix::UiLastChanceProjectilesAdding::Protoform.DestroyInstance();
         Time::SetTimeScale(1.0f);

@@ -1,4 +1,7 @@
 #include "game/level/Objects/Gem.h"
+#include "game/play/Scenes/UiBonusLevelStart.h"
+#include "game/runtime/Input/InputTouch.h"
+#include "game/shell/Config/GameConfig.h"
 #include "game/shell/Modes/BonusLevelConfig.h"
 #include "tests/game/play/PlayFixture.h"
 
@@ -40,6 +43,56 @@ struct BonusLevelSceneTest : PlayFixture {
     }
 };
 
+// Before the first shot the notice fades in and straight out on unscaled time, with time frozen and touch
+// input off all along; only its hiding hands the shots to the HUD and starts play.
+TEST_F(BonusLevelSceneTest, StartNoticeFadesInAndOutBeforePlayStarts) {
+    WriteLevel("Bonus", GameMode::BonusBig, 1, Bodies::OneTarget(), 1);
+    auto data = std::make_shared<BonusLevelScene::BonusLevelTransferData>();
+    Core::SwitcherScenes::SwitchScene(Core::LinkScene{"Scenes/BonusLevel"}, data);
+    auto noticeUp = [] {
+        return UiBonusLevelStart::Protoform.HasInstance() &&
+               UiBonusLevelStart::Protoform.Instance()->sceneObject().activeSelf();
+    };
+    ASSERT_TRUE(RunUntil(noticeUp, 5.0));
+    UiBonusLevelStart& notice = *UiBonusLevelStart::Protoform.Instance();
+    auto* scene = dynamic_cast<BonusLevelScene*>(Core::SwitcherScenes::Current());
+    ASSERT_NE(scene, nullptr);
+    LevelInPlay& level = *scene->level.Get();
+    ASSERT_NE(notice.bonusLevelText.Get(), nullptr);
+
+    float lastAlpha = -1.0f;
+    float peak = 0.0f;
+    bool rose = true;
+    bool faded = false;
+    int frames = 0;
+    while (noticeUp() && frames++ < 500) {
+        const float alpha = notice.bonusLevelText.Get()->color().a;
+        if (peak < 1.0f && alpha < lastAlpha)
+            rose = false;
+        peak = std::max(peak, alpha);
+        faded = faded || (peak >= 1.0f && alpha < 0.5f);
+        lastAlpha = alpha;
+        EXPECT_EQ(Orvo::Time::timeScale(), 0.0f);
+        EXPECT_FALSE(Core::InputTouch::Enable()) << "the notice never reports itself shown";
+        EXPECT_EQ(UiLevel::Protoform.Instance()->CurrentProjectilesCount(), 0);
+        Step(0.02);
+    }
+    ASSERT_FALSE(noticeUp()) << "the notice hides itself";
+    EXPECT_TRUE(rose);
+    EXPECT_FLOAT_EQ(peak, 1.0f) << "the text reaches full opacity";
+    EXPECT_TRUE(faded) << "and fades out again before the notice goes";
+    EXPECT_NEAR(notice.bonusLevelText.Get()->color().a, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Orvo::Time::timeScale(), GameConfig::GetGameplayTimeScale(scene->Mode()));
+    EXPECT_TRUE(Core::InputTouch::Enable());
+    EXPECT_EQ(UiLevel::Protoform.Instance()->CurrentProjectilesCount(), level.AllProjectiles());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return level.CurrentCannon() &&
+                   level.CurrentCannon()->CurrentState() == Objects::CannonBase::State::AwaitingInput;
+        },
+        3.0));
+}
+
 // Out of shots: a last chance is offered while some are left; refused, or with none configured, the level
 // ends on the gems result all the same.
 TEST_F(BonusLevelSceneTest, LastChancesAreOfferedUpToTheConfiguredCount) {
@@ -80,6 +133,7 @@ TEST_F(BonusLevelSceneTest, LastChancesAreOfferedUpToTheConfiguredCount) {
         BonusLevelCompletedPopup::Protoform.DestroyInstance();
         BonusLevelLastChancePopup::Protoform.DestroyInstance();
         UiLastChanceProjectilesAdding::Protoform.DestroyInstance();
+        UiBonusLevelStart::Protoform.DestroyInstance();
         UiLevel::Protoform.DestroyInstance();
         Core::SwitcherScenes::ResetForTests();
         Step();

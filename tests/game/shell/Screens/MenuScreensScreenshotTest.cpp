@@ -96,6 +96,8 @@ TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     const char* which = std::getenv("TUMBLIX_MENU_SCREENS_WHICH");
     if (!out || !which)
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
+    if (const char* skin = std::getenv("TUMBLIX_MENU_SCREENS_SKIN"))
+        Tumblix::Player::SetCurrentSkin(static_cast<Tumblix::SkinType>(std::atoi(skin)));
     std::string error;
     std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Menu screens", 1280, 720, error);
     ASSERT_NE(window, nullptr) << error;
@@ -122,13 +124,14 @@ struct MenuScreensScreenshotTest : MenuScreensScene {
     MenuScreensScreenshotTest() { engine.AddFrameSystem(ui); }
     ~MenuScreensScreenshotTest() override { engine.RemoveFrameSystem(ui); }
 
-    Orvo::Image Shot(const std::string& which) {
+    Orvo::Image Shot(const std::string& which, const std::string& environment = "") {
         std::filesystem::path png =
             std::filesystem::temp_directory_path() /
             ("tumblix_menu_screens_" + which + "_" + std::to_string(::getpid()) + ".png");
         std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
         std::string command =
-            "TUMBLIX_MENU_SCREENS_SCREENSHOT=" + png.string() + " TUMBLIX_MENU_SCREENS_WHICH=" + which +
+            environment + " TUMBLIX_MENU_SCREENS_SCREENSHOT=" + png.string() +
+            " TUMBLIX_MENU_SCREENS_WHICH=" + which +
             " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " +
             self + " --gtest_filter=MenuScreensScreenshotScene.* >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -187,4 +190,39 @@ TEST_F(MenuScreensScreenshotTest, LevelButtonsDrawWhereTheLayoutPutsThem) {
     EXPECT_GT(count(won, white), 150) << "the level's number";
     EXPECT_LT(count(won, white), area / 2) << "the number is letters, not a filled box";
     EXPECT_GT(count(title, white), 1000) << "the title";
+}
+
+// The hero stands in the preview spot on the left, wearing the skin worn: the classic orange, or the ninja's
+// black once that is worn. The spot was laid out a frame late, which put the figure out of view.
+TEST_F(MenuScreensScreenshotTest, TheHeroStandsInThePreviewWearingTheWornSkin) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    Orvo::Transform& root = Open("skins");
+    Step(0.05, 4);
+    const Box spot = PixelBox(root, root.Find("Safe/PreviewSpot"));
+    auto count = [&](const Orvo::Image& image, auto&& match) {
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(spot.y));
+             y < std::min(720, static_cast<int>(spot.y + spot.h)); ++y)
+            for (int x = std::max(0, static_cast<int>(spot.x));
+                 x < std::min(1280, static_cast<int>(spot.x + spot.w)); ++x)
+                n += match(image.GetPixel(x, y));
+        return n;
+    };
+    auto orange = [](Orvo::Color32 c) { return c.r > 120 && c.r > c.g + 40 && c.g > c.b + 30; };
+    auto black = [](Orvo::Color32 c) { return c.r < 45 && c.g < 45 && c.b < 55; };
+    struct Case {
+        Tumblix::SkinType skin;
+        bool classic;
+    };
+    for (const Case c : {Case{Tumblix::SkinType::Classic, true}, Case{Tumblix::SkinType::Skin2, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.skin));
+        Orvo::Image image =
+            Shot("skins", "TUMBLIX_MENU_SCREENS_SKIN=" + std::to_string(static_cast<int>(c.skin)));
+        ASSERT_EQ(image.width, 1280);
+        const int figure = count(image, c.classic ? orange : black);
+        const int other = count(image, c.classic ? black : orange);
+        EXPECT_GT(figure, 3000) << "the hero is seen in the preview";
+        EXPECT_LT(other, figure / 10) << "wearing only the worn skin";
+    }
 }
