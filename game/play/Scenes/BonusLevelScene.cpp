@@ -4,10 +4,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "game/level/Objects/Gem.h"
 #include "game/play/Scenes/LevelHud.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Units/IClosable.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Config/GameConfig.h"
@@ -217,6 +219,14 @@ void BonusLevelScene::SwitchToMenu(std::shared_ptr<Core::ITransfer> data, bool n
                 if (auto* t = copy->GetComponent<UiTransition>())
                     transition = Core::SceneTransitionHandle(*t);
     SwitchScene(mainScene, std::move(data), transition);
+}
+
+void BonusLevelScene::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<BonusLevelScene>("BonusLevelScene");
+    b.ORVO_FIELD(BonusLevelScene, mainScene)
+        .ORVO_FIELD(BonusLevelScene, transitionLink)
+        .ORVO_FIELD(BonusLevelScene, level);
+    Core::ClipField(b, "music", &BonusLevelScene::music);
 }
 
 } // namespace Tumblix
