@@ -195,3 +195,7 @@ ComponentTypeBuilder<T> TypeRegistry::Register(std::string name) {
 }
 
 } // namespace Orvo
+
+// A data member registered under its own name, so the name is written once:
+// registry.Register<Spring>("Spring").ORVO_FIELD(Spring, stiffness)
+#define ORVO_FIELD(Class, member) Field(#member, &Class::member)

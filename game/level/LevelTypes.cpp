@@ -71,45 +71,6 @@ void ClipsField(Orvo::ComponentTypeBuilder<T>& b, const char* name,
         });
 }
 
-template <class T>
-void CannonFields(Orvo::ComponentTypeBuilder<T>& b) {
-    using Objects::CannonBase;
-    b.Field("projectileProtoform", &CannonBase::projectileProtoform)
-        .Field("superZubboProtoform", &CannonBase::superZubboProtoform)
-        .Field("zubboInCannon", &CannonBase::zubboInCannon)
-        .Field("animator", &CannonBase::animator)
-        .Field("pushAnimationSpeed", &CannonBase::pushAnimationSpeed)
-        .Field("fireAnimationSpeed", &CannonBase::fireAnimationSpeed)
-        .Field("shotDelay", &CannonBase::shotDelay)
-        .Field("renderers", &CannonBase::renderers)
-        .Field("minEmissionIntensity", &CannonBase::minEmissionIntensity)
-        .Field("maxEmissionIntensity", &CannonBase::maxEmissionIntensity)
-        .Field("minEmissionIntensitySpeed", &CannonBase::minEmissionIntensitySpeed)
-        .Field("maxEmissionIntensitySpeed", &CannonBase::maxEmissionIntensitySpeed)
-        .Field("activityChangeDuration", &CannonBase::activityChangeDuration)
-        .Field("defaultActiveAngle", &CannonBase::defaultActiveAngle)
-        .Field("activationEffect", &CannonBase::activationEffect)
-        .Field("defaultInactiveAngle", &CannonBase::defaultInactiveAngle)
-        .Field("deactivationEffect", &CannonBase::deactivationEffect)
-        .Field("vfxShot", &CannonBase::vfxShot)
-        .Field("shotVibration", &CannonBase::shotVibration)
-        .Field("superZubboAppearEffect", &CannonBase::superZubboAppearEffect)
-        .Field("basis", &CannonBase::basis)
-        .Field("barrel", &CannonBase::barrel)
-        .Field("projectileSpawnTransform", &CannonBase::projectileSpawnTransform)
-        .Field("shotEffectSpawnTransform", &CannonBase::shotEffectSpawnTransform)
-        .Field("defaultMinAngle", &CannonBase::defaultMinAngle)
-        .Field("defaultMaxAngle", &CannonBase::defaultMaxAngle);
-    ClipsField(b, "chargeSounds", &CannonBase::chargeSounds);
-    ClipsField(b, "shotSounds", &CannonBase::shotSounds);
-    Core::ClipField(b, "superZubboAppearSound", &CannonBase::superZubboAppearSound);
-}
-
-template <class T>
-Orvo::ComponentTypeBuilder<T> RegisterLevelObject(const char* name) {
-    return Orvo::TypeRegistry::Global().Register<T>(name).template Inherit<LevelObject>();
-}
-
 // An announcer's curve; an empty one ({"keys": []} or absent) leaves the announcer's default in place.
 void CurveProperty(Orvo::ComponentTypeBuilder<Core::AnnouncerPlayer>& b, const char* name,
                    std::optional<Orvo::AnimationCurve> Core::AnnouncerPlayer::*member) {
@@ -193,69 +154,18 @@ void RegisterAnnouncerTypes() {
 } // namespace
 
 void RegisterLevelTypes() {
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    auto base = r.Register<LevelObject>("LevelObject");
-    base.Field("index", &LevelObject::index)
-        .Field("isStaticByDefault", &LevelObject::isStaticByDefault)
-        .Field("colorLinkRenderers", &LevelObject::colorLinkRenderers)
-        .Field("colorLinkVariants", &LevelObject::colorLinkVariants);
-    Core::ClipField(base, "activitySound", &LevelObject::activitySound);
-
-    r.Register<GenericFanTarget>("GenericFanTarget");
-    r.Register<TeleportableLevelObject>("TeleportableLevelObject");
-    r.Register<Objects::GenericTrampolineTarget>("GenericTrampolineTarget");
-    RegisterLevelObject<Objects::Marker>("Marker");
-
-    auto target = RegisterLevelObject<Objects::Target>("Target");
-    target.Field("lastTargetExplosion", &Objects::Target::lastTargetExplosion)
-        .Field("intermediateTargetExplosion", &Objects::Target::intermediateTargetExplosion)
-        .Field("collisionVibration", &Objects::Target::collisionVibration)
-        .Field("shineEffectProtoform", &Objects::Target::shineEffectProtoform)
-        .Field("radius", &Objects::Target::radius)
-        .Field("power", &Objects::Target::power);
-    Core::ClipField(target, "destroyIntermediateAudioClip", &Objects::Target::destroyIntermediateAudioClip);
-    target.Property<std::vector<std::string>>(
-        "destroyLastAudioClip",
-        [](const Objects::Target& t) {
-            std::vector<std::string> names;
-            for (const auto& clip : t.destroyLastAudioClip)
-                names.push_back(clip ? clip->Name() : std::string());
-            return names;
-        },
-        [](Objects::Target& t, std::vector<std::string> names) {
-            t.destroyLastAudioClip.clear();
-            for (const std::string& name : names)
-                t.destroyLastAudioClip.push_back(Core::AudioManager::LoadClip(name));
-        });
-    r.Register<Objects::RestrictedTarget>("RestrictedTarget").Inherit<Objects::Target>();
-
-    auto classic = RegisterLevelObject<Objects::ClassicCannon>("ClassicCannon");
-    CannonFields(classic);
-    classic.Field("soundsCountPerDeltaSpeed", &Objects::ClassicCannon::soundsCountPerDeltaSpeed)
-        .Field("dragAimingInfo", &Objects::ClassicCannon::dragAimingInfo)
-        .Field("autoAimingInfo", &Objects::ClassicCannon::autoAimingInfo);
-    Core::ClipField(classic, "aimingSound", &Objects::ClassicCannon::aimingSound);
-    auto ricochet = RegisterLevelObject<Objects::RicochetCannon>("RicochetCannon");
-    CannonFields(ricochet);
-    ricochet.Field("dragAimingInfo", &Objects::RicochetCannon::dragAimingInfo)
-        .Field("autoAimingInfo", &Objects::RicochetCannon::autoAimingInfo)
-        .Field("projectileRadius", &Objects::RicochetCannon::projectileRadius);
-
-    auto gem = RegisterLevelObject<Objects::Gem>("Gem");
-    gem.Field("mainCollider", &Objects::Gem::mainCollider)
-        .Field("collisionEffect", &Objects::Gem::collisionEffect)
-        .Field("flyDuration", &Objects::Gem::flyDuration)
-        .Field("movementCurveX", &Objects::Gem::movementCurveX)
-        .Field("movementCurveY", &Objects::Gem::movementCurveY)
-        .Field("movementCurveZ", &Objects::Gem::movementCurveZ)
-        .Field("offsetZ", &Objects::Gem::offsetZ)
-        .Field("gemDestroyDelay", &Objects::Gem::gemDestroyDelay);
-    Core::ClipField(gem, "collectSound", &Objects::Gem::collectSound);
-    r.Register<TrajectoryDrawer>("TrajectoryDrawer")
-        .Field("gradient", &TrajectoryDrawer::gradient)
-        .Field("protoformPoint", &TrajectoryDrawer::protoformPoint)
-        .Field("interval", &TrajectoryDrawer::interval)
-        .Field("speed", &TrajectoryDrawer::speed);
+    Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
+    LevelObject::RegisterFields(registry);
+    registry.Register<GenericFanTarget>("GenericFanTarget");
+    registry.Register<TeleportableLevelObject>("TeleportableLevelObject");
+    registry.Register<Objects::GenericTrampolineTarget>("GenericTrampolineTarget");
+    Objects::Marker::RegisterFields(registry);
+    Objects::Target::RegisterFields(registry);
+    Objects::RestrictedTarget::RegisterFields(registry);
+    Objects::ClassicCannon::RegisterFields(registry);
+    Objects::RicochetCannon::RegisterFields(registry);
+    Objects::Gem::RegisterFields(registry);
+    TrajectoryDrawer::RegisterFields(registry);
     Objects::OnExitResetterTrigger::Register();
     Objects::RegisterMovingObjectTypes();
     Objects::RegisterSwitchingObjectTypes();

@@ -50,70 +50,20 @@ void RegisterShellTypes() {
     Skin::RegisterSkinsScreenTypes();
     RegisterZubboAnimationScreenTypes();
     Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    r.Register<GameTumblix>("GameTumblix")
-        .Field("first", &GameTumblix::first)
-        .Field("canvasSplashScreen", &GameTumblix::canvasSplashScreen);
-    r.Register<Gdpr>("Gdpr")
-        .Field("menu", &Gdpr::menu)
-        .Field("level", &Gdpr::level)
-        .Field("transitionLinkWhite", &Gdpr::transitionLinkWhite)
-        .Field("transitionLinkLogo", &Gdpr::transitionLinkLogo);
+    GameTumblix::RegisterFields(r);
+    Gdpr::RegisterFields(r);
     {
         auto b = r.Register<GDPRScreen>("GDPRScreen");
         Core::UiUnitFields(b);
     }
-    {
-        auto b = r.Register<MainScene>("MainScene");
-        b.Field("levelScene", &MainScene::levelScene)
-            .Field("bonusLevelScene", &MainScene::bonusLevelScene)
-            .Field("transitionLink", &MainScene::transitionLink)
-            .Field("gemsPerDay", &MainScene::gemsPerDay);
-        Core::ClipField(b, "music", &MainScene::music);
-    }
-    r.Register<ButtonEffect>("ButtonEffect").Field("onClickEffect", &ButtonEffect::onClickEffect);
-    r.Register<ButtonVibration>("ButtonVibration")
-        .Field("onClickVibration", &ButtonVibration::onClickVibration);
-    {
-        auto b = r.Register<UiTransition>("UiTransition");
-        b.Field("fadeImage", &UiTransition::fadeImage)
-            .Field("fadeOutDuration", &UiTransition::fadeOutDuration)
-            .Field("fadeOutColorChangeEase", &UiTransition::fadeOutColorChangeEase);
-        Core::ClipField(b, "fadeOutSound", &UiTransition::fadeOutSound);
-        b.Field("fadeInDuration", &UiTransition::fadeInDuration)
-            .Field("fadeInColorChangeEase", &UiTransition::fadeInColorChangeEase);
-    }
-    {
-        auto b = r.Register<Ui::ShowingAnimator>("ShowingAnimator");
-        b.Field("delay", &Ui::ShowingAnimator::delay)
-            .Field("duration", &Ui::ShowingAnimator::duration)
-            .Field("curve", &Ui::ShowingAnimator::curve)
-            .Field("playOnEnable", &Ui::ShowingAnimator::playOnEnable);
-        Core::ClipField(b, "showSound", &Ui::ShowingAnimator::showSound);
-    }
+    MainScene::RegisterFields(r);
+    ButtonEffect::RegisterFields(r);
+    ButtonVibration::RegisterFields(r);
+    UiTransition::RegisterFields(r);
+    Ui::ShowingAnimator::RegisterFields(r);
     r.Register<Ui::SafeRect>("SafeRect");
-    {
-        auto b = r.Register<Ui::UiWaiting>("UiWaiting");
-        Core::UiTweensUnitFields(b);
-        b.Field("back", &Ui::UiWaiting::back).Field("icon", &Ui::UiWaiting::icon);
-    }
-    {
-        auto b = r.Register<GemsLabel>("GemsLabel");
-        b.Field("gemsLabel", &GemsLabel::gemsLabel)
-            .Field("gemsIcon", &GemsLabel::gemsIcon)
-            .Field("button", &GemsLabel::button)
-            .Field("buttonMark", &GemsLabel::buttonMark)
-            .Field("postfix", &GemsLabel::postfix)
-            .Field("flyGemsCount", &GemsLabel::flyGemsCount)
-            .Field("delayBetweenGems", &GemsLabel::delayBetweenGems)
-            .Field("randomOffsetValue", &GemsLabel::randomOffsetValue)
-            .Field("flyingGemProtoform", &GemsLabel::flyingGemProtoform)
-            .Field("flyDuration", &GemsLabel::flyDuration)
-            .Field("flyCurveX", &GemsLabel::flyCurveX)
-            .Field("flyCurveY", &GemsLabel::flyCurveY);
-        Core::ClipField(b, "flyingStartSound", &GemsLabel::flyingStartSound);
-        b.Field("panelPunchScale", &GemsLabel::panelPunchScale)
-            .Field("panelPunchDuration", &GemsLabel::panelPunchDuration);
-    }
+    Ui::UiWaiting::RegisterFields(r);
+    GemsLabel::RegisterFields(r);
     {
         using Effect = Orvo::Ref<Core::VfxFollowerParticle>;
         auto b = r.Register<SkinConfig>("SkinConfig");
@@ -128,10 +78,7 @@ void RegisterShellTypes() {
                 name, [limb](const SkinConfig& c) { return c.trails.*limb; },
                 [limb](SkinConfig& c, Effect effect) { c.trails.*limb = effect; });
     }
-    r.Register<CharacterView>("CharacterView")
-        .Field("renderers", &CharacterView::renderers)
-        .Field("headwearBone", &CharacterView::headwearBone)
-        .Field("headwearHolder", &CharacterView::headwearHolder);
+    CharacterView::RegisterFields(r);
 }
 
 } // namespace Tumblix

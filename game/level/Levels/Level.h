@@ -27,6 +27,10 @@
 #include <memory>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 class CameraController;
 class Background;
@@ -40,6 +44,9 @@ namespace Tumblix::Level {
 // by them); the behaviour itself is built in the level-play layer.
 class Level : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     enum class FinishType : std::int32_t { Victory = 0, RunOutOfProjectiles = 1 };
 
     // A level body: the objects in authored order (a record's position is the object's number for the

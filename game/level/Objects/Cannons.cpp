@@ -1,5 +1,8 @@
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Objects/ClassicCannon.h"
 #include "game/level/Objects/RicochetCannon.h"
+#include "game/runtime/Audio/AudioManager.h"
+#include "game/runtime/Audio/ClipField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +65,80 @@ std::unique_ptr<CannonAiming::CannonAimingBase> RicochetCannon::GetAiming(Orvo::
         return std::make_unique<CannonAiming::RicochetAutoAiming>(data, autoAimingInfo);
     }
     return nullptr;
+}
+
+namespace {
+
+template <class T, class C>
+void ClipsField(Orvo::ComponentTypeBuilder<T>& b, const char* name,
+                std::vector<Core::AudioManager::Clip> C::*member) {
+    b.template Property<std::vector<std::string>>(
+        name,
+        [member](const T& t) {
+            std::vector<std::string> names;
+            for (const auto& clip : t.*member)
+                names.push_back(clip ? clip->Name() : std::string());
+            return names;
+        },
+        [member](T& t, std::vector<std::string> names) {
+            (t.*member).clear();
+            for (const std::string& n : names)
+                (t.*member).push_back(Core::AudioManager::LoadClip(n));
+        });
+}
+
+// What both cannons author, ahead of their own fields.
+template <class T>
+void CannonFields(Orvo::ComponentTypeBuilder<T>& b) {
+    using Objects::CannonBase;
+    b.Field("projectileProtoform", &CannonBase::projectileProtoform)
+        .Field("superZubboProtoform", &CannonBase::superZubboProtoform)
+        .Field("zubboInCannon", &CannonBase::zubboInCannon)
+        .Field("animator", &CannonBase::animator)
+        .Field("pushAnimationSpeed", &CannonBase::pushAnimationSpeed)
+        .Field("fireAnimationSpeed", &CannonBase::fireAnimationSpeed)
+        .Field("shotDelay", &CannonBase::shotDelay)
+        .Field("renderers", &CannonBase::renderers)
+        .Field("minEmissionIntensity", &CannonBase::minEmissionIntensity)
+        .Field("maxEmissionIntensity", &CannonBase::maxEmissionIntensity)
+        .Field("minEmissionIntensitySpeed", &CannonBase::minEmissionIntensitySpeed)
+        .Field("maxEmissionIntensitySpeed", &CannonBase::maxEmissionIntensitySpeed)
+        .Field("activityChangeDuration", &CannonBase::activityChangeDuration)
+        .Field("defaultActiveAngle", &CannonBase::defaultActiveAngle)
+        .Field("activationEffect", &CannonBase::activationEffect)
+        .Field("defaultInactiveAngle", &CannonBase::defaultInactiveAngle)
+        .Field("deactivationEffect", &CannonBase::deactivationEffect)
+        .Field("vfxShot", &CannonBase::vfxShot)
+        .Field("shotVibration", &CannonBase::shotVibration)
+        .Field("superZubboAppearEffect", &CannonBase::superZubboAppearEffect)
+        .Field("basis", &CannonBase::basis)
+        .Field("barrel", &CannonBase::barrel)
+        .Field("projectileSpawnTransform", &CannonBase::projectileSpawnTransform)
+        .Field("shotEffectSpawnTransform", &CannonBase::shotEffectSpawnTransform)
+        .Field("defaultMinAngle", &CannonBase::defaultMinAngle)
+        .Field("defaultMaxAngle", &CannonBase::defaultMaxAngle);
+    ClipsField(b, "chargeSounds", &CannonBase::chargeSounds);
+    ClipsField(b, "shotSounds", &CannonBase::shotSounds);
+    Core::ClipField(b, "superZubboAppearSound", &CannonBase::superZubboAppearSound);
+}
+
+} // namespace
+
+void ClassicCannon::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto classic = registry.Register<ClassicCannon>("ClassicCannon").Inherit<LevelObject>();
+    CannonFields(classic);
+    classic.ORVO_FIELD(ClassicCannon, soundsCountPerDeltaSpeed)
+        .ORVO_FIELD(ClassicCannon, dragAimingInfo)
+        .ORVO_FIELD(ClassicCannon, autoAimingInfo);
+    Core::ClipField(classic, "aimingSound", &ClassicCannon::aimingSound);
+}
+
+void RicochetCannon::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto ricochet = registry.Register<RicochetCannon>("RicochetCannon").Inherit<LevelObject>();
+    CannonFields(ricochet);
+    ricochet.ORVO_FIELD(RicochetCannon, dragAimingInfo)
+        .ORVO_FIELD(RicochetCannon, autoAimingInfo)
+        .ORVO_FIELD(RicochetCannon, projectileRadius);
 }
 
 } // namespace Tumblix::Level::Objects

@@ -2,11 +2,18 @@
 
 #include "game/level/Objects/CannonBase.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // Fires the limp jointed figure along a gravity arc; a ratchet ticks as the pull changes.
 class ClassicCannon : public CannonBase {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Core::AudioManager::Clip aimingSound;
     float soundsCountPerDeltaSpeed = 10.0f;
     CannonAiming::CannonDragAimingInfo dragAimingInfo;

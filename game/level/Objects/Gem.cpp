@@ -4,6 +4,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
 namespace Tumblix::Level::Objects {
@@ -65,6 +67,19 @@ void Gem::FlyEnd() {
 Orvo::Routine Gem::HideAfterDelay() {
     co_await Orvo::AwaitRealSeconds(gemDestroyDelay);
     sceneObject().SetActive(false);
+}
+
+void Gem::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto gem = registry.Register<Gem>("Gem").Inherit<LevelObject>();
+    gem.ORVO_FIELD(Gem, mainCollider)
+        .ORVO_FIELD(Gem, collisionEffect)
+        .ORVO_FIELD(Gem, flyDuration)
+        .ORVO_FIELD(Gem, movementCurveX)
+        .ORVO_FIELD(Gem, movementCurveY)
+        .ORVO_FIELD(Gem, movementCurveZ)
+        .ORVO_FIELD(Gem, offsetZ)
+        .ORVO_FIELD(Gem, gemDestroyDelay);
+    Core::ClipField(gem, "collectSound", &Gem::collectSound);
 }
 
 } // namespace Tumblix::Level::Objects

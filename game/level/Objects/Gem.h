@@ -13,11 +13,18 @@
 #include <functional>
 #include <optional>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // The collectible of a level: touched by the hero it flies to the HUD's gem counter and then goes.
 class Gem : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct EventFlightStart : Core::GlobalEvent<EventFlightStart> {};
     struct EventFlightEnd : Core::GlobalEvent<EventFlightEnd> {};
 

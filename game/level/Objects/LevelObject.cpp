@@ -3,7 +3,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Projectiles/RicochetCollider.h"
+#include "game/runtime/Audio/ClipField.h"
 
 #include <stdexcept>
 
@@ -147,6 +149,15 @@ void LevelObject::GetPhysicalBody() {
     rigidbody = sceneObject().GetComponent<Orvo::Rigidbody>();
     if (auto* body = sceneObject().GetComponent<PhysicalSystem::PhysicalBody>())
         physicalBody = body;
+}
+
+void LevelObject::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto base = registry.Register<LevelObject>("LevelObject");
+    base.ORVO_FIELD(LevelObject, index)
+        .ORVO_FIELD(LevelObject, isStaticByDefault)
+        .ORVO_FIELD(LevelObject, colorLinkRenderers)
+        .ORVO_FIELD(LevelObject, colorLinkVariants);
+    Core::ClipField(base, "activitySound", &LevelObject::activitySound);
 }
 
 } // namespace Tumblix::Level

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // Base of every object placed in a level. The level applies the object's record (SetData), hands it the
@@ -26,6 +30,9 @@ namespace Tumblix::Level {
 // and show what belongs together by a link colour. Pooled: FinishGame leaves it ready for its next level.
 class LevelObject : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     // One placed object of a level body; kinds with settings carry them as JSON text in additionalInfo.
     struct Data {
         std::int32_t index = 0;

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 enum class MarkerType : std::int32_t { None = 0, Tutorial = 1 };
@@ -12,6 +16,9 @@ enum class MarkerType : std::int32_t { None = 0, Tutorial = 1 };
 // An invisible object whose kind tells the level where a tutorial points.
 class Marker : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SerializableData {
         MarkerType type = MarkerType::None;
 

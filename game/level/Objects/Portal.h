@@ -6,11 +6,18 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // A portal of a linked pair: a body entering its mouth comes out of the portal its own link names.
 class Portal : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SerializableData {
         LinkColor linkColor = LinkColor::None;
 

@@ -1,6 +1,7 @@
 #include "game/level/Objects/RestrictedTarget.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Tumblix::Level::Objects {
 
@@ -48,6 +49,10 @@ void RestrictedTarget::Update() {
     hasLeftZone = true;
     sceneObject().SetActive(false);
     Report<EventLeftGameZone>(this);
+}
+
+void RestrictedTarget::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<RestrictedTarget>("RestrictedTarget").Inherit<Target>();
 }
 
 } // namespace Tumblix::Level::Objects

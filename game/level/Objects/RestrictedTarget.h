@@ -5,11 +5,18 @@
 
 #include <optional>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // A target lost when it leaves the game zone; its explosion is then centred back inside the zone.
 class RestrictedTarget : public Target {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr float ExplosionOffsetFromGameZone = 2.0f;
 
     struct EventLeftGameZone : Core::GlobalEvent<EventLeftGameZone, RestrictedTarget*> {};

@@ -2,11 +2,18 @@
 
 #include "game/level/Objects/CannonBase.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // Fires the ricochet ball along a straight path of bounces, predicted with sweeps of the ball.
 class RicochetCannon : public CannonBase {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     CannonAiming::CannonDragAimingInfo dragAimingInfo;
     CannonAiming::RicochetAutoAimingInfo autoAimingInfo;
     // The ball's radius, read from the figure template's ball.

@@ -3,8 +3,11 @@
 #include "engine/base/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/platform/Vibration/NxVibrationManager.h"
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
+#include "game/runtime/Audio/AudioManager.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Effects/EffectPlayer.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
@@ -115,6 +118,30 @@ void Target::Explode(bool isLast) {
     } else {
         audio->PlaySound(destroyIntermediateAudioClip, 1.0f, 0.0f, false, false);
     }
+}
+
+void Target::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto target = registry.Register<Target>("Target").Inherit<LevelObject>();
+    target.ORVO_FIELD(Target, lastTargetExplosion)
+        .ORVO_FIELD(Target, intermediateTargetExplosion)
+        .ORVO_FIELD(Target, collisionVibration)
+        .ORVO_FIELD(Target, shineEffectProtoform)
+        .ORVO_FIELD(Target, radius)
+        .ORVO_FIELD(Target, power);
+    Core::ClipField(target, "destroyIntermediateAudioClip", &Target::destroyIntermediateAudioClip);
+    target.Property<std::vector<std::string>>(
+        "destroyLastAudioClip",
+        [](const Target& t) {
+            std::vector<std::string> names;
+            for (const auto& clip : t.destroyLastAudioClip)
+                names.push_back(clip ? clip->Name() : std::string());
+            return names;
+        },
+        [](Target& t, std::vector<std::string> names) {
+            t.destroyLastAudioClip.clear();
+            for (const std::string& name : names)
+                t.destroyLastAudioClip.push_back(Core::AudioManager::LoadClip(name));
+        });
 }
 
 } // namespace Tumblix::Level::Objects

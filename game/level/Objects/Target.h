@@ -15,12 +15,19 @@
 #include <memory>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // What a level is about: hit by the hero, broken by anything else, it tells the level, which makes it
 // explode. It reports once per level, whichever report comes first.
 class Target : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     // Shared by every target for the process; the developer menu switches them.
     static inline bool isCollisionVfxAllow = true;
     static inline bool isIdleVfxAllow = true;

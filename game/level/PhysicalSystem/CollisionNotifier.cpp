@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
 
@@ -66,6 +67,12 @@ void CollisionNotifier::OnDisable() {
     // them (it would never start those pairs again).
     if (PhysicalBody* body = ParentBody())
         body->ForgetNotifier(*this);
+}
+
+void CollisionNotifier::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<CollisionNotifier>("CollisionNotifier")
+        .ORVO_FIELD(CollisionNotifier, parentBody)
+        .ORVO_FIELD(CollisionNotifier, shouldBeIgnored);
 }
 
 } // namespace Tumblix::PhysicalSystem

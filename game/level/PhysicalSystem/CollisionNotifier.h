@@ -5,6 +5,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::PhysicalSystem {
 
 class PhysicalBody;
@@ -16,6 +20,9 @@ class PhysicalBodyPart;
 // thread.
 class CollisionNotifier : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     // What a notifier hands its body when a contact begins.
     struct CollisionStartInfo {
         Orvo::Ref<PhysicalBody> collidedBody;

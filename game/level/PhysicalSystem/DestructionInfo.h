@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::PhysicalSystem {
 
 // Makes the body beside it breakable: the impulse it withstands, and what breaking shows, sounds and sets
@@ -17,6 +21,9 @@ namespace Tumblix::PhysicalSystem {
 // OnBreak may be changed from any thread (copy-on-write under a lock).
 class DestructionInfo : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::MulticastDelegate<> OnBreak;
     float impulseToBreak = 0.0f;
     Orvo::Ref<Core::Vfx> destructionEffect;

@@ -1,6 +1,7 @@
 #include "game/level/PhysicalSystem/DestructionSystem.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 
@@ -31,6 +32,10 @@ void DestructionSystem::OnRequest(Orvo::Ref<PhysicalBody> body, float impulse) {
 void DestructionSystem::OnCollisionStarted(CollisionStartInfo info) {
     TryDestroy(info.pair.body.Get(), info.pair.bodyInfo.impulse);
     TryDestroy(info.pair.otherBody.Get(), info.pair.otherBodyInfo.impulse);
+}
+
+void DestructionSystem::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<DestructionSystem>("DestructionSystem");
 }
 
 } // namespace Tumblix::PhysicalSystem

@@ -5,6 +5,10 @@
 #include "game/level/PhysicalSystem/InteractionEvents.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::PhysicalSystem {
 
 class PhysicalBody;
@@ -13,6 +17,9 @@ class PhysicalBody;
 // own impulse estimate, and on explicit requests. Works while enabled; a level in play has one.
 class DestructionSystem : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     // Any code may ask for a body to be damaged by an impulse.
     struct EventRequest : Core::GlobalEvent<EventRequest, Orvo::Ref<PhysicalBody>, float> {};
 

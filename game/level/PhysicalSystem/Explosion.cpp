@@ -4,6 +4,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
@@ -36,6 +37,12 @@ void Explosion::Init(Orvo::Vector3 position, const ExplosionSystem::ExplosionPar
     if (PhysicalBody* b = body.Get())
         b->AddTag(parameters.isDestructive ? Tag::DestructiveExplosion : Tag::SafeExplosion);
     Core::Scheduler::Run(Lifetime(Orvo::Ref<Orvo::SceneObject>(sceneObject())));
+}
+
+void Explosion::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Explosion>("Explosion")
+        .ORVO_FIELD(Explosion, sphereCollider)
+        .ORVO_FIELD(Explosion, body);
 }
 
 } // namespace Tumblix::PhysicalSystem

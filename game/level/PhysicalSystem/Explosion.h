@@ -6,8 +6,9 @@
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 
 namespace Orvo {
+class TypeRegistry;
 class SphereCollider;
-}
+} // namespace Orvo
 
 namespace Tumblix::PhysicalSystem {
 
@@ -17,6 +18,9 @@ class PhysicalBody;
 // physics step (its overlaps end with it) and destroyed a frame later.
 class Explosion : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::SphereCollider> sphereCollider;
     Orvo::Ref<PhysicalBody> body;
 

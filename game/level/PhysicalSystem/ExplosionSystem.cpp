@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game/level/PhysicalSystem/DestructionSystem.h"
 #include "game/level/PhysicalSystem/Explosion.h"
@@ -61,6 +62,10 @@ void ExplosionSystem::OnTriggerStarted(TriggerInfo info) {
         radius > 0.0f ? Orvo::Maths::Clamp(distance / radius, 0.0f, 1.0f) : (distance > 0 ? 1.0f : 0.0f);
     DestructionSystem::EventRequest::Register(affected,
                                               Orvo::Time::fixedDeltaTime() * explosion->Power() * reach);
+}
+
+void ExplosionSystem::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ExplosionSystem>("ExplosionSystem").ORVO_FIELD(ExplosionSystem, explosionProtoform);
 }
 
 } // namespace Tumblix::PhysicalSystem

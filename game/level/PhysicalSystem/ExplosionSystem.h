@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::PhysicalSystem {
 
 class Explosion;
@@ -18,6 +22,9 @@ class Explosion;
 // damages) every body it overlaps in that step. Works while enabled; a level in play has one.
 class ExplosionSystem : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct ExplosionParameters {
         float power = 0.0f;
         float radius = 0.0f; // world units

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/InteractionsSolver.h"
 
 #include <algorithm>
@@ -211,6 +212,12 @@ void PhysicalBody::OnDisable() {
         }
     }
     StopCurrentInteractions();
+}
+
+void PhysicalBody::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<PhysicalBody>("PhysicalBody")
+        .ORVO_FIELD(PhysicalBody, notifiers)
+        .ORVO_FIELD(PhysicalBody, defaultTags);
 }
 
 } // namespace Tumblix::PhysicalSystem

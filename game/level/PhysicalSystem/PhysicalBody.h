@@ -12,6 +12,10 @@
 #include <span>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::PhysicalSystem {
 
 // One physical thing (the hero with all its limbs, a plank, a trigger zone) made of the colliders of its
@@ -19,6 +23,9 @@ namespace Tumblix::PhysicalSystem {
 // body, the solver hears one start and one end for the pair. Main thread only.
 class PhysicalBody : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     // The notifiers of this body touching one other body, one entry per report.
     struct Contacts {
         Orvo::Ref<PhysicalBody> body;

@@ -1,6 +1,7 @@
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 
 namespace Tumblix::PhysicalSystem {
@@ -35,6 +36,12 @@ void PhysicalBodyPart::OnDestroy() {
     const uint32_t slot = sceneObject().handleSlot();
     if (slot < byObjectSlot.size() && byObjectSlot[slot] == Orvo::Ref<PhysicalBodyPart>(this))
         byObjectSlot[slot] = nullptr;
+}
+
+void PhysicalBodyPart::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<PhysicalBodyPart>("PhysicalBodyPart")
+        .ORVO_FIELD(PhysicalBodyPart, parentBody)
+        .ORVO_FIELD(PhysicalBodyPart, shouldBeIgnored);
 }
 
 } // namespace Tumblix::PhysicalSystem

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace Orvo {
+class TypeRegistry;
 class SceneObject;
-}
+} // namespace Orvo
 
 namespace Tumblix::PhysicalSystem {
 
@@ -17,6 +18,9 @@ class PhysicalBody;
 // part are never reported.
 class PhysicalBodyPart : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<PhysicalBody> parentBody;
     bool shouldBeIgnored = false;
 

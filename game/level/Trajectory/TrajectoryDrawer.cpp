@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiRect.h"
 #include "game/runtime/Animation/AnimationCurveExtension.h"
@@ -92,6 +93,14 @@ int TrajectoryDrawer::VisibleDotsCount() const {
     for (const auto& point : points)
         count += point && point->enabled() && point->sceneObject().activeInHierarchy() ? 1 : 0;
     return count;
+}
+
+void TrajectoryDrawer::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<TrajectoryDrawer>("TrajectoryDrawer")
+        .ORVO_FIELD(TrajectoryDrawer, gradient)
+        .ORVO_FIELD(TrajectoryDrawer, protoformPoint)
+        .ORVO_FIELD(TrajectoryDrawer, interval)
+        .ORVO_FIELD(TrajectoryDrawer, speed);
 }
 
 } // namespace Tumblix::Level

@@ -13,11 +13,18 @@
 #include <optional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // Draws a predicted path as dots on the HUD canvas, `interval` world units apart, crawling along it.
 class TrajectoryDrawer : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     // One dot: where it sits in the world and where it reads the gradient.
     struct Dot {
         Orvo::Vector3 position;

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/shell/Config/Backgrounds.h"
 
 #include <cmath>
@@ -76,6 +77,10 @@ void Background::OnBackgroundColorChanged(Orvo::Color color) {
     material = std::make_shared<Orvo::Material>(white ? *white : Orvo::Material("Orvo/Unlit"));
     material->SetColor(MainColor, color);
     ApplyMaterial(material);
+}
+
+void Background::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Background>("Background");
 }
 
 } // namespace Tumblix

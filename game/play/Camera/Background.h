@@ -11,12 +11,19 @@
 
 #include <memory>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The flat backdrop at the far end of the level camera's view, sized to fill it on the widest supported
 // screen; its material is chosen per mode and level from the backgrounds catalogue.
 class Background : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* MainColor = "_Color";
     static constexpr float BackgroundTargetAspect = 2.1653333f;
     // The mesh is a plane of 10 units a side.

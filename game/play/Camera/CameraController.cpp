@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Tumblix {
 
@@ -15,6 +16,10 @@ void CameraController::Init(Orvo::Vector3 position) {
     transform().SetPosition(position);
     if (CameraScaler* s = scaler.Get(); s && camera)
         s->Scale(*camera);
+}
+
+void CameraController::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<CameraController>("CameraController").ORVO_FIELD(CameraController, scaler);
 }
 
 } // namespace Tumblix

@@ -1,6 +1,7 @@
 #include "game/play/Camera/CameraScaler.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <cmath>
 
@@ -16,6 +17,10 @@ void CameraScaler::Scale(const Orvo::Camera& camera) {
         transform().SetPosition({p.x, p.y - s * t, p.z + s});
     }
     OnScaled.Invoke();
+}
+
+void CameraScaler::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<CameraScaler>("CameraScaler").ORVO_FIELD(CameraScaler, levelNearPlaneZ);
 }
 
 } // namespace Tumblix

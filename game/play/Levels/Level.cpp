@@ -2,6 +2,7 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Pools/ObjectPoolHelper.h"
@@ -12,6 +13,7 @@
 #include "game/level/Projectiles/SuperZubboProjectile.h"
 #include "game/play/Camera/Background.h"
 #include "game/play/Camera/CameraController.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/shell/Analytics/GameAnalytics.h"
@@ -604,6 +606,15 @@ Orvo::Routine Level::SuperZubboLevelFinish() {
     EventFinish::Unsubscribe(onFinishNoted);
     autoFinishRoutine = {};
     Core::InputTouch::SetEnable(true);
+}
+
+void Level::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<Level>("Level");
+    b.ORVO_FIELD(Level, objectsRoot)
+        .ORVO_FIELD(Level, winEffect)
+        .ORVO_FIELD(Level, background)
+        .ORVO_FIELD(Level, cameraMovementDuration);
+    Core::ClipField(b, "cannonSwitchSound", &Level::cannonSwitchSound);
 }
 
 } // namespace Tumblix::Level

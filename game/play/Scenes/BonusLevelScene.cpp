@@ -4,11 +4,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "game/level/Objects/Gem.h"
 #include "game/play/Scenes/LevelHud.h"
 #include "game/play/Scenes/UiBonusLevelStart.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Units/IClosable.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Config/GameConfig.h"
@@ -228,6 +230,14 @@ void BonusLevelScene::SwitchToMenu(std::shared_ptr<Core::ITransfer> data, bool n
                 if (auto* t = copy->GetComponent<UiTransition>())
                     transition = Core::SceneTransitionHandle(*t);
     SwitchScene(mainScene, std::move(data), transition);
+}
+
+void BonusLevelScene::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<BonusLevelScene>("BonusLevelScene");
+    b.ORVO_FIELD(BonusLevelScene, mainScene)
+        .ORVO_FIELD(BonusLevelScene, transitionLink)
+        .ORVO_FIELD(BonusLevelScene, level);
+    Core::ClipField(b, "music", &BonusLevelScene::music);
 }
 
 } // namespace Tumblix

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The scene of one bonus level, chosen at random among the enabled levels of a bonus mode: the gems it
@@ -19,6 +23,9 @@ namespace Tumblix {
 // on the gems result popup.
 class BonusLevelScene : public Core::Scene {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct BonusLevelTransferData : Core::ITransfer {
         std::shared_ptr<LevelTransferData> levelTransferData;
         GameMode bonusLevelType = GameMode::BonusBig;

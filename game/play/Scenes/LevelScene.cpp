@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "game/level/Dev/TumblixDevContent.h"
@@ -11,6 +12,7 @@
 #include "game/level/Objects/Gem.h"
 #include "game/level/Projectiles/SuperZubboProjectile.h"
 #include "game/play/Scenes/LevelHud.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/Units/IClosable.h"
 #include "game/shell/Advertising/AdLimiter.h"
@@ -447,6 +449,16 @@ void LevelScene::LoadMainMenu(std::shared_ptr<Core::ITransfer> transferData) {
                 if (auto* t = copy->GetComponent<UiTransition>())
                     transition = Core::SceneTransitionHandle(*t);
     SwitchScene(mainScene, std::move(transferData), transition);
+}
+
+void LevelScene::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<LevelScene>("LevelScene");
+    b.ORVO_FIELD(LevelScene, mainScene)
+        .ORVO_FIELD(LevelScene, transitionLink)
+        .ORVO_FIELD(LevelScene, secondsToFinishLevel)
+        .ORVO_FIELD(LevelScene, level);
+    Core::ClipField(b, "music", &LevelScene::music);
+    Core::ClipField(b, "reloadLevelSound", &LevelScene::reloadLevelSound);
 }
 
 } // namespace Tumblix

@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The scene in which the levels of the ordinary modes are played one after another: it starts each level,
@@ -23,6 +27,9 @@ namespace Tumblix {
 // super-figure booster, decides on interstitials and the rating prompt, and leaves for the menu.
 class LevelScene : public Core::Scene {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr int CompletedLevelsToRegisterNotifications = 13;
     static constexpr int MaxStarsCount = 3;
 

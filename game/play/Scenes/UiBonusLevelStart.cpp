@@ -1,6 +1,8 @@
 #include "game/play/Scenes/UiBonusLevelStart.h"
 
 #include "engine/anim/ColorTweens.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 namespace Tumblix {
 
@@ -37,6 +39,12 @@ void UiBonusLevelStart::Fade(float alpha, float duration, Orvo::Ease curve,
         if (onComplete)
             onComplete();
     });
+}
+
+void UiBonusLevelStart::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiBonusLevelStart>("UiBonusLevelStart");
+    Core::UiTweensUnitFields(b);
+    b.ORVO_FIELD(UiBonusLevelStart, bonusLevelText);
 }
 
 } // namespace Tumblix

@@ -9,6 +9,10 @@
 #include <any>
 #include <functional>
 
+namespace Orvo {
+class TypeRegistry;
+}
+
 namespace Tumblix {
 
 // The notice before a bonus level's first shot: its text fades in, then straight out again, and the hide
@@ -18,6 +22,9 @@ public:
     Orvo::Ref<Orvo::UiLabel> bonusLevelText;
 
     static inline ResourceScenePiece<UiBonusLevelStart> Protoform{"UiBonusLevelStart"};
+
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
 
 protected:
     void PlayShowTween(float duration, Orvo::Ease curve, std::function<void()> onComplete) override;

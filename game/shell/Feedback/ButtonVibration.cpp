@@ -1,5 +1,6 @@
 #include "game/shell/Feedback/ButtonVibration.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiButton.h"
 #include "framework/platform/Vibration/NxVibrationManager.h"
 
@@ -17,6 +18,10 @@ void ButtonVibration::OnDestroy() {
 
 void ButtonVibration::PlayEffect() {
     Modules::General::NxVibrationManager::PlayVibration(onClickVibration);
+}
+
+void ButtonVibration::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ButtonVibration>("ButtonVibration").ORVO_FIELD(ButtonVibration, onClickVibration);
 }
 
 } // namespace Tumblix

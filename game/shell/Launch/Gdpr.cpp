@@ -1,5 +1,6 @@
 #include "game/shell/Launch/Gdpr.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Levels/TutorialType.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -89,6 +90,14 @@ void Gdpr::LoadGame(bool ShouldShowLogo) {
     }
     ShellScenes::Switch(level, std::make_shared<LevelTransferData>(GameMode::Classic, 0),
                         ShellScenes::Transition(ShouldShowLogo ? transitionLinkLogo : transitionLinkWhite));
+}
+
+void Gdpr::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Gdpr>("Gdpr")
+        .ORVO_FIELD(Gdpr, menu)
+        .ORVO_FIELD(Gdpr, level)
+        .ORVO_FIELD(Gdpr, transitionLinkWhite)
+        .ORVO_FIELD(Gdpr, transitionLinkLogo);
 }
 
 } // namespace Tumblix

@@ -7,12 +7,19 @@
 #include <memory>
 #include <string>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The launch scene: the consent screen covers the start of the services; once they are up, analytics and
 // notifications start and the game goes to the first level or, after the shooting tutorial, to the menu.
 class Gdpr : public Core::Scene {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Core::LinkScene menu;
     Core::LinkScene level;
     // Templates carrying the transitions.

@@ -1,8 +1,10 @@
 #include "game/shell/Scenes/MainScene.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "framework/advertising/Max/MaxPrivacyService.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Player/Player.h"
@@ -226,6 +228,15 @@ Orvo::Routine MainScene::ShowMainMenuProposals() {
         popup->Show(amount, GemsGiftTitle, true, [claim](std::any) { claim(); });
     else
         claim();
+}
+
+void MainScene::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<MainScene>("MainScene");
+    b.ORVO_FIELD(MainScene, levelScene)
+        .ORVO_FIELD(MainScene, bonusLevelScene)
+        .ORVO_FIELD(MainScene, transitionLink)
+        .ORVO_FIELD(MainScene, gemsPerDay);
+    Core::ClipField(b, "music", &MainScene::music);
 }
 
 } // namespace Tumblix

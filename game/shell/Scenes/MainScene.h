@@ -12,12 +12,19 @@
 #include <optional>
 #include <string>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The menu scene: opens its first screen from the record it was started with, moves between the menu
 // screens, starts levels and bonus levels, and offers the calendar at launch and the daily gem gift.
 class MainScene : public Core::Scene {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using ScreenRoute = Tumblix::ScreenRoute;
     static constexpr const char* LastGemsTakenDateKey = "LastGemsTakenDateKey";
     static constexpr const char* GemsGiftTitle = "CONGRATULATIONS!";

@@ -1,6 +1,7 @@
 #include "game/shell/Skins/CharacterView.h"
 
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Extensions/ScenePieceExtension.h"
 #include "game/shell/Skins/SkinConfig.h"
 
@@ -36,6 +37,13 @@ void CharacterView::LateUpdate() {
     if (!bone || !holder)
         return;
     holder->SetPositionAndRotation(bone->position(), bone->rotation());
+}
+
+void CharacterView::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<CharacterView>("CharacterView")
+        .ORVO_FIELD(CharacterView, renderers)
+        .ORVO_FIELD(CharacterView, headwearBone)
+        .ORVO_FIELD(CharacterView, headwearHolder);
 }
 
 } // namespace Tumblix

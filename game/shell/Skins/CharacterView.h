@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 class SkinConfig;
@@ -15,6 +19,9 @@ class SkinConfig;
 // Dresses a figure in a skin: the body material on every renderer and the skin's headwear on the head.
 class CharacterView : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     std::vector<Orvo::Ref<Orvo::Renderer>> renderers;
     Orvo::Ref<Orvo::Transform> headwearBone;
     Orvo::Ref<Orvo::Transform> headwearHolder;

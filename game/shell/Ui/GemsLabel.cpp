@@ -4,7 +4,9 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiRectTweens.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/shell/Player/Player.h"
 
 #include <string>
@@ -108,6 +110,24 @@ Orvo::Routine GemsLabel::Fly(Orvo::Vector2 worldPosition) {
     }
     if (isActiveAndEnabled())
         FollowGems(true);
+}
+
+void GemsLabel::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<GemsLabel>("GemsLabel");
+    b.ORVO_FIELD(GemsLabel, gemsLabel)
+        .ORVO_FIELD(GemsLabel, gemsIcon)
+        .ORVO_FIELD(GemsLabel, button)
+        .ORVO_FIELD(GemsLabel, buttonMark)
+        .ORVO_FIELD(GemsLabel, postfix)
+        .ORVO_FIELD(GemsLabel, flyGemsCount)
+        .ORVO_FIELD(GemsLabel, delayBetweenGems)
+        .ORVO_FIELD(GemsLabel, randomOffsetValue)
+        .ORVO_FIELD(GemsLabel, flyingGemProtoform)
+        .ORVO_FIELD(GemsLabel, flyDuration)
+        .ORVO_FIELD(GemsLabel, flyCurveX)
+        .ORVO_FIELD(GemsLabel, flyCurveY);
+    Core::ClipField(b, "flyingStartSound", &GemsLabel::flyingStartSound);
+    b.ORVO_FIELD(GemsLabel, panelPunchScale).ORVO_FIELD(GemsLabel, panelPunchDuration);
 }
 
 } // namespace Tumblix

@@ -14,12 +14,19 @@
 
 #include <functional>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The gem counter: shows the balance and, when gems are won, flies a few gems from where they were won to its
 // icon, holding the old balance until the last one lands.
 class GemsLabel : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiLabel> gemsLabel;
     Orvo::Ref<Orvo::UiRect> gemsIcon;
     Orvo::Ref<Orvo::UiButton> button;

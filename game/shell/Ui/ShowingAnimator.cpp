@@ -3,6 +3,8 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/Config/GameConfig.h"
 
@@ -28,6 +30,15 @@ void ShowingAnimator::Play() {
             Core::AudioManager::Instance()->PlaySound(animator->showSound, 1.0f);
         },
         delay);
+}
+
+void ShowingAnimator::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<ShowingAnimator>("ShowingAnimator");
+    b.ORVO_FIELD(ShowingAnimator, delay)
+        .ORVO_FIELD(ShowingAnimator, duration)
+        .ORVO_FIELD(ShowingAnimator, curve)
+        .ORVO_FIELD(ShowingAnimator, playOnEnable);
+    Core::ClipField(b, "showSound", &ShowingAnimator::showSound);
 }
 
 } // namespace Tumblix::Ui

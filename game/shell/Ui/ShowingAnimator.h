@@ -5,11 +5,18 @@
 #include "engine/scene/Behaviour.h"
 #include "game/runtime/Audio/AudioManager.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Ui {
 
 // Pops a screen element in from nothing after a delay, on unscaled time at the interface speed.
 class ShowingAnimator : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     float delay = 0.0f;
     float duration = 0.0f;
     Orvo::Ease curve = Orvo::Ease::Unset;

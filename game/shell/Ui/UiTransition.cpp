@@ -2,6 +2,8 @@
 
 #include "engine/anim/ColorTweens.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
 
 namespace Tumblix {
@@ -38,6 +40,15 @@ Orvo::Routine UiTransition::FadeIn() {
     if (UiTransition* transition = self.Get())
         transition->sceneObject().SetActive(false);
     Core::InputTouch::SetEnable(true);
+}
+
+void UiTransition::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiTransition>("UiTransition");
+    b.ORVO_FIELD(UiTransition, fadeImage)
+        .ORVO_FIELD(UiTransition, fadeOutDuration)
+        .ORVO_FIELD(UiTransition, fadeOutColorChangeEase);
+    Core::ClipField(b, "fadeOutSound", &UiTransition::fadeOutSound);
+    b.ORVO_FIELD(UiTransition, fadeInDuration).ORVO_FIELD(UiTransition, fadeInColorChangeEase);
 }
 
 } // namespace Tumblix

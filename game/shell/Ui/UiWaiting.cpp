@@ -1,6 +1,8 @@
 #include "game/shell/Ui/UiWaiting.h"
 
 #include "engine/anim/ColorTweens.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 namespace Tumblix::Ui {
 
@@ -51,6 +53,12 @@ void UiWaiting::Fade(float backTo, float iconTo, float duration, Orvo::Ease curv
         if (onComplete)
             onComplete();
     });
+}
+
+void UiWaiting::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiWaiting>("UiWaiting");
+    Core::UiTweensUnitFields(b);
+    b.ORVO_FIELD(UiWaiting, back).ORVO_FIELD(UiWaiting, icon);
 }
 
 } // namespace Tumblix::Ui

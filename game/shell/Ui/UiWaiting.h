@@ -7,12 +7,19 @@
 
 #include <any>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Ui {
 
 // The modal wait while a rewarded video is requested: shown with a completion, hidden with the request's
 // result, which the completion then receives. Not blurred.
 class UiWaiting : public Core::UiTweensUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiImage> back;
     Orvo::Ref<Orvo::UiImage> icon;
     // The authored alpha of `back`, taken when the screen is created.

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/runtime/Effects/VfxFollowerParticle.h"
 #include "game/runtime/Effects/VfxPlayer.h"
@@ -142,5 +143,14 @@ void PhysicalInteractionEffectsSpawner::OnCollisionFinished(PhysicalSystem::Coll
 }
 
 } // namespace FX
+
+void Sounds::PhysicalInteractionSoundsPlayer::RegisterFields(Orvo::TypeRegistry& registry) {
+    // Placed once per level scene; the tables are settings assets.
+    registry.Register<Sounds::PhysicalInteractionSoundsPlayer>("PhysicalInteractionSoundsPlayer");
+}
+
+void FX::PhysicalInteractionEffectsSpawner::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<FX::PhysicalInteractionEffectsSpawner>("PhysicalInteractionEffectsSpawner");
+}
 
 } // namespace Tumblix::Level

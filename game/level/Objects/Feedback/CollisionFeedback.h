@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // A contact's sound: one clip of the list, when the contact is faster than the threshold.
@@ -60,6 +64,9 @@ namespace Sounds {
 // Sounds every contact by the tags of its two bodies.
 class PhysicalInteractionSoundsPlayer : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     PhysicalInteractionSounds interactionSounds = PhysicalInteractionSounds::Instance();
 
     // The volume for n sounds of one collision: the n-th multiplier while n is below the list's length, else
@@ -86,6 +93,9 @@ namespace FX {
 // Spawns contact effects and the trailing effects of sliding contacts by the tags of the two bodies.
 class PhysicalInteractionEffectsSpawner : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SlidingEffect {
         PhysicalSystem::InteractionPair pair;
         Orvo::Ref<Core::Vfx> effect;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -260,6 +261,21 @@ void DynamicPlank::FinishGame() {
             Orvo::Destroy(*joint);
     joints.clear();
     StopMovement();
+}
+
+void DynamicPlank::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<DynamicPlank>("DynamicPlank")
+        .Inherit<LevelObject>()
+        .ORVO_FIELD(DynamicPlank, body)
+        .Field("physicalBody", &DynamicPlank::movingPhysicalBody)
+        .ORVO_FIELD(DynamicPlank, bodyGears)
+        .ORVO_FIELD(DynamicPlank, wayRendererProtoform)
+        .ORVO_FIELD(DynamicPlank, wayRendererColorLinkVariants)
+        .ORVO_FIELD(DynamicPlank, waysGearProtoformM)
+        .ORVO_FIELD(DynamicPlank, waysGearProtoformS)
+        .ORVO_FIELD(DynamicPlank, waysGearColorLinkVariants)
+        .ORVO_FIELD(DynamicPlank, wayOffset)
+        .ORVO_FIELD(DynamicPlank, gearOffset);
 }
 
 } // namespace Tumblix::Level::Objects

@@ -9,12 +9,19 @@
 #include <optional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // A plank whose moving part travels an authored path of poses, showing its way as lines and gears and
 // carrying the objects linked to it by fixed joints.
 class DynamicPlank : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     enum class CycleType : std::int32_t { None = 0, YoYo = 1, Circle = 2 };
 
     struct PathPoint {

@@ -4,7 +4,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "game/level/Objects/ObjectFields.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
 #include <limits>
@@ -262,6 +264,46 @@ void Trampoline::OnTriggerStarted(PhysicalSystem::TriggerInfo info) {
         Core::AudioManager::Instance()->PlaySound(useSounds[static_cast<size_t>(pick)], 1.0f, 0.0f, false,
                                                   false);
     }
+}
+
+void Wheel::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Wheel>("Wheel").Inherit<LevelObject>().ORVO_FIELD(Wheel, rotationSpeed);
+}
+
+void Fan::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto fan = registry.Register<Fan>("Fan").Inherit<LevelObject>();
+    fan.ORVO_FIELD(Fan, triggerBody)
+        .ORVO_FIELD(Fan, activeZoneTrigger)
+        .ORVO_FIELD(Fan, indicatorMesh)
+        .ORVO_FIELD(Fan, particle)
+        .ORVO_FIELD(Fan, animator)
+        .ORVO_FIELD(Fan, zoneVisual)
+        .ORVO_FIELD(Fan, force);
+    MaterialField(fan, "activeMaterial", &Fan::activeMaterial);
+    MaterialField(fan, "deactiveMaterial", &Fan::deactiveMaterial);
+}
+
+void Tube::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Tube>("Tube")
+        .Inherit<LevelObject>()
+        .ORVO_FIELD(Tube, maxVelocity)
+        .ORVO_FIELD(Tube, acceleration)
+        .ORVO_FIELD(Tube, pushingCooldown)
+        .ORVO_FIELD(Tube, path)
+        .ORVO_FIELD(Tube, enterIdleVfx)
+        .ORVO_FIELD(Tube, exitIdleVfx)
+        .ORVO_FIELD(Tube, enterVfxPosition)
+        .ORVO_FIELD(Tube, enterVfx)
+        .ORVO_FIELD(Tube, exitVfxPosition)
+        .ORVO_FIELD(Tube, exitVfx);
+}
+
+void Trampoline::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto trampoline = registry.Register<Trampoline>("Trampoline").Inherit<LevelObject>();
+    trampoline.ORVO_FIELD(Trampoline, additionalForce)
+        .ORVO_FIELD(Trampoline, triggerBody)
+        .ORVO_FIELD(Trampoline, animator);
+    ClipListField(trampoline, "useSounds", &Trampoline::useSounds);
 }
 
 } // namespace Tumblix::Level::Objects

@@ -11,11 +11,18 @@
 #include <optional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // Turns at a constant rate about its depth axis, active or not.
 class Wheel : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SerializableData {
         float rotationSpeed = 0.0f;
 
@@ -32,6 +39,9 @@ public:
 // Pushes what is in its zone along its up axis, weaker with distance.
 class Fan : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SerializableData {
         float activeZoneHeight = 0.0f;
         float force = 0.0f;
@@ -77,6 +87,9 @@ private:
 // Draws bodies that enter its mouth along a chain of path points; never the hero.
 class Tube : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     enum class Location : std::int32_t { Middle = 0, Start = 1, Finish = 2 };
 
     struct SerializableData {
@@ -132,6 +145,9 @@ private:
 // Bounces whatever lands on its pad.
 class Trampoline : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* Activate = "Activate";
 
     // Authored.

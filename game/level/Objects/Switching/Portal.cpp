@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Objects/ObjectInterfaces.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Effects/VfxLoopingParticle.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
@@ -111,6 +113,14 @@ void Portal::OnTriggerStart(PhysicalSystem::TriggerInfo info) {
     }
     if (soundTeleport)
         Core::AudioManager::Instance()->PlaySound(soundTeleport, 1.0f, 0.0f, false, false);
+}
+
+void Portal::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto portal = registry.Register<Portal>("Portal").Inherit<LevelObject>();
+    portal.ORVO_FIELD(Portal, exitOffset)
+        .ORVO_FIELD(Portal, triggerBody)
+        .ORVO_FIELD(Portal, inactivePortalCollider);
+    Core::ClipField(portal, "soundTeleport", &Portal::soundTeleport);
 }
 
 } // namespace Tumblix::Level::Objects

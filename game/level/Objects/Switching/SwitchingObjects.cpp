@@ -3,7 +3,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/level/Objects/ObjectFields.h"
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
 namespace Tumblix::Level::Objects {
@@ -304,6 +307,62 @@ void Floor::SetData(const Data& data) {
         box->SetCenter({0.0f, s.y / 2.0f, 0.0f});
         box->SetSize(s);
     }
+}
+
+namespace {
+
+// What every activator authors, ahead of its own fields.
+template <class T>
+Orvo::ComponentTypeBuilder<T> ActivatorFields(Orvo::TypeRegistry& registry, const char* name) {
+    auto b = registry.Register<T>(name).template Inherit<LevelObject>();
+    b.Field("activationDelay", &Activator::activationDelay).Field("triggerBody", &Activator::triggerBody);
+    Core::ClipField(b, "triggerSound", &Activator::triggerSound);
+    return b;
+}
+
+} // namespace
+
+void Button::RegisterFields(Orvo::TypeRegistry& registry) {
+    ActivatorFields<Button>(registry, "Button").ORVO_FIELD(Button, animator).ORVO_FIELD(Button, baseBody);
+}
+
+void Switch::RegisterFields(Orvo::TypeRegistry& registry) {
+    ActivatorFields<Switch>(registry, "Switch")
+        .ORVO_FIELD(Switch, animator)
+        .ORVO_FIELD(Switch, activationCooldown);
+}
+
+void Cage::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto cage = registry.Register<Cage>("Cage").Inherit<LevelObject>();
+    cage.ORVO_FIELD(Cage, animator).ORVO_FIELD(Cage, indicatorRenderer).ORVO_FIELD(Cage, vfx);
+    MaterialField(cage, "activatedIndicatorMaterial", &Cage::activatedIndicatorMaterial);
+    MaterialField(cage, "deactivatedIndicatorMaterial", &Cage::deactivatedIndicatorMaterial);
+    Core::ClipField(cage, "unlockSound", &Cage::unlockSound);
+    Core::ClipField(cage, "destroySound", &Cage::destroySound);
+}
+
+void Dynamite::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto dynamite = registry.Register<Dynamite>("Dynamite").Inherit<LevelObject>();
+    dynamite.ORVO_FIELD(Dynamite, vfxExplosion)
+        .ORVO_FIELD(Dynamite, vfxSparks)
+        .ORVO_FIELD(Dynamite, explosionDelay);
+    Core::ClipField(dynamite, "burnSound", &Dynamite::burnSound);
+    Core::ClipField(dynamite, "explosionSound", &Dynamite::explosionSound);
+}
+
+void Floor::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Floor>("Floor")
+        .Inherit<LevelObject>()
+        .ORVO_FIELD(Floor, boxCollider)
+        .ORVO_FIELD(Floor, meshRenderer)
+        .ORVO_FIELD(Floor, topLeftBackCorner)
+        .ORVO_FIELD(Floor, topRightBackCorner)
+        .ORVO_FIELD(Floor, topRightFrontCorner)
+        .ORVO_FIELD(Floor, topLeftFrontCorner)
+        .ORVO_FIELD(Floor, bottomLeftBackCorner)
+        .ORVO_FIELD(Floor, bottomRightBackCorner)
+        .ORVO_FIELD(Floor, bottomRightFrontCorner)
+        .ORVO_FIELD(Floor, bottomLeftFrontCorner);
 }
 
 } // namespace Tumblix::Level::Objects

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level::Objects {
 
 // Sends its message to the objects linked to it when a body touches its trigger, and paints itself and
@@ -53,6 +57,9 @@ private:
 // Pressed once: after its delay it becomes active and sends its message.
 class Button : public Activator {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* ActivationTrigger = "Activate";
 
     Orvo::Ref<Orvo::Animator> animator;
@@ -68,6 +75,9 @@ private:
 // Flips at every touch after its cool-down and sends the same message each time.
 class Switch : public Activator {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* ActivationTrigger = "Activate";
     static constexpr const char* DeactivationTrigger = "Deactivate";
 
@@ -91,6 +101,9 @@ private:
 // Holds its linked objects frozen until a Deactivate message or the super figure opens it.
 class Cage : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* OpenTrigger = "Open";
 
     Orvo::Ref<Orvo::Animator> animator;
@@ -126,6 +139,9 @@ private:
 // Lit by the hero or by a destructive explosion, it burns for a while and then explodes destructively.
 class Dynamite : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SerializableData {
         float radius = 0.0f;
         float power = 0.0f;
@@ -168,6 +184,9 @@ private:
 // A box sized by its record, standing on the object's origin.
 class Floor : public LevelObject {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct SerializableData {
         Orvo::Vector3 scale{1, 1, 1};
 
