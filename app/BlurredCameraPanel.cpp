@@ -3,6 +3,7 @@
 #include "engine/render/MeshDrawer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -12,7 +13,7 @@
 namespace Tumblix::App {
 
 void BlurredCameraPanel::Awake() {
-    Orvo::RenderSystem* renderer = Orvo::RenderSystem::Current();
+    Orvo::RenderSystem* renderer = sceneObject().engine().render();
     if (!renderer)
         return;
     const int size = std::clamp(resolution, 1, 4096);
@@ -28,7 +29,7 @@ void BlurredCameraPanel::Awake() {
 }
 
 void BlurredCameraPanel::LateUpdate() {
-    Orvo::RenderSystem* renderer = Orvo::RenderSystem::Current();
+    Orvo::RenderSystem* renderer = sceneObject().engine().render();
     Orvo::Camera* camera = captureCamera.Get();
     if (!renderer || !camera || !capture)
         return;

@@ -181,6 +181,7 @@ int RunGame(const AppOptions& options) {
     {
         Orvo::RenderSystem renderer(std::move(device));
         Orvo::Engine engine;
+        renderer.AddTo(engine);
         // As fast as the machine goes, a 60th of a second each; autoplay steps one physics step a frame.
         if (options.headless)
             engine.SetFixedFrameDelta(options.autoplay ? 0.02 : 1.0 / 60.0);

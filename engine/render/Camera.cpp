@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -47,7 +48,7 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 void Camera::Render() {
-    RenderSystem* system = RenderSystem::Current();
+    RenderSystem* system = sceneObject().engine().render();
     if (!system)
         return;
     std::vector<RenderItem> items;

@@ -7,27 +7,32 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 
 namespace Orvo {
 
-namespace {
-RenderSystem* current = nullptr;
-}
-
-RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device)
-    : device(std::move(device)), previous(current) {
-    current = this;
-}
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device(std::move(device)) {}
 
 RenderSystem::~RenderSystem() {
-    if (current == this)
-        current = previous;
+    Detach();
 }
 
-RenderSystem* RenderSystem::Current() {
-    return current;
+void RenderSystem::AddTo(Engine& to) {
+    if (engine == &to)
+        return;
+    Detach();
+    engine = &to;
+    previous = to.renderSystem;
+    to.renderSystem = this;
+}
+
+void RenderSystem::Detach() {
+    if (engine && engine->renderSystem == this)
+        engine->renderSystem = previous;
+    engine = nullptr;
+    previous = nullptr;
 }
 
 void RenderSystem::BeginFrame() {

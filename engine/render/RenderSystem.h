@@ -10,6 +10,7 @@
 namespace Orvo {
 
 class CameraView;
+class Engine;
 class Material;
 class Mesh;
 class RenderTarget;
@@ -40,8 +41,10 @@ public:
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    // The render system made last and still alive (what the engine runs); null when there is none.
-    static RenderSystem* Current();
+    // Makes this the engine's `render()`, which components reach through their object's engine, until it goes
+    // (the one added before it is then the engine's again). Render systems added to one engine go in the
+    // reverse order; the engine may go before them.
+    void AddTo(Engine& engine);
 
     RenderDevice& Device() { return *device; }
     Lighting lighting;
@@ -83,7 +86,12 @@ private:
     std::unique_ptr<RenderDevice> device;
     std::shared_ptr<RenderTarget> active;
     CameraPass lastPass;
-    RenderSystem* previous;
+    void Detach();
+
+    Engine* engine = nullptr;
+    RenderSystem* previous = nullptr;
+
+    friend class Engine;
 };
 
 } // namespace Orvo

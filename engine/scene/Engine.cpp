@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -63,6 +64,11 @@ Engine::~Engine() {
     remaining.swap(systems);
     for (IFrameSystem* system : remaining)
         system->RemovedFrom(*this);
+    while (RenderSystem* system = renderSystem) {
+        renderSystem = system->previous;
+        system->engine = nullptr;
+        system->previous = nullptr;
+    }
     if (current == this)
         current = previous;
 }

@@ -20,6 +20,7 @@ class Behaviour;
 class Component;
 class Input;
 class PhysicsSystem;
+class RenderSystem;
 class Scene;
 class SceneObject;
 class UiSystem;
@@ -56,7 +57,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The Engine constructed last and still alive, for code that has no object at hand.
+    // The Engine made last and still alive, for static operations only; components use their object's.
     static Engine* Current() { return current; }
 
     void RunFrame();
@@ -101,6 +102,8 @@ public:
     Input* input() const { return inputSystem; }
     AudioSystem* audio() const { return audioSystem; }
     UiSystem* ui() const { return uiSystem; }
+    // A RenderSystem is this engine's `render()` once added with RenderSystem::AddTo, until either goes.
+    RenderSystem* render() const { return renderSystem; }
 
     // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
     // between frames. Deferred loads complete here. An exception is logged.
@@ -134,6 +137,7 @@ private:
     friend class Input;
     friend class AudioSystem;
     friend class UiSystem;
+    friend class RenderSystem;
     friend class Transform;
     friend class Scene;
     friend void Destroy(SceneObject&, float);
@@ -188,6 +192,7 @@ private:
     Input* inputSystem = nullptr;
     AudioSystem* audioSystem = nullptr;
     UiSystem* uiSystem = nullptr;
+    RenderSystem* renderSystem = nullptr;
 
     std::vector<Behaviour*> behaviours; // creation order; null where destroyed until compacted
     std::vector<Ref<Behaviour>> pendingStarts;

@@ -8,8 +8,7 @@
 namespace Modules::Analytics {
 
 void PlaytimeTimer::Awake() {
-    if (Orvo::Engine* engine = Orvo::Engine::Current())
-        engine->DontDestroyOnLoad(sceneObject());
+    sceneObject().engine().DontDestroyOnLoad(sceneObject());
 }
 
 void PlaytimeTimer::Update() {

@@ -45,7 +45,7 @@ Orvo::UiRect& Stretch(Orvo::SceneObject& object) {
 }
 
 Orvo::UiLabel& AddLabel(Orvo::SceneObject& parent, const char* name, int size, Vector2 anchor, Vector2 box) {
-    Orvo::SceneObject& object = Orvo::Engine::Current()->CreateObject(name, &parent.transform());
+    Orvo::SceneObject& object = parent.engine().CreateObject(name, &parent.transform());
     auto& rect = RectOf(object);
     rect.SetAnchorMin(anchor);
     rect.SetAnchorMax(anchor);
@@ -197,7 +197,7 @@ AdvertisingEditorCanvas& AdvertisingEditorCanvas::Instance() {
 }
 
 void AdvertisingEditorCanvas::Build() {
-    Orvo::Engine& engine = *Orvo::Engine::Current();
+    Orvo::Engine& engine = sceneObject().engine();
     Orvo::SceneObject& root = sceneObject();
 
     Orvo::SceneObject& banner = engine.CreateObject("BannerView", &root.transform());

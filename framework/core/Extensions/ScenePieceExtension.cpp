@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshDrawer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
 
 const Orvo::Shader* ScenePieceExtension::replaceShader = nullptr;
 
@@ -31,7 +32,7 @@ Orvo::Vector3 Scaled(Orvo::Vector3 a, Orvo::Vector3 b) {
 
 void ScenePieceExtension::Render(const Orvo::SceneObject& go, Orvo::Vector3 position,
                                  Orvo::Quaternion rotation, Orvo::Vector3 scale) {
-    Orvo::RenderSystem* renderer = Orvo::RenderSystem::Current();
+    Orvo::RenderSystem* renderer = go.engine().render();
     if (!renderer)
         return;
     auto& list = MeshDrawers();

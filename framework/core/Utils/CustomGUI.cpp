@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/BuildInfo.h"
 
@@ -76,12 +77,12 @@ void CustomGUI::ResetClicks() {
 }
 
 bool CustomGUI::IsSimultaneousTouchesSwitchAvailable() const {
-    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+    Orvo::Input* input = sceneObject().engine().input();
     return IsDevicePlatform() && input && input->TouchCount() == 4;
 }
 
 bool CustomGUI::IsRightMouseButtonSwitchAvailable() const {
-    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+    Orvo::Input* input = sceneObject().engine().input();
     return !IsDevicePlatform() && input && input->GetMouseButtonDown(1);
 }
 
@@ -103,7 +104,7 @@ bool CustomGUI::IsClickInClicksRect(Orvo::Vector2 clickPosition) const {
 }
 
 void CustomGUI::CheckClicksCount() {
-    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+    Orvo::Input* input = sceneObject().engine().input();
     if (!input || clickTimes.empty())
         return;
     std::optional<Orvo::Vector2> click;
@@ -131,7 +132,7 @@ void CustomGUI::Update() {
         needShowDebugSwitch = false;
     }
     if (needShowDebugGui && shouldStopTouches)
-        if (Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr))
+        if (Orvo::Input* input = sceneObject().engine().input())
             input->PushCancelTouches();
 }
 

@@ -57,8 +57,7 @@ void AudioManager::SetUp() {
         Orvo::Log::Error("audio: no mixer '" + settings.mixer + "' among the content; sound is not routed");
     }
     if (mixer) {
-        if (Orvo::AudioSystem* system =
-                (Orvo::Engine::Current() ? Orvo::Engine::Current()->audio() : nullptr))
+        if (Orvo::AudioSystem* system = sceneObject().engine().audio())
             system->AddMixer(mixer);
         normalSnapshot = mixer->FindSnapshot(settings.normalSnapshot);
         muffleSnapshot = mixer->FindSnapshot(settings.muffleSnapshot);
@@ -100,7 +99,7 @@ void AudioManager::SetMusicEnable(bool value) {
 }
 
 void AudioManager::SetMute(bool value) {
-    if (Orvo::AudioSystem* system = (Orvo::Engine::Current() ? Orvo::Engine::Current()->audio() : nullptr))
+    if (Orvo::AudioSystem* system = sceneObject().engine().audio())
         system->SetPaused(value);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -30,7 +32,14 @@ void RenderOnce(Orvo::RenderSystem& system, Orvo::CameraView& camera) {
 
 std::shared_ptr<Orvo::RenderTarget> BlurManager::GetBluredTexture(Orvo::CameraView& camera,
                                                                   const Orvo::Material& blurMaterial) {
-    Orvo::RenderSystem* system = Orvo::RenderSystem::Current();
+    auto* component = dynamic_cast<Orvo::Camera*>(&camera);
+    return GetBluredTexture(component ? component->sceneObject().engine().render() : nullptr, camera,
+                            blurMaterial);
+}
+
+std::shared_ptr<Orvo::RenderTarget> BlurManager::GetBluredTexture(Orvo::RenderSystem* system,
+                                                                  Orvo::CameraView& camera,
+                                                                  const Orvo::Material& blurMaterial) {
     if (!system) {
         Orvo::Log::Error("BlurManager: no renderer to blur with");
         return nullptr;

@@ -6,6 +6,7 @@
 namespace Orvo {
 class CameraView;
 class Material;
+class RenderSystem;
 class RenderTarget;
 class Texture;
 } // namespace Orvo
@@ -25,8 +26,12 @@ public:
     };
 
     // The camera's current picture through pass 0 then pass 1 of the material; valid until it is returned.
-    // Null, with an error logged, when nothing renders.
+    // Null, with an error logged, when nothing renders. A camera component draws with its engine's render
+    // system; a bare view needs the system given.
     static std::shared_ptr<Orvo::RenderTarget> GetBluredTexture(Orvo::CameraView& camera,
+                                                                const Orvo::Material& blurMaterial);
+    static std::shared_ptr<Orvo::RenderTarget> GetBluredTexture(Orvo::RenderSystem* system,
+                                                                Orvo::CameraView& camera,
                                                                 const Orvo::Material& blurMaterial);
     // Gives a texture back for reuse; each texture obtained is returned once. One the cache did not hand
     // out, or one already returned, is refused with a warning and counts nothing.

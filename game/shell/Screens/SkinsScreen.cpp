@@ -189,8 +189,7 @@ void SkinsScreen::OnCreated() {
     if (CustomizationZubboPreview* p = previewProtoform.Get()) {
         // In the world, not under the canvas; it lives as long as the screen does.
         Orvo::SceneObject& copy = Orvo::Instantiate(p->sceneObject(), nullptr);
-        if (Orvo::Engine* engine = Orvo::Engine::Current())
-            engine->DontDestroyOnLoad(copy);
+        copy.engine().DontDestroyOnLoad(copy);
         preview = Orvo::Ref<CustomizationZubboPreview>(copy.GetComponent<CustomizationZubboPreview>());
         copy.SetActive(false);
     }

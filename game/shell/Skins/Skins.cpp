@@ -113,8 +113,7 @@ SkinConfig* Skins::InstantiateConfig(const std::string& resourcePath) {
     }
     // Kept hidden: its children are the templates figures copy.
     object->SetActive(false);
-    if (Orvo::Engine* engine = Orvo::Engine::Current())
-        engine->DontDestroyOnLoad(*object);
+    object->engine().DontDestroyOnLoad(*object);
     configs[resourcePath] = Orvo::Ref<SkinConfig>(config);
     return config;
 }

@@ -84,6 +84,7 @@ TEST_F(DebugGuiSystemTest, ButtonClicksWithTheHeadlessPointer) {
 
 TEST_F(DebugGuiSystemTest, DeveloperWindowsCountAsUiForTheGame) {
     RenderSystem renderer(std::make_unique<NullRenderDevice>());
+    renderer.AddTo(engine);
     UiSystem ui(renderer, input);
     Panel& panel = engine.CreateObject("Panel").AddComponent<Panel>();
     Step(0.02, 2);

@@ -17,6 +17,7 @@ struct RenderSceneFixture : SceneFixture {
 
     RenderSceneFixture() {
         Screen::SetSize(1280, 720);
+        renderer.AddTo(engine);
         engine.AddFrameSystem(sceneRenderer);
     }
     ~RenderSceneFixture() override { engine.RemoveFrameSystem(sceneRenderer); }

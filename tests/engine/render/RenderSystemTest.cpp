@@ -7,6 +7,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,27 @@ Material Named(const char* shader, const char* name) {
 
 } // namespace
 
+TEST_F(RenderSystemTest, AnEngineDrawsWithTheRenderSystemAddedLastWhileItLives) {
+    Engine engine;
+    EXPECT_EQ(engine.render(), nullptr);
+    system.AddTo(engine);
+    EXPECT_EQ(engine.render(), &system);
+    {
+        RenderSystem inner(std::make_unique<NullRenderDevice>());
+        inner.AddTo(engine);
+        EXPECT_EQ(engine.render(), &inner);
+    }
+    EXPECT_EQ(engine.render(), &system) << "the one added before is the engine's again";
+    {
+        auto shortLived = std::make_unique<Engine>();
+        RenderSystem outliving(std::make_unique<NullRenderDevice>());
+        outliving.AddTo(*shortLived);
+        shortLived.reset(); // the engine goes first: the render system forgets it
+    }
+    EXPECT_EQ(engine.render(), &system);
+}
+
 TEST_F(RenderSystemTest, RenderTargetsAreListedWithSizeAndDepthUntilReleased) {
-    EXPECT_EQ(RenderSystem::Current(), &system);
     auto withDepth = system.CreateRenderTarget(1280, 720, 16);
     auto colourOnly = system.CreateRenderTarget(64, 32, 0);
     ASSERT_EQ(device->RenderTargets().size(), 2u);

@@ -24,6 +24,7 @@ struct UiFixture : SceneFixture {
     UiFixture() {
         Screen::SetSize(1280, 720);
         UiSystem::SetHitTestingEnabled(true);
+        renderer.AddTo(engine);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(ui);
         canvas = &MakeCanvas("Canvas");

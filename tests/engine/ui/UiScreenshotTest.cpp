@@ -185,6 +185,7 @@ TEST(UiScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     {
         RenderSystem renderer(std::move(device));
         Engine engine;
+        renderer.AddTo(engine);
         Input input;
         SceneRenderer scene(renderer);
         UiSystem ui(renderer, input);

@@ -86,6 +86,7 @@ struct EditorAdvertisingTest : AdvertisingFixture {
     std::vector<AdActionResultType> answers;
 
     EditorAdvertisingTest() {
+        renderer.AddTo(engine);
         Orvo::Screen::SetSize(1280, 720);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(ui);

@@ -42,6 +42,7 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     {
         Orvo::RenderSystem renderer(std::move(device));
         Orvo::Engine engine;
+        renderer.AddTo(engine);
         Orvo::Input input;
         Orvo::SceneRenderer scene(renderer);
         Orvo::UiSystem ui(renderer, input);

@@ -92,6 +92,7 @@ struct PlayFixture : ShellFixture {
     }
 
     PlayFixture() {
+        renderer.AddTo(engine);
         const std::filesystem::path& root = Content();
         std::filesystem::remove_all(root / "LevelsRepository");
         std::filesystem::create_directories(root / "LevelsRepository" / "Headers");

@@ -28,8 +28,7 @@ void InstallGameDevPage(bool open) {
     // The page serves every scene of the game, the menu and the levels alike, so its canvas outlives the
     // first scene.
     if (Modules::DevMenu::DevCanvas* canvas = Modules::DevMenu::DevCanvas::Instance())
-        if (Orvo::Engine* engine = Orvo::Engine::Current())
-            engine->DontDestroyOnLoad(canvas->sceneObject());
+        canvas->sceneObject().engine().DontDestroyOnLoad(canvas->sceneObject());
 }
 
 } // namespace Tumblix::GameDev

@@ -177,6 +177,7 @@ TEST_F(LevelScreenshotTest, SceneDrawnInAWindowForTheScreenshotTest) {
     ASSERT_NE(device, nullptr) << error;
     {
         Orvo::RenderSystem renderer(std::move(device));
+        renderer.AddTo(engine);
         Orvo::SceneRenderer sceneRenderer(renderer);
         Orvo::UiSystem ui(renderer, input);
         ShotFrame shot(*window, renderer, out);

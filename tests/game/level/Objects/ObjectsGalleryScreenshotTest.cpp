@@ -95,6 +95,7 @@ TEST_F(ObjectsGalleryTest, GalleryDrawnInAWindowForTheScreenshotTest) {
     ASSERT_NE(device, nullptr) << error;
     {
         Orvo::RenderSystem renderer(std::move(device));
+        renderer.AddTo(engine);
         Orvo::SceneRenderer sceneRenderer(renderer);
         TestSupport::ShotFrame shot(*window, renderer, out, 30);
         engine.AddFrameSystem(shot);

@@ -40,6 +40,7 @@ struct HudFixture : ShellFixture {
     }
 
     HudFixture() {
+        renderer.AddTo(engine);
         Orvo::RegisterPhysicsTypes();
         PhysicalSystem::RegisterPhysicalSystemTypes();
         Level::RegisterLevelTypes();

@@ -117,6 +117,7 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         RenderSystem renderer(std::move(device));
         ManualClock clock;
         Engine engine(clock);
+        renderer.AddTo(engine);
         Input input;
         SceneRenderer scene(renderer);
         UiSystem ui(renderer, input);

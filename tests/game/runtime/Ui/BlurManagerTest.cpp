@@ -19,6 +19,7 @@ struct BlurManagerTest : Core::Testing::RuntimeFixture {
     Orvo::Camera& camera = engine.CreateObject("Main Camera").AddComponent<Orvo::Camera>();
 
     BlurManagerTest() {
+        renderer.AddTo(engine);
         blur.name = "blur";
         BlurManager::ResetForTests();
     }

@@ -83,6 +83,7 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         RenderSystem renderer(std::move(device));
         ManualClock clock;
         Engine engine(clock);
+        renderer.AddTo(engine);
         Input input;
         SceneRenderer scene(renderer);
         UiSystem ui(renderer, input);

@@ -28,6 +28,7 @@ struct PopupsFixture : AdvertisingShellFixture {
     std::vector<ScreenRoute> menuRequests;
 
     PopupsFixture() {
+        renderer.AddTo(engine);
         Core::BlurManager::ResetForTests();
         Core::ShownUnits::ResetForTests();
         Core::InputTouch::ResetForTests();

@@ -104,6 +104,7 @@ TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
     ASSERT_NE(device, nullptr) << error;
     Orvo::RenderSystem renderer(std::move(device));
+    renderer.AddTo(engine);
     Orvo::SceneRenderer scene(renderer);
     Orvo::UiSystem ui(renderer, input);
     TestSupport::ShotFrame shot(*window, renderer, out, 100);
@@ -121,7 +122,10 @@ TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
 struct MenuScreensScreenshotTest : MenuScreensScene {
     Orvo::RenderSystem renderer{std::make_unique<Orvo::NullRenderDevice>()};
     Orvo::UiSystem ui{renderer, input};
-    MenuScreensScreenshotTest() { engine.AddFrameSystem(ui); }
+    MenuScreensScreenshotTest() {
+        renderer.AddTo(engine);
+        engine.AddFrameSystem(ui);
+    }
     ~MenuScreensScreenshotTest() override { engine.RemoveFrameSystem(ui); }
 
     Orvo::Image Shot(const std::string& which, const std::string& environment = "") {

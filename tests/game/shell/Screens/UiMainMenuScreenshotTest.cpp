@@ -70,6 +70,7 @@ TEST_F(UiMainMenuScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
     ASSERT_NE(device, nullptr) << error;
     Orvo::RenderSystem renderer(std::move(device));
+    renderer.AddTo(engine);
     Orvo::SceneRenderer scene(renderer);
     Orvo::UiSystem ui(renderer, input);
     TestSupport::ShotFrame shot(*window, renderer, out, 4);
@@ -87,7 +88,10 @@ TEST_F(UiMainMenuScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
 struct UiMainMenuScreenshotTest : MenuScene {
     Orvo::RenderSystem renderer{std::make_unique<Orvo::NullRenderDevice>()};
     Orvo::UiSystem ui{renderer, input};
-    UiMainMenuScreenshotTest() { engine.AddFrameSystem(ui); }
+    UiMainMenuScreenshotTest() {
+        renderer.AddTo(engine);
+        engine.AddFrameSystem(ui);
+    }
     ~UiMainMenuScreenshotTest() override { engine.RemoveFrameSystem(ui); }
 };
 

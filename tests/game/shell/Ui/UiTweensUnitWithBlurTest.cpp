@@ -41,6 +41,7 @@ struct UiTweensUnitWithBlurTest : Core::Testing::UnitsFixture {
     Orvo::UiImage& tint = engine.CreateObject("Tint", &popup.transform()).AddComponent<Orvo::UiImage>();
 
     UiTweensUnitWithBlurTest() {
+        renderer.AddTo(engine);
         BlurManager::ResetForTests();
         GameConfig::SetGuiTimeScale(1.0f);
         Orvo::Time::SetTimeScale(0.0f); // popups open over a stopped level
