@@ -169,13 +169,23 @@ void Engine::StartPass() {
         return;
     // Behaviours that arrive during the pass wait for the next one.
     size_t n = pendingStarts.size();
+    // Behaviours on inactive objects wait here for good: sweep the list only when this pass left
+    // something to drop.
+    bool sweep = false;
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = pendingStarts[i].Get();
-        if (!b || b->started || !b->isActiveAndEnabled())
+        if (!b || b->started) {
+            sweep = true;
+            continue;
+        }
+        if (!b->isActiveAndEnabled())
             continue;
         b->started = true;
+        sweep = true;
         Guard(*b, "Start", [b] { b->Start(); });
     }
+    if (!sweep)
+        return;
     std::erase_if(pendingStarts, [](const Ref<Behaviour>& r) {
         Behaviour* b = r.Get();
         return !b || b->started;
@@ -645,7 +655,10 @@ void Engine::DestroyComponentNow(Component& component) {
     }
     if (!alive || object.destroying)
         return;
+    object.lookupCache.clear();
     std::erase_if(object.components, [&](const auto& c) { return c.get() == &component; });
+    // A destructor that looked its siblings up may have cached the dying component.
+    object.lookupCache.clear();
 }
 
 void Destroy(SceneObject& object, float delaySeconds) {

@@ -16,6 +16,7 @@ SceneObject::SceneObject(std::string name, Scene& scene) : objectName(std::move(
 SceneObject::~SceneObject() {
     // Children first, so nothing below outlives the transform it hangs from.
     children.clear();
+    lookupCache.clear();
     components.clear();
 }
 
@@ -43,6 +44,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    lookupCache.clear();
     c.OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->objectActive = hierarchyActive;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Orvo {
@@ -58,12 +59,22 @@ public:
     Component& AttachComponent(std::unique_ptr<Component> component);
 
     // First component that is a T (a class or an interface), in the order they were added.
+    // Answers are remembered per type (misses too) until the component list changes: the UI and the
+    // game ask the same questions every frame, and a failed cast walks the whole class graph.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* key = &typeid(T);
+        for (const CachedLookup& e : lookupCache)
+            if (e.type == key)
+                return static_cast<T*>(e.found);
+        T* result = nullptr;
         for (const auto& c : components)
-            if (T* t = dynamic_cast<T*>(c.get()))
-                return t;
-        return nullptr;
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                result = t;
+                break;
+            }
+        lookupCache.push_back({key, const_cast<void*>(static_cast<const void*>(result))});
+        return result;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -152,6 +163,12 @@ private:
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components; // [0] is the Transform
+    // GetComponent's answers for the current component list; cleared whenever the list changes.
+    struct CachedLookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<CachedLookup> lookupCache;
     Transform* transformComponent = nullptr;
     int layerIndex = 0;
     bool active = true;

@@ -25,9 +25,11 @@ std::vector<UiCanvas*>& Enabled() {
 void Collect(const Transform& t, std::vector<UiGraphic*>& out) {
     if (!t.sceneObject().activeInHierarchy())
         return;
-    for (UiGraphic* g : t.GetComponents<UiGraphic>())
-        if (g->enabled())
-            out.push_back(g);
+    // The remembered single lookup spares most nodes, which draw nothing, the list and its casts.
+    if (t.GetComponent<UiGraphic>())
+        for (UiGraphic* g : t.GetComponents<UiGraphic>())
+            if (g->enabled())
+                out.push_back(g);
     for (int i = 0; i < t.childCount(); ++i)
         Collect(t.GetChild(i), out);
 }

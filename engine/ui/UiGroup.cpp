@@ -10,6 +10,8 @@ namespace {
 template <class F>
 void ForGroups(const SceneObject& object, F&& visit) {
     for (Transform* t = &object.transform(); t; t = t->parent()) {
+        if (!t->GetComponent<UiGroup>())
+            continue;
         bool stop = false;
         for (UiGroup* g : t->GetComponents<UiGroup>()) {
             if (!g->enabled())

@@ -58,6 +58,24 @@ TEST_F(SceneObjectTest, ComponentQueriesWalkPreOrderAndSkipInactiveUnlessAsked) 
     EXPECT_EQ(root.GetComponents<Component>()[0], &root.transform());
 }
 
+TEST_F(SceneObjectTest, ComponentLookupsFollowTheComponentListAsItChanges) {
+    SceneObject& o = scene.CreateObject("o");
+    Marked& first = o.AddComponent<Marked>();
+    first.value = 1;
+    Marked& second = o.AddComponent<Marked>();
+    second.value = 2;
+    ASSERT_EQ(o.GetComponent<IMarker>()->Mark(), 1);
+    ASSERT_EQ(o.GetComponent<Marked>(), &first);
+    DestroyImmediate(first);
+    EXPECT_EQ(o.GetComponent<Marked>(), &second) << "a destroyed component is not answered again";
+    EXPECT_EQ(o.GetComponent<IMarker>()->Mark(), 2);
+    DestroyImmediate(second);
+    EXPECT_EQ(o.GetComponent<Marked>(), nullptr);
+    EXPECT_EQ(o.GetComponent<IMarker>(), nullptr);
+    o.AddComponent<Marked>().value = 3;
+    EXPECT_EQ(o.GetComponent<IMarker>()->Mark(), 3) << "a remembered miss is forgotten when one is added";
+}
+
 TEST_F(SceneObjectTest, AwakeWaitsForTheFirstActivationAndEnableFollowsActivity) {
     SceneObject& parent = scene.CreateObject("parent");
     parent.SetActive(false);
