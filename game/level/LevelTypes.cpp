@@ -53,24 +53,6 @@ namespace Tumblix::Level {
 
 namespace {
 
-template <class T, class C>
-void ClipsField(Orvo::ComponentTypeBuilder<T>& b, const char* name,
-                std::vector<Core::AudioManager::Clip> C::*member) {
-    b.template Property<std::vector<std::string>>(
-        name,
-        [member](const T& t) {
-            std::vector<std::string> names;
-            for (const auto& clip : t.*member)
-                names.push_back(clip ? clip->Name() : std::string());
-            return names;
-        },
-        [member](T& t, std::vector<std::string> names) {
-            (t.*member).clear();
-            for (const std::string& n : names)
-                (t.*member).push_back(Core::AudioManager::LoadClip(n));
-        });
-}
-
 // An announcer's curve; an empty one ({"keys": []} or absent) leaves the announcer's default in place.
 void CurveProperty(Orvo::ComponentTypeBuilder<Core::AnnouncerPlayer>& b, const char* name,
                    std::optional<Orvo::AnimationCurve> Core::AnnouncerPlayer::*member) {
@@ -148,7 +130,7 @@ void RegisterAnnouncerTypes() {
         .Field("aimingAnnouncerDelay", &AnnouncersManager::aimingAnnouncerDelay)
         .Field("aimingAnnouncerReshowDelay", &AnnouncersManager::aimingAnnouncerReshowDelay)
         .Field("canShow", &AnnouncersManager::canShow);
-    ClipsField(manager, "sounds", &AnnouncersManager::sounds);
+    Core::ClipsField(manager, "sounds", &AnnouncersManager::sounds);
 }
 
 } // namespace

@@ -69,24 +69,6 @@ std::unique_ptr<CannonAiming::CannonAimingBase> RicochetCannon::GetAiming(Orvo::
 
 namespace {
 
-template <class T, class C>
-void ClipsField(Orvo::ComponentTypeBuilder<T>& b, const char* name,
-                std::vector<Core::AudioManager::Clip> C::*member) {
-    b.template Property<std::vector<std::string>>(
-        name,
-        [member](const T& t) {
-            std::vector<std::string> names;
-            for (const auto& clip : t.*member)
-                names.push_back(clip ? clip->Name() : std::string());
-            return names;
-        },
-        [member](T& t, std::vector<std::string> names) {
-            (t.*member).clear();
-            for (const std::string& n : names)
-                (t.*member).push_back(Core::AudioManager::LoadClip(n));
-        });
-}
-
 // What both cannons author, ahead of their own fields.
 template <class T>
 void CannonFields(Orvo::ComponentTypeBuilder<T>& b) {
@@ -117,8 +99,8 @@ void CannonFields(Orvo::ComponentTypeBuilder<T>& b) {
         .Field("shotEffectSpawnTransform", &CannonBase::shotEffectSpawnTransform)
         .Field("defaultMinAngle", &CannonBase::defaultMinAngle)
         .Field("defaultMaxAngle", &CannonBase::defaultMaxAngle);
-    ClipsField(b, "chargeSounds", &CannonBase::chargeSounds);
-    ClipsField(b, "shotSounds", &CannonBase::shotSounds);
+    Core::ClipsField(b, "chargeSounds", &CannonBase::chargeSounds);
+    Core::ClipsField(b, "shotSounds", &CannonBase::shotSounds);
     Core::ClipField(b, "superZubboAppearSound", &CannonBase::superZubboAppearSound);
 }
 

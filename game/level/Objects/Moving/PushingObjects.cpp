@@ -7,6 +7,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game/level/Objects/ObjectFields.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
 #include <limits>
@@ -303,7 +304,7 @@ void Trampoline::RegisterFields(Orvo::TypeRegistry& registry) {
     trampoline.ORVO_FIELD(Trampoline, additionalForce)
         .ORVO_FIELD(Trampoline, triggerBody)
         .ORVO_FIELD(Trampoline, animator);
-    ClipListField(trampoline, "useSounds", &Trampoline::useSounds);
+    Core::ClipsField(trampoline, "useSounds", &Trampoline::useSounds);
 }
 
 } // namespace Tumblix::Level::Objects
