@@ -5,11 +5,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateNode.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 namespace Orvo {
@@ -41,11 +43,25 @@ std::function<std::string(std::string_view)>& GuidResolver() {
     return resolver;
 }
 
-const std::set<std::string, std::less<>> kNodeMembers = {
-    "name",     "id",    "active",     "layer",    "tag",      "position", "euler",
-    "rotation", "scale", "components", "children", "template", "overrides"};
-const std::set<std::string, std::less<>> kComponentMembers = {"type", "enabled", "fields"};
-const std::set<std::string, std::less<>> kOverrideMembers = {"target", "type", "index", "fields"};
+// The keys of a reference inside a field value. Reader, builder and copier share them; the members of a
+// node, a component and an override are each named once, in the reader's tables.
+namespace ReferenceKey {
+constexpr const char* kObject = "ref";
+constexpr const char* kIndex = "index"; // of the component on the object named
+constexpr const char* kTemplate = "template";
+constexpr const char* kTemplateGuid = "templateGuid";
+// Only in copies of live objects: what the copied hierarchy points at outside itself.
+constexpr const char* kExternal = "external";
+constexpr const char* kExternalTemplate = "externalTemplate";
+} // namespace ReferenceKey
+
+// The name member is read before anything else (messages name the node by it), and a scene description
+// names itself with it too.
+constexpr const char* kNameKey = "name";
+constexpr const char* kObjectsKey = "objects";
+// Components and overrides both have these.
+constexpr const char* kTypeKey = "type";
+constexpr const char* kFieldsKey = "fields";
 
 // Without recursion: a hostile document may nest far deeper than the stack allows.
 bool NestsWithin(const Json& document, size_t limit) {
@@ -148,75 +164,10 @@ public:
     void Node(Json& json, TemplateNode& node) {
         if (!json.is_object())
             throw TemplateError(node.Location() + ": an object must be a JSON object");
-        if (auto name = json.find("name"); name != json.end() && name->is_string())
+        if (auto name = json.find(kNameKey); name != json.end() && name->is_string())
             node.name = name->get<std::string>();
-        auto at = [&] { return node.Location(); };
-        for (auto it = json.begin(); it != json.end(); ++it)
-            if (!kNodeMembers.contains(it.key()))
-                throw TemplateError(at() + ": unknown member '" + it.key() + "'");
-        bool placing = json.contains("template");
-        if (placing) {
-            if (!json["template"].is_string())
-                throw TemplateError(at() + ": 'template' must be a path");
-            placements.emplace_back(&node, json["template"].get<std::string>());
-        } else if (!node.name) {
-            throw TemplateError(at() + ": 'name' must be a string");
-        }
-        Require(json, "name", &Json::is_string, "a string", at);
-        Require(json, "tag", &Json::is_string, "a string", at);
-        Require(json, "active", &Json::is_boolean, "true or false", at);
-        if (json.contains("tag"))
-            node.tag = json["tag"].get<std::string>();
-        if (json.contains("active"))
-            node.active = json["active"].get<bool>();
-        if (json.contains("layer")) {
-            const Json& layer = json["layer"];
-            if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
-                throw TemplateError(at() + ": 'layer' must be a whole number 0..31");
-            node.layer = layer.get<int>();
-        }
-        node.position = Read<Vector3>(json, "position", at);
-        node.euler = Read<Vector3>(json, "euler", at);
-        node.scale = Read<Vector3>(json, "scale", at);
-        node.rotation = Read<Quaternion>(json, "rotation", at);
-        if (json.contains("id")) {
-            if (!json["id"].is_string())
-                throw TemplateError(at() + ": 'id' must be a string");
-            std::string id = json["id"].get<std::string>();
-            if (!ids.insert(id).second)
-                throw TemplateError(at() + ": the id '" + id + "' is used twice");
-            node.id = std::move(id);
-        }
-        if (json.contains("components")) {
-            Json& list = json["components"];
-            if (!list.is_array())
-                throw TemplateError(at() + ": 'components' must be an array");
-            node.components.resize(list.size());
-            for (size_t i = 0; i < list.size(); ++i)
-                Component(list[i], node, i);
-        }
-        if (json.contains("overrides")) {
-            Json& list = json["overrides"];
-            if (!placing)
-                throw TemplateError(at() + ": 'overrides' needs a placed 'template'");
-            if (!list.is_array())
-                throw TemplateError(at() + ": 'overrides' must be an array");
-            node.overrides.resize(list.size());
-            for (size_t i = 0; i < list.size(); ++i)
-                Override(list[i], node, i);
-        }
-        if (json.contains("children")) {
-            Json& list = json["children"];
-            if (!list.is_array())
-                throw TemplateError(at() + ": 'children' must be an array");
-            // Sized once: the records must not move after their children point at them.
-            node.children.resize(list.size());
-            for (size_t i = 0; i < list.size(); ++i) {
-                node.children[i].parent = &node;
-                node.children[i].index = i;
-                Node(list[i], node.children[i]);
-            }
-        }
+        Reading<TemplateNode> reading{node, [n = &node] { return n->Location(); }};
+        ReadMembers(json, NodeMembers(), reading);
     }
 
     // Loads the templates the document places and names, then checks what needed them: overrides, and
@@ -249,10 +200,187 @@ private:
         Where where;
     };
 
+    // One node, component or override being read into its record.
+    template <class Record>
+    struct Reading {
+        Record& record;
+        Where at;
+        bool placing = false; // a node that places a template
+    };
+    // A member of a record: its key, how it is read when present and, where its absence means something,
+    // what that absence does.
+    template <class Record>
+    struct Member {
+        const char* key;
+        void (TemplateReader::*read)(Json& value, const char* key, Reading<Record>& r);
+        void (TemplateReader::*absent)(Reading<Record>& r) = nullptr;
+    };
+    template <class Record>
+    using Members = std::span<const Member<Record>>;
+
+    // The schema of a document, each member once. A member not listed is refused; the listed ones are
+    // checked in this order, so a record with several faults reports the first of them in this order.
+    static Members<TemplateNode> NodeMembers() {
+        using R = TemplateNode;
+        static const Member<R> members[] = {
+            {"template", &TemplateReader::ReadPlaced},
+            {kNameKey, &TemplateReader::ReadString<R, &R::name>, &TemplateReader::NameAbsent},
+            {"tag", &TemplateReader::ReadString<R, &R::tag>},
+            {"active", &TemplateReader::ReadBool<R, &R::active>},
+            {"layer", &TemplateReader::ReadLayer},
+            {"position", &TemplateReader::ReadValue<R, &R::position>},
+            {"euler", &TemplateReader::ReadValue<R, &R::euler>},
+            {"scale", &TemplateReader::ReadValue<R, &R::scale>},
+            {"rotation", &TemplateReader::ReadValue<R, &R::rotation>},
+            {"id", &TemplateReader::ReadId},
+            {"components", &TemplateReader::ReadComponents},
+            {"overrides", &TemplateReader::ReadOverrides},
+            {"children", &TemplateReader::ReadChildren},
+        };
+        return members;
+    }
+    // The type of a component or override is read first, by TypeOf: messages name the entry by it.
+    static Members<TemplateNode::ComponentEntry> ComponentMembers() {
+        using R = TemplateNode::ComponentEntry;
+        static const Member<R> members[] = {
+            {kTypeKey, nullptr},
+            {"enabled", &TemplateReader::ReadBool<R, &R::enabled>},
+            {kFieldsKey, &TemplateReader::ReadFields<R>},
+        };
+        return members;
+    }
+    static Members<TemplateNode::Override> OverrideMembers() {
+        using R = TemplateNode::Override;
+        static const Member<R> members[] = {
+            {kTypeKey, nullptr},
+            {"target", &TemplateReader::ReadTarget},
+            {"index", &TemplateReader::ReadIndex},
+            {kFieldsKey, &TemplateReader::ReadFields<R>},
+        };
+        return members;
+    }
+
+    template <class Record>
+    void ReadMembers(Json& json, Members<Record> members, Reading<Record>& r) {
+        for (auto it = json.begin(); it != json.end(); ++it)
+            if (std::none_of(members.begin(), members.end(),
+                             [&](const Member<Record>& m) { return it.key() == m.key; }))
+                throw TemplateError(r.at() + ": unknown member '" + it.key() + "'");
+        for (const Member<Record>& m : members) {
+            auto it = json.find(m.key);
+            if (it == json.end()) {
+                if (m.absent)
+                    (this->*m.absent)(r);
+            } else if (m.read) {
+                (this->*m.read)(*it, m.key, r);
+            }
+        }
+    }
+
+    template <class Record, std::optional<std::string> Record::*field>
+    void ReadString(Json& value, const char* key, Reading<Record>& r) {
+        if (!value.is_string())
+            throw TemplateError(r.at() + ": '" + key + "' must be a string");
+        r.record.*field = value.get<std::string>();
+    }
+    template <class Record, std::optional<bool> Record::*field>
+    void ReadBool(Json& value, const char* key, Reading<Record>& r) {
+        if (!value.is_boolean())
+            throw TemplateError(r.at() + ": '" + key + "' must be true or false");
+        r.record.*field = value.get<bool>();
+    }
+    // Transform members: the value's own reader says what is wrong with it.
+    template <class Record, auto field>
+    void ReadValue(Json& value, const char* key, Reading<Record>& r) {
+        using V = typename std::remove_reference_t<decltype(r.record.*field)>::value_type;
+        try {
+            r.record.*field = value.get<V>();
+        } catch (const std::exception& e) {
+            throw TemplateError(r.at() + ": '" + key + "': " + e.what());
+        }
+    }
+
+    void ReadPlaced(Json& value, const char* key, Reading<TemplateNode>& r) {
+        if (!value.is_string())
+            throw TemplateError(r.at() + ": '" + key + "' must be a path");
+        placements.emplace_back(&r.record, value.get<std::string>());
+        r.placing = true;
+    }
+    // A placed template gives the node its root's name.
+    void NameAbsent(Reading<TemplateNode>& r) {
+        if (!r.placing)
+            throw TemplateError(r.at() + ": '" + kNameKey + "' must be a string");
+    }
+    void ReadLayer(Json& value, const char* key, Reading<TemplateNode>& r) {
+        if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 31)
+            throw TemplateError(r.at() + ": '" + key + "' must be a whole number 0..31");
+        r.record.layer = value.get<int>();
+    }
+    void ReadId(Json& value, const char* key, Reading<TemplateNode>& r) {
+        if (!value.is_string())
+            throw TemplateError(r.at() + ": '" + key + "' must be a string");
+        std::string id = value.get<std::string>();
+        if (!ids.insert(id).second)
+            throw TemplateError(r.at() + ": the id '" + id + "' is used twice");
+        r.record.id = std::move(id);
+    }
+    void ReadComponents(Json& list, const char* key, Reading<TemplateNode>& r) {
+        if (!list.is_array())
+            throw TemplateError(r.at() + ": '" + key + "' must be an array");
+        r.record.components.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            Component(list[i], r.record, i);
+    }
+    void ReadOverrides(Json& list, const char* key, Reading<TemplateNode>& r) {
+        if (!r.placing)
+            throw TemplateError(r.at() + ": '" + key + "' needs a placed 'template'");
+        if (!list.is_array())
+            throw TemplateError(r.at() + ": '" + key + "' must be an array");
+        r.record.overrides.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            Override(list[i], r.record, i);
+    }
+    void ReadChildren(Json& list, const char* key, Reading<TemplateNode>& r) {
+        if (!list.is_array())
+            throw TemplateError(r.at() + ": '" + key + "' must be an array");
+        TemplateNode& node = r.record;
+        // Sized once: the records must not move after their children point at them.
+        node.children.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            node.children[i].parent = &node;
+            node.children[i].index = i;
+            Node(list[i], node.children[i]);
+        }
+    }
+    void ReadTarget(Json& value, const char* key, Reading<TemplateNode::Override>& r) {
+        if (!value.is_string())
+            throw TemplateError(r.at() + ": '" + key + "' must be a child path");
+        r.record.target = value.get<std::string>();
+    }
+    void ReadIndex(Json& value, const char* key, Reading<TemplateNode::Override>& r) {
+        if (!value.is_number_unsigned())
+            throw TemplateError(r.at() + ": '" + key + "' must be a whole number from 0");
+        r.record.index = value.get<size_t>();
+    }
+    // Field names are checked against the type's table now; their values only when they are set.
+    template <class Record>
+    void ReadFields(Json& fields, const char* key, Reading<Record>& r) {
+        if (!fields.is_object())
+            throw TemplateError(r.at() + ": '" + key + "' must be an object");
+        const ComponentType& type = *r.record.type;
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (!type.FindField(it.key()))
+                throw TemplateError(r.at() + ": '" + type.name + "' has no field '" + it.key() + "'");
+            std::string field = it.key();
+            CollectReferences(it.value(), [at = r.at, field] { return at() + ", field '" + field + "'"; });
+        }
+        r.record.fields = std::move(fields);
+    }
+
     const ComponentType& TypeOf(Json& entry, const Where& where) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        if (!entry.is_object() || !entry.contains(kTypeKey) || !entry[kTypeKey].is_string())
             throw TemplateError(where() + ": a component is {\"type\": \"<name>\", \"fields\": {...}}");
-        std::string typeName = entry["type"].get<std::string>();
+        std::string typeName = entry[kTypeKey].get<std::string>();
         const ComponentType* type = TypeRegistry::Global().Find(typeName);
         if (!type)
             throw TemplateError(where() + " (" + typeName + "): no component type is registered as '" +
@@ -260,35 +388,14 @@ private:
         return *type;
     }
 
-    void Fields(Json& entry, Json& out, const ComponentType& type, const Where& at) {
-        if (!entry.contains("fields"))
-            return;
-        Json& fields = entry["fields"];
-        if (!fields.is_object())
-            throw TemplateError(at() + ": 'fields' must be an object");
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (!type.FindField(it.key()))
-                throw TemplateError(at() + ": '" + type.name + "' has no field '" + it.key() + "'");
-            std::string field = it.key();
-            CollectReferences(it.value(), [at, field] { return at() + ", field '" + field + "'"; });
-        }
-        out = std::move(fields);
-    }
-
     void Component(Json& entry, TemplateNode& node, size_t i) {
         const ComponentType& type =
             TypeOf(entry, [&] { return node.Location() + ", component " + std::to_string(i); });
         TemplateNode::ComponentEntry& record = node.components[i];
         record.type = &type;
-        const TemplateNode* owner = &node;
-        Where at = [owner, i, t = &type] { return ComponentLocation(*owner, i, t); };
-        for (auto it = entry.begin(); it != entry.end(); ++it)
-            if (!kComponentMembers.contains(it.key()))
-                throw TemplateError(at() + ": unknown member '" + it.key() + "'");
-        Require(entry, "enabled", &Json::is_boolean, "true or false", at);
-        if (entry.contains("enabled"))
-            record.enabled = entry["enabled"].get<bool>();
-        Fields(entry, record.fields, type, at);
+        Reading<TemplateNode::ComponentEntry> reading{
+            record, [owner = &node, i, t = &type] { return ComponentLocation(*owner, i, t); }};
+        ReadMembers(entry, ComponentMembers(), reading);
     }
 
     void Override(Json& entry, TemplateNode& node, size_t i) {
@@ -296,20 +403,9 @@ private:
             TypeOf(entry, [&] { return node.Location() + ", override " + std::to_string(i); });
         TemplateNode::Override& record = node.overrides[i];
         record.type = &type;
-        const TemplateNode* owner = &node;
-        Where at = [owner, i, t = &type] { return OverrideLocation(*owner, i, t); };
-        for (auto it = entry.begin(); it != entry.end(); ++it)
-            if (!kOverrideMembers.contains(it.key()))
-                throw TemplateError(at() + ": unknown member '" + it.key() + "'");
-        Require(entry, "target", &Json::is_string, "a child path", at);
-        if (entry.contains("target"))
-            record.target = entry["target"].get<std::string>();
-        if (entry.contains("index")) {
-            if (!entry["index"].is_number_unsigned())
-                throw TemplateError(at() + ": 'index' must be a whole number from 0");
-            record.index = entry["index"].get<size_t>();
-        }
-        Fields(entry, record.fields, type, at);
+        Reading<TemplateNode::Override> reading{
+            record, [owner = &node, i, t = &type] { return OverrideLocation(*owner, i, t); }};
+        ReadMembers(entry, OverrideMembers(), reading);
         overrides.emplace_back(&node, i);
     }
 
@@ -352,22 +448,22 @@ private:
         while (!open.empty()) {
             Json* v = open.back();
             open.pop_back();
-            if (v->is_object() && v->contains("ref")) {
-                if (!(*v)["ref"].is_string())
+            if (v->is_object() && v->contains(ReferenceKey::kObject)) {
+                if (!(*v)[ReferenceKey::kObject].is_string())
                     throw TemplateError(where() + ": 'ref' must be an id");
-                refs.push_back({(*v)["ref"].get<std::string>(), where});
+                refs.push_back({(*v)[ReferenceKey::kObject].get<std::string>(), where});
                 continue;
             }
-            if (v->is_object() && v->contains("template")) {
-                if (!(*v)["template"].is_string() || v->size() != 1)
+            if (v->is_object() && v->contains(ReferenceKey::kTemplate)) {
+                if (!(*v)[ReferenceKey::kTemplate].is_string() || v->size() != 1)
                     throw TemplateError(where() + ": a template is {\"template\": \"<path>\"}");
-                templateUses.push_back({(*v)["template"].get<std::string>(), where});
+                templateUses.push_back({(*v)[ReferenceKey::kTemplate].get<std::string>(), where});
                 continue;
             }
-            if (v->is_object() && v->contains("templateGuid")) {
-                if (!(*v)["templateGuid"].is_string() || v->size() != 1)
+            if (v->is_object() && v->contains(ReferenceKey::kTemplateGuid)) {
+                if (!(*v)[ReferenceKey::kTemplateGuid].is_string() || v->size() != 1)
                     throw TemplateError(where() + ": a template is {\"templateGuid\": \"<asset id>\"}");
-                std::string guid = (*v)["templateGuid"].get<std::string>();
+                std::string guid = (*v)[ReferenceKey::kTemplateGuid].get<std::string>();
                 std::string path = GuidResolver() ? GuidResolver()(guid) : std::string();
                 if (path.empty())
                     throw TemplateError(where() + ": no template has the asset id '" + guid + "'");
@@ -393,22 +489,6 @@ private:
         return loaded;
     }
 
-    static void Require(const Json& json, const char* key, bool (Json::*test)() const noexcept,
-                        const char* what, const Where& at) {
-        if (json.contains(key) && !(json[key].*test)())
-            throw TemplateError(at() + ": '" + key + "' must be " + what);
-    }
-    template <class V>
-    static std::optional<V> Read(const Json& json, const char* key, const Where& at) {
-        if (!json.contains(key))
-            return std::nullopt;
-        try {
-            return json[key].get<V>();
-        } catch (const std::exception& e) {
-            throw TemplateError(at() + ": '" + key + "': " + e.what());
-        }
-    }
-
     Template& target;
     std::set<std::string> ids;
     std::vector<RefUse> refs;
@@ -416,6 +496,9 @@ private:
     std::vector<TemplateUse> templateUses;
     std::vector<std::pair<const TemplateNode*, size_t>> overrides;
 };
+
+Template::Template() = default;
+Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Read(std::string_view text, std::string path, Failure& failure,
                                                bool scene) {
@@ -448,14 +531,14 @@ std::shared_ptr<const Template> Template::Read(std::string_view text, std::strin
                                 " levels of arrays and objects");
         TemplateReader reader(*t);
         if (scene) {
-            if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
+            if (!document.is_object() || !document.contains(kObjectsKey) || !document[kObjectsKey].is_array())
                 throw TemplateError("a scene is {\"name\": \"...\", \"objects\": [...]}");
             for (auto it = document.begin(); it != document.end(); ++it)
-                if (it.key() != "name" && it.key() != "objects")
+                if (it.key() != kNameKey && it.key() != kObjectsKey)
                     throw TemplateError("unknown member '" + it.key() + "'");
-            if (document.contains("name") && !document["name"].is_string())
+            if (document.contains(kNameKey) && !document[kNameKey].is_string())
                 throw TemplateError("'name' must be a string");
-            Json& objects = document["objects"];
+            Json& objects = document[kObjectsKey];
             t->rootNodes.resize(objects.size());
             for (size_t i = 0; i < objects.size(); ++i) {
                 t->rootNodes[i].sceneRoot = true;
@@ -464,7 +547,7 @@ std::shared_ptr<const Template> Template::Read(std::string_view text, std::strin
             }
             reader.Finish();
             std::string fallback = path.substr(path.find_last_of('/') + 1);
-            t->documentName = document.value("name", fallback);
+            t->documentName = document.value(kNameKey, fallback);
         } else {
             t->rootNodes.resize(1);
             reader.Node(document, t->rootNodes.front());
@@ -595,20 +678,20 @@ public:
             return nullptr;
         if (!reference.is_object())
             throw JsonError("a reference is {\"ref\": \"<id>\"} or null");
-        if (reference.contains("external")) {
-            size_t k = reference["external"].get<size_t>();
+        if (reference.contains(ReferenceKey::kExternal)) {
+            size_t k = reference[ReferenceKey::kExternal].get<size_t>();
             if (!externals || k >= externals->objects.size())
                 throw JsonError("unknown outside reference");
             return externals->objects[k].Get();
         }
-        std::string id = reference.at("ref").get<std::string>();
+        std::string id = reference.at(ReferenceKey::kObject).get<std::string>();
         auto it = ids.find(id);
         if (it == ids.end())
             throw JsonError("no object has the id '" + id + "'");
-        if (!reference.contains("index"))
+        if (!reference.contains(ReferenceKey::kIndex))
             return it->second;
         std::vector<Component*> all = it->second->GetComponents<Component>();
-        size_t index = reference["index"].get<size_t>();
+        size_t index = reference[ReferenceKey::kIndex].get<size_t>();
         if (index >= all.size())
             throw JsonError("'" + id + "' has no component at " + std::to_string(index));
         return all[index];
@@ -620,17 +703,17 @@ public:
             return nullptr;
         if (!reference.is_object())
             throw JsonError("a template is {\"template\": \"<path>\"} or null");
-        if (reference.contains("externalTemplate")) {
-            size_t k = reference["externalTemplate"].get<size_t>();
+        if (reference.contains(ReferenceKey::kExternalTemplate)) {
+            size_t k = reference[ReferenceKey::kExternalTemplate].get<size_t>();
             if (!externals || k >= externals->templates.size())
                 throw JsonError("unknown outside template");
             return externals->templates[k];
         }
         std::shared_ptr<const Template> found;
-        if (reference.contains("template"))
-            found = source.Referenced(reference["template"].get<std::string>());
-        else if (reference.contains("templateGuid"))
-            found = source.ReferencedByGuid(reference["templateGuid"].get<std::string>());
+        if (reference.contains(ReferenceKey::kTemplate))
+            found = source.Referenced(reference[ReferenceKey::kTemplate].get<std::string>());
+        else if (reference.contains(ReferenceKey::kTemplateGuid))
+            found = source.ReferencedByGuid(reference[ReferenceKey::kTemplateGuid].get<std::string>());
         if (!found)
             throw JsonError("a template is {\"template\": \"<path>\"} or null");
         return found;
@@ -837,21 +920,21 @@ public:
             return nullptr;
         if (auto* o = dynamic_cast<const SceneObject*>(target))
             if (auto it = ids.find(o); it != ids.end())
-                return {{"ref", it->second}};
+                return {{ReferenceKey::kObject, it->second}};
         if (auto* c = dynamic_cast<const Component*>(target))
             if (auto it = ids.find(&c->sceneObject()); it != ids.end()) {
                 std::vector<Component*> all = c->sceneObject().GetComponents<Component>();
                 size_t index = std::find(all.begin(), all.end(), c) - all.begin();
-                return {{"ref", it->second}, {"index", index}};
+                return {{ReferenceKey::kObject, it->second}, {ReferenceKey::kIndex, index}};
             }
         externals.objects.emplace_back(const_cast<Object*>(target));
-        return {{"external", externals.objects.size() - 1}};
+        return {{ReferenceKey::kExternal, externals.objects.size() - 1}};
     }
     Json ReferenceToTemplate(const std::shared_ptr<const Template>& asset) override {
         if (!asset)
             return nullptr;
         externals.templates.push_back(asset);
-        return {{"externalTemplate", externals.templates.size() - 1}};
+        return {{ReferenceKey::kExternalTemplate, externals.templates.size() - 1}};
     }
 
 private:

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/json/Json.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
-
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,43 +13,7 @@ class Scene;
 class SceneObject;
 class Template;
 class Transform;
-struct ComponentType;
-
-// One object of a template, read from its JSON and checked once; building a template and copying a live
-// object both work from these records. docs/templates.md has the format.
-struct TemplateNode {
-    struct ComponentEntry {
-        const ComponentType* type = nullptr;
-        std::optional<bool> enabled;
-        Json fields = Json::object(); // set in the order of their names
-    };
-    // Field values laid over a component of the template placed at this node.
-    struct Override {
-        std::string target; // child path by names below the placed root; empty: the root itself
-        const ComponentType* type = nullptr;
-        size_t index = 0; // among the target's components of that type
-        Json fields = Json::object();
-    };
-
-    std::optional<std::string> name; // absent only where a template is placed (it keeps its root's name)
-    std::optional<std::string> id;
-    std::optional<bool> active;
-    std::optional<int> layer;
-    std::optional<std::string> tag;
-    std::optional<Vector3> position, euler, scale;
-    std::optional<Quaternion> rotation;
-    std::shared_ptr<const Template> placed; // "template": the template built here
-    std::vector<ComponentEntry> components;
-    std::vector<Override> overrides;
-    std::vector<TemplateNode> children;
-
-    // Where the node sits, for messages. Records stay where they were made, so these stay valid; the text
-    // is only put together when an error is reported (deep documents would otherwise pay for every level).
-    const TemplateNode* parent = nullptr;
-    size_t index = 0;
-    bool sceneRoot = false;
-    std::string Location() const;
-};
+struct TemplateNode;
 
 // An object template: a JSON document of one object with its components, fields and children, read from
 // content/ and checked whole before anything is built. Templates can place other templates as children
@@ -68,7 +27,8 @@ public:
     static constexpr size_t kMaxHeight = 256;
     static constexpr size_t kMaxChain = 32;
 
-    Template() = default;
+    Template();
+    ~Template();
     Template(const Template&) = delete; // records point at each other
     Template& operator=(const Template&) = delete;
 
@@ -88,6 +48,7 @@ public:
     const std::string& path() const { return sourcePath; }
     // The root object's name (for a scene description: the scene's name).
     const std::string& name() const { return documentName; }
+    // The checked records of the objects (engine/scene/TemplateNode.h, for the scene code's own use).
     const std::vector<TemplateNode>& roots() const { return rootNodes; }
     // A template that a field of this document names by path, or by asset id (resolved at load).
     std::shared_ptr<const Template> Referenced(std::string_view path) const;

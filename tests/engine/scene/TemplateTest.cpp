@@ -73,7 +73,8 @@ const char* kBridge = R"({
                                                "partner": {"ref": "right"}, "anchor": {"ref": "left"},
                                                "points": [{"ref": "left"}, {"ref": "right"}]}}],
   "children": [
-    {"name": "Left", "id": "left", "scale": {"x": 2, "y": 2, "z": 2}},
+    {"name": "Left", "id": "left", "scale": {"x": 2, "y": 2, "z": 2},
+     "rotation": {"x": 0, "y": 0.6, "z": 0, "w": 0.8}},
     {"name": "Right", "id": "right", "active": false, "tag": "Plank", "layer": 5,
      "components": [{"type": "Spring", "enabled": false, "fields": {"axis": {"x": 0, "y": 1, "z": 0}}},
                     {"type": "Weight", "fields": {"mass": -3}}]}
@@ -116,6 +117,7 @@ TEST_F(TemplateTest, BuildsObjectsComponentsFieldsAndReferences) {
     EXPECT_FLOAT_EQ(s.stiffnessAtAwake, 4.5f) << "fields are set before Awake";
     EXPECT_TRUE(s.partnerAtAwake);
     EXPECT_EQ(left.transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_NEAR(left.transform().localRotation().y, 0.6f, 1e-6);
     EXPECT_FALSE(right.activeSelf());
     EXPECT_EQ(right.tag(), "Plank");
     EXPECT_EQ(right.layer(), 5);
@@ -161,6 +163,34 @@ TEST_F(TemplateTest, ABrokenTemplateGivesAClearErrorAndNoObjects) {
         {R"({"name": "A", "children": [{"template": "Templates/Bridge", "overrides": [
             {"type": "Spring", "fields": {"stifness": 2}}]}]})",
          "override 0 (Spring): 'Spring' has no field 'stifness'"},
+        // Each member is checked as what it is, and the fault is named where it lies.
+        {R"({"template": 5})", "root: 'template' must be a path"},
+        {R"({"name": "A", "children": [{"template": "Templates/Bridge", "name": 3}]})",
+         "root 'A', child 0: 'name' must be a string"},
+        {R"({"name": "A", "tag": 1})", "root 'A': 'tag' must be a string"},
+        {R"({"name": "A", "active": "yes"})", "root 'A': 'active' must be true or false"},
+        {R"({"name": "A", "id": 7})", "root 'A': 'id' must be a string"},
+        {R"({"name": "A", "rotation": {"w": "one"}})", "root 'A': 'rotation'"},
+        {R"({"name": "A", "children": [{"name": "B", "components": {}}]})",
+         "root 'A', child 0 'B': 'components' must be an array"},
+        {R"({"name": "A", "children": {}})", "root 'A': 'children' must be an array"},
+        {R"({"name": "A", "components": [{"type": "Spring", "enabled": 1}]})",
+         "root 'A', component 0 (Spring): 'enabled' must be true or false"},
+        {R"({"name": "A", "components": [{"type": "Spring", "colour": 1}]})",
+         "root 'A', component 0 (Spring): unknown member 'colour'"},
+        {R"({"name": "A", "components": [{"type": "Spring", "fields": [1]}]})",
+         "root 'A', component 0 (Spring): 'fields' must be an object"},
+        {R"({"name": "A", "children": [{"template": "Templates/Bridge", "overrides": {}}]})",
+         "root 'A', child 0: 'overrides' must be an array"},
+        {R"({"name": "A", "children": [{"template": "Templates/Bridge", "overrides": [
+            {"target": 1, "type": "Spring"}]}]})",
+         "root 'A', child 0, override 0 (Spring): 'target' must be a child path"},
+        {R"({"name": "A", "children": [{"template": "Templates/Bridge", "overrides": [
+            {"type": "Spring", "index": -1}]}]})",
+         "override 0 (Spring): 'index' must be a whole number from 0"},
+        {R"({"name": "A", "children": [{"template": "Templates/Bridge", "overrides": [
+            {"target": "Right", "type": "Spring", "index": 1}]}]})",
+         "override 0 (Spring): 'Right' has no Spring at 1"},
     };
     content.Write("Templates/Bridge.json", kBridge);
     for (const Case& c : cases) {
