@@ -10,6 +10,12 @@
 namespace Orvo {
 
 void RegisterEngineTypes() {
+    // The layer registers once; each module's function (and each class's table under it) may be called
+    // again on its own, which starts that type's fields afresh.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterFxTypes();

@@ -14,6 +14,8 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 struct AnimatorStateStatus {
     int shortNameHash = 0;
     int fullPathHash = 0; // of "<layer name>.<state name>"
@@ -41,6 +43,9 @@ struct AnimatorClipStatus {
 // Layers pose in order, so a later layer wins. Main thread only.
 class Animator : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     using StateCallback = std::function<void(Animator&, const AnimatorStateStatus&, int layer)>;
 
     Animator() = default;

@@ -13,6 +13,7 @@
 namespace Orvo {
 
 class AudioSystem;
+class TypeRegistry;
 
 // A player of clips: one main clip (played once or looping, paused keeping its position) and any number of
 // overlapping one-shots. Its time moves in AudioSystem::Update by real time times the pitch, so it keeps
@@ -20,6 +21,9 @@ class AudioSystem;
 // each time it is enabled), or free-standing on a given system. Main thread only.
 class AudioSource : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     // On its object's engine's audio system; without one it keeps its settings but never sounds or moves on.
     AudioSource();
     explicit AudioSource(AudioSystem& system);

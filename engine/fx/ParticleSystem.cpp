@@ -4,12 +4,14 @@
 #include "engine/math/Maths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Orvo {
 
@@ -501,6 +503,51 @@ void from_json(const json& j, ParticleSystemSettings& s) {
     if (j.contains("textureSheet"))
         s.textureSheet = Optional<ParticleTextureSheet>(j.at("textureSheet"), ReadSheet);
     s.randomSeed = j.value("randomSeed", s.randomSeed);
+}
+
+// Sub-emitters as authored: [{"system": <reference>, "count": 10, "inheritColor": false}...].
+template <>
+struct FieldCodec<std::vector<ParticleSubEmitter>> {
+    static Json Write(const std::vector<ParticleSubEmitter>& value, FieldContext& context) {
+        Json list = Json::array();
+        for (const ParticleSubEmitter& e : value)
+            list.push_back({{"system", FieldCodec<Ref<ParticleSystem>>::Write(e.system, context)},
+                            {"count", e.count},
+                            {"inheritColor", e.inheritColor}});
+        return list;
+    }
+    static void Read(std::vector<ParticleSubEmitter>& value, const Json& json, FieldContext& context) {
+        if (!json.is_array())
+            throw JsonError("subEmitters must be an array");
+        std::vector<ParticleSubEmitter> result(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            const Json& e = json[i];
+            if (!e.is_object())
+                throw JsonError("a sub-emitter must be an object");
+            FieldCodec<Ref<ParticleSystem>>::Read(result[i].system, e.value("system", Json(nullptr)),
+                                                  context);
+            result[i].count = std::max(0, e.value("count", result[i].count));
+            result[i].inheritColor = e.value("inheritColor", result[i].inheritColor);
+        }
+        value = std::move(result);
+    }
+};
+
+void ParticleSystem::RegisterFields(TypeRegistry& registry) {
+    auto particles = registry.Register<ParticleSystem>("ParticleSystem");
+    // One field per setting, read and written in the settings' own authored form.
+    const Json defaults = ParticleSystemSettings{};
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        std::string name = it.key();
+        particles.Property<Json>(
+            name, [name](const ParticleSystem& p) { return Json(p.settings).at(name); },
+            [name](ParticleSystem& p, const Json& value) {
+                Json one = Json::object();
+                one[name] = value;
+                from_json(one, p.settings);
+            });
+    }
+    particles.ORVO_FIELD(ParticleSystem, subEmitters);
 }
 
 } // namespace Orvo

@@ -19,6 +19,8 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 // A value drawn uniformly between two constants at each particle's birth (equal: a constant).
 struct FloatRange {
     float min = 0.0f;
@@ -150,6 +152,9 @@ struct ParticleSubEmitter {
 // on its own, the owner places it (SetPlacement), steps it and may name its children.
 class ParticleSystem : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleSystemSettings settings);
 

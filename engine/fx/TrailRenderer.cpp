@@ -1,6 +1,7 @@
 #include "engine/fx/TrailRenderer.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace Orvo {
@@ -53,6 +54,23 @@ void from_json(const nlohmann::json& j, TrailRenderer& trail) {
         trail.colorGradient = j.at("colorGradient").get<Gradient>();
     trail.useUnscaledTime = j.value("useUnscaledTime", trail.useUnscaledTime);
     trail.emitting = j.value("emitting", trail.emitting);
+}
+
+void TrailRenderer::RegisterFields(TypeRegistry& registry) {
+    registry.Register<TrailRenderer>("TrailRenderer")
+        .ORVO_FIELD(TrailRenderer, time)
+        .ORVO_FIELD(TrailRenderer, minVertexDistance)
+        .ORVO_FIELD(TrailRenderer, startWidth)
+        .ORVO_FIELD(TrailRenderer, endWidth)
+        .Property<Json>(
+            "widthCurve",
+            [](const TrailRenderer& t) { return t.widthCurve ? Json(*t.widthCurve) : Json(nullptr); },
+            [](TrailRenderer& t, const Json& value) {
+                t.widthCurve = value.is_null() ? std::nullopt : std::optional(value.get<AnimationCurve>());
+            })
+        .ORVO_FIELD(TrailRenderer, colorGradient)
+        .ORVO_FIELD(TrailRenderer, useUnscaledTime)
+        .ORVO_FIELD(TrailRenderer, emitting);
 }
 
 } // namespace Orvo

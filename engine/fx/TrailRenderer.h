@@ -12,6 +12,8 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 struct TrailPoint {
     Vector3 position;  // world space
     float time = 0.0f; // the trail's clock when the point was laid
@@ -22,6 +24,9 @@ struct TrailPoint {
 // taken in the late update; used on its own, the owner moves the head and steps it.
 class TrailRenderer : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     float time = 5.0f;                        // seconds a point lives
     float minVertexDistance = 0.1f;           // head movement that lays a new point
     float startWidth = 1.0f;                  // at the head

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +248,60 @@ void MeshCollider::SetPoints(std::vector<Vector3> value) {
 void MeshCollider::FillShape(ColliderDesc& d) const {
     d.shape = ColliderShape::Convex;
     d.points = meshPoints;
+}
+
+namespace {
+
+// What every collider kind authors.
+template <class T>
+ComponentTypeBuilder<T>& ColliderFields(ComponentTypeBuilder<T>& b) {
+    return b
+        .template Property<bool>(
+            "isTrigger", [](const T& c) { return c.isTrigger(); }, [](T& c, bool v) { c.SetIsTrigger(v); })
+        .template Property<Vector3>(
+            "center", [](const T& c) { return c.center(); }, [](T& c, Vector3 v) { c.SetCenter(v); })
+        .template Property<float>(
+            "friction", [](const T& c) { return c.friction(); }, [](T& c, float v) { c.SetFriction(v); })
+        .template Property<float>(
+            "bounciness", [](const T& c) { return c.bounciness(); },
+            [](T& c, float v) { c.SetBounciness(v); });
+}
+
+} // namespace
+
+void BoxCollider::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<BoxCollider>("BoxCollider");
+    ColliderFields(b).Property<Vector3>(
+        "size", [](const BoxCollider& c) { return c.size(); },
+        [](BoxCollider& c, Vector3 v) { c.SetSize(v); });
+}
+
+void SphereCollider::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<SphereCollider>("SphereCollider");
+    ColliderFields(b).Property<float>(
+        "radius", [](const SphereCollider& c) { return c.radius(); },
+        [](SphereCollider& c, float v) { c.SetRadius(v); });
+}
+
+void CapsuleCollider::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<CapsuleCollider>("CapsuleCollider");
+    ColliderFields(b)
+        .Property<float>(
+            "radius", [](const CapsuleCollider& c) { return c.radius(); },
+            [](CapsuleCollider& c, float v) { c.SetRadius(v); })
+        .Property<float>(
+            "height", [](const CapsuleCollider& c) { return c.height(); },
+            [](CapsuleCollider& c, float v) { c.SetHeight(v); })
+        .Property<int>(
+            "direction", [](const CapsuleCollider& c) { return c.direction(); },
+            [](CapsuleCollider& c, int v) { c.SetDirection(v); });
+}
+
+void MeshCollider::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<MeshCollider>("MeshCollider");
+    ColliderFields(b).Property<std::vector<Vector3>>(
+        "points", [](const MeshCollider& c) { return c.points(); },
+        [](MeshCollider& c, std::vector<Vector3> v) { c.SetPoints(std::move(v)); });
 }
 
 } // namespace Orvo

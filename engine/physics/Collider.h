@@ -11,6 +11,7 @@
 namespace Orvo {
 
 class PhysicsWorld;
+class TypeRegistry;
 
 // A collision shape on a scene object. It belongs to the nearest Rigidbody on its object or above it that is
 // switched on; without one it is static. Switching it off ends its contacts (with exits); switching it on
@@ -68,6 +69,9 @@ private:
 
 class BoxCollider final : public Collider {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     Vector3 size() const { return boxSize; }
     void SetSize(Vector3 value);
 
@@ -80,6 +84,9 @@ private:
 
 class SphereCollider final : public Collider {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     float radius() const { return sphereRadius; }
     void SetRadius(float value);
 
@@ -92,6 +99,9 @@ private:
 
 class CapsuleCollider final : public Collider {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     float radius() const { return capsuleRadius; }
     void SetRadius(float value);
     // Full height, caps included.
@@ -113,6 +123,9 @@ private:
 // A convex hull around a mesh's points (concave meshes are not supported).
 class MeshCollider final : public Collider {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     const std::vector<Vector3>& points() const { return meshPoints; }
     void SetPoints(std::vector<Vector3> value);
     bool convex() const { return true; }

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Orvo {
 
@@ -147,6 +148,83 @@ void SixDofJoint::FillJoint(JointDesc& desc) const {
     desc.linearUpper = linearUpper;
     desc.angularLower = angularLower;
     desc.angularUpper = angularUpper;
+}
+
+namespace {
+
+// What every joint kind authors.
+template <class T>
+ComponentTypeBuilder<T>& JointFields(ComponentTypeBuilder<T>& b) {
+    return b
+        .template Property<Ref<Rigidbody>>(
+            "connectedBody", [](const T& j) { return Ref<Rigidbody>(j.connectedBody()); },
+            [](T& j, Ref<Rigidbody> v) { j.SetConnectedBody(v.Get()); })
+        .template Property<Vector3>(
+            "anchor", [](const T& j) { return j.anchor(); }, [](T& j, Vector3 v) { j.SetAnchor(v); })
+        .template Property<Vector3>(
+            "axis", [](const T& j) { return j.axis(); }, [](T& j, Vector3 v) { j.SetAxis(v); })
+        .template Property<Vector3>(
+            "swingAxis", [](const T& j) { return j.swingAxis(); }, [](T& j, Vector3 v) { j.SetSwingAxis(v); })
+        .template Property<bool>(
+            "enableCollision", [](const T& j) { return j.enableCollision(); },
+            [](T& j, bool v) { j.SetEnableCollision(v); })
+        .template Property<float>(
+            "damping", [](const T& j) { return j.damping(); }, [](T& j, float v) { j.SetDamping(v); })
+        .template Property<float>(
+            "limitSoftness", [](const T& j) { return j.limitSoftness(); },
+            [](T& j, float v) { j.SetLimitSoftness(v); });
+}
+
+} // namespace
+
+void FixedJoint::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<FixedJoint>("FixedJoint");
+    JointFields(b);
+}
+
+void HingeJoint::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<HingeJoint>("HingeJoint");
+    JointFields(b)
+        .Property<bool>(
+            "useLimits", [](const HingeJoint& j) { return j.useLimits(); },
+            [](HingeJoint& j, bool v) { j.SetLimits(v, j.lowAngle(), j.highAngle()); })
+        .Property<float>(
+            "lowAngle", [](const HingeJoint& j) { return j.lowAngle(); },
+            [](HingeJoint& j, float v) { j.SetLimits(j.useLimits(), v, j.highAngle()); })
+        .Property<float>(
+            "highAngle", [](const HingeJoint& j) { return j.highAngle(); },
+            [](HingeJoint& j, float v) { j.SetLimits(j.useLimits(), j.lowAngle(), v); });
+}
+
+void ConeTwistJoint::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<ConeTwistJoint>("ConeTwistJoint");
+    JointFields(b)
+        .Property<float>(
+            "swing1", [](const ConeTwistJoint& j) { return j.swing1(); },
+            [](ConeTwistJoint& j, float v) { j.SetLimits(v, j.swing2(), j.twist()); })
+        .Property<float>(
+            "swing2", [](const ConeTwistJoint& j) { return j.swing2(); },
+            [](ConeTwistJoint& j, float v) { j.SetLimits(j.swing1(), v, j.twist()); })
+        .Property<float>(
+            "twist", [](const ConeTwistJoint& j) { return j.twist(); },
+            [](ConeTwistJoint& j, float v) { j.SetLimits(j.swing1(), j.swing2(), v); });
+}
+
+void SixDofJoint::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<SixDofJoint>("SixDofJoint");
+    JointFields(b)
+        .Property<Vector3>(
+            "linearLower", [](const SixDofJoint& j) { return j.linearLowerLimit(); },
+            [](SixDofJoint& j, Vector3 v) { j.SetLinearLimits(v, j.linearUpperLimit()); })
+        .Property<Vector3>(
+            "linearUpper", [](const SixDofJoint& j) { return j.linearUpperLimit(); },
+            [](SixDofJoint& j, Vector3 v) { j.SetLinearLimits(j.linearLowerLimit(), v); })
+        .Property<Vector3>(
+            "angularLower", [](const SixDofJoint& j) { return j.angularLowerLimit(); },
+            [](SixDofJoint& j, Vector3 v) { j.SetAngularLimits(v, j.angularUpperLimit()); })
+        .Property<Vector3>(
+            "angularUpper", [](const SixDofJoint& j) { return j.angularUpperLimit(); },
+            [](SixDofJoint& j, Vector3 v) { j.SetAngularLimits(j.angularLowerLimit(), v); });
 }
 
 } // namespace Orvo

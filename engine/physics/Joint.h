@@ -9,6 +9,8 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 // Joins the Rigidbody on its object to `connectedBody` (or to the world when that is empty). The joint is
 // made when both bodies are in the world, holding them as they are then, and is undone when it is switched
 // off or destroyed; switched on again it pulls the bodies back to that first rest pose (changing the anchor,
@@ -64,6 +66,10 @@ private:
 };
 
 class FixedJoint final : public Joint {
+public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
 protected:
     void FillJoint(JointDesc& desc) const override { desc.kind = JointKind::Fixed; }
 };
@@ -71,6 +77,9 @@ protected:
 // Turns about `axis`, between lowAngle and highAngle (degrees) when useLimits is set.
 class HingeJoint final : public Joint {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     bool useLimits() const { return limited; }
     float lowAngle() const { return low; }
     float highAngle() const { return high; }
@@ -87,6 +96,9 @@ private:
 // A limb's joint: swings inside a cone about `axis` and twists about it (half spans in degrees).
 class ConeTwistJoint final : public Joint {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     float swing1() const { return swingA; }
     float swing2() const { return swingB; }
     float twist() const { return twistSpan; }
@@ -102,6 +114,9 @@ private:
 // Per-axis limits in the joint frame (x along `axis`, y along `swingAxis`); lower above upper frees an axis.
 class SixDofJoint final : public Joint {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     void SetLinearLimits(Vector3 lower, Vector3 upper);
     void SetAngularLimits(Vector3 lowerDegrees, Vector3 upperDegrees);
     Vector3 linearLowerLimit() const { return linearLower; }

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Orvo {
 
@@ -203,6 +204,38 @@ void Rigidbody::Sleep() {
 void Rigidbody::WakeUp() {
     if (PhysicsWorld* world = World())
         world->WakeUp(body);
+}
+
+void Rigidbody::RegisterFields(TypeRegistry& registry) {
+    registry.Register<Rigidbody>("Rigidbody")
+        .Property<float>(
+            "mass", [](const Rigidbody& b) { return b.mass(); }, [](Rigidbody& b, float v) { b.SetMass(v); })
+        .Property<float>(
+            "drag", [](const Rigidbody& b) { return b.drag(); }, [](Rigidbody& b, float v) { b.SetDrag(v); })
+        .Property<float>(
+            "angularDrag", [](const Rigidbody& b) { return b.angularDrag(); },
+            [](Rigidbody& b, float v) { b.SetAngularDrag(v); })
+        .Property<bool>(
+            "useGravity", [](const Rigidbody& b) { return b.useGravity(); },
+            [](Rigidbody& b, bool v) { b.SetUseGravity(v); })
+        .Property<bool>(
+            "isKinematic", [](const Rigidbody& b) { return b.isKinematic(); },
+            [](Rigidbody& b, bool v) { b.SetIsKinematic(v); })
+        .Property<std::uint32_t>(
+            "constraints", [](const Rigidbody& b) { return b.constraints(); },
+            [](Rigidbody& b, std::uint32_t v) { b.SetConstraints(v); })
+        .Property<float>(
+            "maxAngularVelocity", [](const Rigidbody& b) { return b.maxAngularVelocity(); },
+            [](Rigidbody& b, float v) { b.SetMaxAngularVelocity(v); })
+        .Property<bool>(
+            "continuousCollision", [](const Rigidbody& b) { return b.continuousCollision(); },
+            [](Rigidbody& b, bool v) { b.SetContinuousCollision(v); })
+        .Property<float>(
+            "sleepThreshold", [](const Rigidbody& b) { return b.sleepThreshold(); },
+            [](Rigidbody& b, float v) { b.SetSleepThresholds(v, b.angularSleepThreshold()); })
+        .Property<float>(
+            "angularSleepThreshold", [](const Rigidbody& b) { return b.angularSleepThreshold(); },
+            [](Rigidbody& b, float v) { b.SetSleepThresholds(b.sleepThreshold(), v); });
 }
 
 } // namespace Orvo

@@ -8,6 +8,7 @@
 namespace Orvo {
 
 class PhysicsWorld;
+class TypeRegistry;
 
 // A rigid body on its scene object. The colliders on this object and on its descendants (down to the next
 // object with its own Rigidbody) make its shape. While enabled in an active object it is in the world;
@@ -15,6 +16,9 @@ class PhysicsWorld;
 // Its transform follows the body after every physics step; moving the transform teleports the body.
 class Rigidbody final : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     float mass() const { return desc.mass; }
     void SetMass(float value);
     float drag() const { return desc.drag; }

@@ -5,8 +5,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Orvo {
 
@@ -54,6 +56,39 @@ void Camera::Render() {
     std::vector<RenderItem> items;
     Renderer::CollectAll(*this, items);
     system->RenderCamera(*this, items);
+}
+
+namespace {
+
+constexpr std::array<const char*, 3> ClearFlagNames = {"SolidColor", "Depth", "Nothing"};
+
+std::string ClearFlagsName(const Camera& c) {
+    return ClearFlagNames.at(static_cast<size_t>(c.clearFlags));
+}
+
+void SetClearFlagsByName(Camera& c, const std::string& name) {
+    for (size_t i = 0; i < ClearFlagNames.size(); ++i)
+        if (name == ClearFlagNames[i]) {
+            c.clearFlags = static_cast<CameraClearFlags>(i);
+            return;
+        }
+    throw JsonError("unknown clear flags '" + name + "'");
+}
+
+} // namespace
+
+void Camera::RegisterFields(TypeRegistry& registry) {
+    registry.Register<Camera>("Camera")
+        .ORVO_FIELD(Camera, fieldOfView)
+        .ORVO_FIELD(Camera, nearClipPlane)
+        .ORVO_FIELD(Camera, farClipPlane)
+        .ORVO_FIELD(Camera, orthographic)
+        .ORVO_FIELD(Camera, orthographicSize)
+        .ORVO_FIELD(Camera, rect)
+        .ORVO_FIELD(Camera, depth)
+        .ORVO_FIELD(Camera, cullingMask)
+        .Property<std::string>("clearFlags", &ClearFlagsName, &SetClearFlagsByName)
+        .ORVO_FIELD(Camera, backgroundColor);
 }
 
 } // namespace Orvo

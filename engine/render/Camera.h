@@ -7,11 +7,16 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 // A camera on a scene object: its pose is the object's transform (SetPose does nothing here; move the
 // transform). Every enabled camera on an active object draws each frame, in increasing depth, the renderers
 // its culling mask takes in.
 class Camera final : public Behaviour, public CameraView {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     std::string viewName() const override;
     Vector3 position() const override;
     Quaternion rotation() const override;

@@ -8,10 +8,15 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 // Draws a polyline as a strip facing each camera that sees it ("Orvo/Line" unless another material is
 // set). Points are in world space, or in the object's space when useWorldSpace is false.
 class LineRenderer final : public Renderer {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     LineRenderer();
 
     LineStyle style;

@@ -6,11 +6,15 @@
 namespace Orvo {
 
 class Mesh;
+class TypeRegistry;
 
 // Draws a mesh at its object's transform: sub-mesh i with material i (the last material for sub-meshes
 // beyond the list).
 class MeshDrawer final : public Renderer {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     std::shared_ptr<const Mesh> mesh;
 
     // A lit primitive in one step.

@@ -4,6 +4,7 @@
 #include "engine/math/Maths.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -71,6 +72,11 @@ void ParticleSystemRenderer::CollectItems(const CameraView& camera, std::vector<
     RenderItem item = MakeItem(quads, 0, *m);
     item.objectToWorld = Matrix4x4::identity(); // built in world space
     out.push_back(item);
+}
+
+void ParticleSystemRenderer::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    RenderFields::RendererFields(b);
 }
 
 } // namespace Orvo

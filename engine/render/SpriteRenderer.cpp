@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderFieldCodecs.h"
 #include "engine/render/Texture.h"
 
 namespace Orvo {
@@ -60,6 +61,55 @@ void SpriteRenderer::CollectItems(const CameraView&, std::vector<RenderItem>& ou
     RenderItem item = MakeItem(mesh(), 0, *m);
     item.mainTexture = shown->texture ? shown->texture.get() : nullptr;
     out.push_back(item);
+}
+
+namespace {
+
+// A sprite as authored: the picture by content path, the part of it shown (empty: all of it), the pivot
+// and the scale.
+struct SpriteDescription {
+    std::string texture;
+    Rect rect{0.0f, 0.0f, 0.0f, 0.0f};
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    ORVO_JSON_FIELDS(SpriteDescription, texture, rect, pivot, pixelsPerUnit)
+};
+
+Json DescribeSprite(const SpriteRenderer& r) {
+    const std::shared_ptr<Sprite>& s = r.sprite();
+    if (!s)
+        return nullptr;
+    SpriteDescription d{RenderFields::ContentTexturePath(s->texture, r.name()), s->rect, s->pivot,
+                        s->pixelsPerUnit};
+    return Json(d);
+}
+
+void SetDescribedSprite(SpriteRenderer& r, const Json& json) {
+    if (json.is_null()) {
+        r.SetSprite(nullptr);
+        return;
+    }
+    SpriteDescription d = FromJson<SpriteDescription>(json);
+    if (d.texture.empty())
+        throw JsonError("a sprite names its texture by content path");
+    r.SetSprite(Sprite::Create(RenderFields::ContentTexture(d.texture), d.rect, d.pivot, d.pixelsPerUnit));
+}
+
+} // namespace
+
+void SpriteRenderer::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<SpriteRenderer>("SpriteRenderer");
+    RenderFields::RendererFields(b)
+        .Property<Json>("sprite", &DescribeSprite, &SetDescribedSprite)
+        .Property<Color>(
+            "color", [](const SpriteRenderer& s) { return s.color(); },
+            [](SpriteRenderer& s, Color v) { s.SetColor(v); })
+        .Property<bool>(
+            "flipX", [](const SpriteRenderer& s) { return s.flipX(); },
+            [](SpriteRenderer& s, bool v) { s.SetFlipX(v); })
+        .Property<bool>(
+            "flipY", [](const SpriteRenderer& s) { return s.flipY(); },
+            [](SpriteRenderer& s, bool v) { s.SetFlipY(v); });
 }
 
 } // namespace Orvo

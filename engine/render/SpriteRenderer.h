@@ -6,10 +6,15 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 // Draws a sprite as a quad in its object's x-y plane, tinted by `color`, blended ("Orvo/Sprite" unless
 // another material is set).
 class SpriteRenderer final : public Renderer {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     SpriteRenderer();
 
     const std::shared_ptr<Sprite>& sprite() const { return shown; }

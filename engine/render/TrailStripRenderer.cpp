@@ -4,6 +4,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/LineMesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Orvo {
@@ -52,6 +53,11 @@ void TrailStripRenderer::CollectItems(const CameraView& camera, std::vector<Rend
     RenderItem item = MakeItem(strip, 0, *m);
     item.objectToWorld = Matrix4x4::identity(); // the trail's points are in world space
     out.push_back(item);
+}
+
+void TrailStripRenderer::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<TrailStripRenderer>("TrailStripRenderer");
+    RenderFields::RendererFields(b);
 }
 
 } // namespace Orvo

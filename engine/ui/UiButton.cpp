@@ -1,5 +1,7 @@
 #include "engine/ui/UiButton.h"
 
+#include "engine/ui/UiFieldCodecs.h"
+
 namespace Orvo {
 
 void UiButton::Press() {
@@ -9,6 +11,11 @@ void UiButton::Press() {
 
 void UiButton::OnPointerClick(const UiPointerEvent&) {
     Press();
+}
+
+void UiButton::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiButton>("UiButton");
+    UiFields::SelectableFields(b);
 }
 
 } // namespace Orvo

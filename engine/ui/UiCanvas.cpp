@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLayout.h"
@@ -228,6 +229,25 @@ void UiCanvas::CollectItems(const CameraView& camera, std::vector<RenderItem>& o
     UpdateGeometry();
     UiLayout::Rebuild(transform());
     BuildItems(out, nullptr);
+}
+
+namespace {
+
+const UiFields::EnumNames<UiRenderMode, 2> RenderModes{{"Overlay", "Camera"}};
+const UiFields::EnumNames<UiScaleMode, 2> ScaleModes{{"ConstantPixelSize", "ScaleWithScreenSize"}};
+
+} // namespace
+
+void UiCanvas::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiCanvas>("UiCanvas");
+    UiFields::EnumField(b, "renderMode", &UiCanvas::renderMode, RenderModes);
+    b.ORVO_FIELD(UiCanvas, worldCamera).ORVO_FIELD(UiCanvas, planeDistance);
+    UiFields::EnumField(b, "scaleMode", &UiCanvas::scaleMode, ScaleModes);
+    b.ORVO_FIELD(UiCanvas, referenceResolution)
+        .ORVO_FIELD(UiCanvas, matchWidthOrHeight)
+        .ORVO_FIELD(UiCanvas, constantScaleFactor)
+        .ORVO_FIELD(UiCanvas, sortingLayer)
+        .ORVO_FIELD(UiCanvas, sortingOrder);
 }
 
 } // namespace Orvo

@@ -10,6 +10,7 @@ namespace Orvo {
 
 class Camera;
 class CameraView;
+class TypeRegistry;
 class UiGraphic;
 class UiRect;
 
@@ -26,6 +27,9 @@ enum class UiScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // (the Renderer's) put canvases in front of one another; overlay canvases are always in front of camera ones.
 class UiCanvas final : public Renderer {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     UiRenderMode renderMode = UiRenderMode::Overlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
@@ -149,6 +150,22 @@ void UiDropdown::Hide() {
         return;
     shown->SetActive(false);
     Destroy(*shown);
+}
+
+void UiDropdown::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiDropdown>("UiDropdown");
+    UiFields::SelectableFields(b);
+    b.ORVO_FIELD(UiDropdown, captionText)
+        .ORVO_FIELD(UiDropdown, itemHeight)
+        .ORVO_FIELD(UiDropdown, itemFontSize)
+        .ORVO_FIELD(UiDropdown, listColor)
+        .ORVO_FIELD(UiDropdown, itemTextColor)
+        .Property<std::vector<std::string>>(
+            "options", [](const UiDropdown& t) { return t.options(); },
+            [](UiDropdown& t, std::vector<std::string> v) { t.SetOptions(std::move(v)); })
+        .Property<int>(
+            "value", [](const UiDropdown& t) { return t.value(); },
+            [](UiDropdown& t, int v) { t.SetValueWithoutNotify(v); });
 }
 
 } // namespace Orvo

@@ -13,12 +13,16 @@
 namespace Orvo {
 
 class SceneObject;
+class TypeRegistry;
 class UiLabel;
 
 // A choice among text options. A click opens a list of the options under the control (in front of the
 // whole canvas); choosing one closes it and selects it; a click beside the list closes it unchanged.
 class UiDropdown final : public UiSelectable, public IUiPointerClickHandler {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     MulticastDelegate<int> onValueChanged;
     // Shows the chosen option's text.
     Ref<UiLabel> captionText;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiGridLayout.h"
 
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
@@ -53,6 +54,21 @@ void UiGridLayout::Arrange() {
         Place(*children[i], 0, startX + column * (cellSize.x + spacing.x), cellSize.x);
         Place(*children[i], 1, startY + row * (cellSize.y + spacing.y), cellSize.y);
     }
+}
+
+namespace {
+
+const UiFields::EnumNames<UiGridConstraint, 3> GridConstraints{
+    {"Flexible", "FixedColumnCount", "FixedRowCount"}};
+
+} // namespace
+
+void UiGridLayout::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiGridLayout>("UiGridLayout");
+    UiFields::LayoutGroupFields(b);
+    b.ORVO_FIELD(UiGridLayout, cellSize).ORVO_FIELD(UiGridLayout, spacing);
+    UiFields::EnumField(b, "constraint", &UiGridLayout::constraint, GridConstraints);
+    b.ORVO_FIELD(UiGridLayout, constraintCount);
 }
 
 } // namespace Orvo

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Orvo {
 
@@ -41,6 +42,22 @@ bool UiGroup::BlocksRaycastsAt(const SceneObject& object) {
     bool result = true;
     ForGroups(object, [&](UiGroup& g) { result = result && g.blocksRaycasts; });
     return result;
+}
+
+void UiGroup::RegisterFields(TypeRegistry& registry) {
+    registry.Register<UiGroup>("UiGroup")
+        .ORVO_FIELD(UiGroup, alpha)
+        .ORVO_FIELD(UiGroup, interactable)
+        .ORVO_FIELD(UiGroup, blocksRaycasts)
+        .ORVO_FIELD(UiGroup, ignoreParentGroups);
+}
+
+void UiClip::RegisterFields(TypeRegistry& registry) {
+    registry.Register<UiClip>("UiClip");
+}
+
+void UiHitTester::RegisterFields(TypeRegistry& registry) {
+    registry.Register<UiHitTester>("UiHitTester");
 }
 
 } // namespace Orvo

@@ -2,7 +2,9 @@
 
 #include "engine/math/Maths.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +247,43 @@ void UiImage::PopulateFilled(std::vector<Vector3>& vertices, std::vector<Vector2
         place(SquareBoundary(start + direction * offset));
     for (uint32_t i = 1; i + 1 < static_cast<uint32_t>(along.size()) + 1; ++i)
         indices.insert(indices.end(), {base, base + i, base + i + 1});
+}
+
+namespace {
+
+const UiFields::EnumNames<UiImageType, 3> ImageTypes{{"Simple", "Sliced", "Filled"}};
+const UiFields::EnumNames<UiFillMethod, 3> FillMethods{{"Horizontal", "Vertical", "Radial360"}};
+
+} // namespace
+
+void UiImage::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiImage>("UiImage");
+    UiFields::GraphicFields(b);
+    b.Property<std::string>(
+         "sprite", [](const UiImage& t) { return UiFields::SpritePath(t.sprite()); },
+         [](UiImage& t, std::string path) { t.SetSprite(LoadUiSprite(path)); })
+        .ORVO_FIELD(UiImage, preserveAspect);
+    UiFields::EnumProperty(
+        b, "type", [](const UiImage& t) { return t.type(); }, [](UiImage& t, UiImageType v) { t.SetType(v); },
+        ImageTypes);
+    b.Property<bool>(
+         "fillCenter", [](const UiImage& t) { return t.fillCenter(); },
+         [](UiImage& t, bool v) { t.SetFillCenter(v); })
+        .Property<float>(
+            "pixelsPerUnitMultiplier", [](const UiImage& t) { return t.pixelsPerUnitMultiplier(); },
+            [](UiImage& t, float v) { t.SetPixelsPerUnitMultiplier(v); });
+    UiFields::EnumProperty(
+        b, "fillMethod", [](const UiImage& t) { return t.fillMethod(); },
+        [](UiImage& t, UiFillMethod v) { t.SetFillMethod(v); }, FillMethods);
+    b.Property<float>(
+         "fillAmount", [](const UiImage& t) { return t.fillAmount(); },
+         [](UiImage& t, float v) { t.SetFillAmount(v); })
+        .Property<int>(
+            "fillOrigin", [](const UiImage& t) { return t.fillOrigin(); },
+            [](UiImage& t, int v) { t.SetFillOrigin(v); })
+        .Property<bool>(
+            "fillClockwise", [](const UiImage& t) { return t.fillClockwise(); },
+            [](UiImage& t, bool v) { t.SetFillClockwise(v); });
 }
 
 } // namespace Orvo

@@ -7,6 +7,8 @@
 
 namespace Orvo {
 
+class TypeRegistry;
+
 // How an image covers its rectangle.
 enum class UiImageType {
     Simple, // the sprite stretched over the rectangle
@@ -24,6 +26,9 @@ enum class UiFillMethod {
 // A sprite (or a plain colour when there is none) over the element's rectangle.
 class UiImage final : public UiGraphic {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     const std::shared_ptr<Sprite>& sprite() const { return shown; }
     void SetSprite(std::shared_ptr<Sprite> value);
     // Keeps the sprite's proportions, centred in the rectangle (simple and filled images).

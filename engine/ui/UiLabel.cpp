@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/math/Maths.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace Orvo {
@@ -640,6 +643,71 @@ void UiLabel::Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs
     quad.x = std::round(quad.x * pixelScale) / pixelScale;
     quad.y = std::round(quad.y * pixelScale) / pixelScale;
     AddQuad(vertices, uvs, colors, indices, quad, Rect(0, 0, 1, 1), Color(1, 1, 1, tint.a));
+}
+
+namespace {
+
+const UiFields::EnumNames<UiFontStyle, 4> FontStyles{{"Normal", "Bold", "Italic", "BoldItalic"}};
+
+} // namespace
+
+void UiLabel::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiLabel>("UiLabel");
+    UiFields::GraphicFields(b);
+    b.Property<std::string>(
+         "text", [](const UiLabel& t) { return t.text(); },
+         [](UiLabel& t, std::string v) { t.SetText(std::move(v)); })
+        .Property<std::string>(
+            "font",
+            [](const UiLabel& t) { return t.font() == UiFont::Default() ? std::string() : t.font()->path(); },
+            [](UiLabel& t, std::string path) {
+                std::shared_ptr<UiFont> font;
+                if (!path.empty())
+                    if (auto file = Resources::Resolve(path))
+                        font = UiFont::Load(file->string());
+                if (!path.empty() && !font)
+                    Log::Error("the font '" + path + "' is not in the content; the default font is used");
+                t.SetFont(font);
+            })
+        .Property<int>(
+            "fontSize", [](const UiLabel& t) { return t.fontSize(); },
+            [](UiLabel& t, int v) { t.SetFontSize(v); })
+        .Property<std::string>(
+            "fontStyle", [](const UiLabel& t) { return FontStyles.Write(t.fontStyle()); },
+            [](UiLabel& t, std::string v) { t.SetFontStyle(FontStyles.Read(v)); })
+        .Property<std::string>(
+            "alignment", [](const UiLabel& t) { return UiFields::Alignments.Write(t.alignment()); },
+            [](UiLabel& t, std::string v) { t.SetAlignment(UiFields::Alignments.Read(v)); })
+        .Property<bool>(
+            "richText", [](const UiLabel& t) { return t.richText(); },
+            [](UiLabel& t, bool v) { t.SetRichText(v); })
+        .Property<bool>(
+            "wrap", [](const UiLabel& t) { return t.wrap(); }, [](UiLabel& t, bool v) { t.SetWrap(v); })
+        .Property<float>(
+            "lineSpacing", [](const UiLabel& t) { return t.lineSpacing(); },
+            [](UiLabel& t, float v) { t.SetLineSpacing(v); })
+        .Property<bool>(
+            "bestFit", [](const UiLabel& t) { return t.bestFit(); },
+            [](UiLabel& t, bool v) { t.SetBestFit(v, t.bestFitMinSize(), t.bestFitMaxSize()); })
+        .Property<int>(
+            "bestFitMinSize", [](const UiLabel& t) { return t.bestFitMinSize(); },
+            [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), v, std::max(v, t.bestFitMaxSize())); })
+        .Property<int>(
+            "bestFitMaxSize", [](const UiLabel& t) { return t.bestFitMaxSize(); },
+            [](UiLabel& t, int v) { t.SetBestFit(t.bestFit(), std::min(v, t.bestFitMinSize()), v); })
+        .Property<std::string>(
+            "spriteAsset",
+            [](const UiLabel& t) {
+                const auto& sheet = t.spriteAsset();
+                // A sheet made in code has no path to write; a copy through the field table cannot name it.
+                if (sheet && sheet->path.empty())
+                    throw std::logic_error("cannot copy '" + t.name() + "': its sprite sheet '" +
+                                           sheet->name + "' was not loaded from content");
+                return sheet ? sheet->path : std::string();
+            },
+            [](UiLabel& t, std::string path) {
+                t.SetSpriteAsset(path.empty() ? nullptr : UiSpriteAsset::Load(path));
+            });
 }
 
 } // namespace Orvo

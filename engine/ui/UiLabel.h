@@ -11,6 +11,7 @@
 namespace Orvo {
 
 class Texture;
+class TypeRegistry;
 
 // Text in the element's rectangle, drawn from a texture rendered whenever the text or its look changes.
 // Rich text (on by default) understands <b>, <i>, <color=#RRGGBB> (or #RRGGBBAA), <size=n> and inline icons
@@ -21,6 +22,9 @@ class Texture;
 // overflow the rectangle.
 class UiLabel final : public UiGraphic {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     const std::string& text() const { return content; }
     void SetText(std::string value);
 

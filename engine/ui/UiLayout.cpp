@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
@@ -187,6 +188,49 @@ void UiLinearLayout::Arrange() {
         Place(c, cross, crossStart, crossSize);
         position += sizes[i] + spacing;
     }
+}
+
+namespace {
+
+const UiFields::EnumNames<UiFitMode, 2> FitModes{{"Unconstrained", "PreferredSize"}};
+
+template <class T>
+void LinearLayoutFields(ComponentTypeBuilder<T>& b) {
+    UiFields::LayoutGroupFields(b);
+    b.ORVO_FIELD(UiLinearLayout, spacing)
+        .ORVO_FIELD(UiLinearLayout, childControlWidth)
+        .ORVO_FIELD(UiLinearLayout, childControlHeight)
+        .ORVO_FIELD(UiLinearLayout, childForceExpandWidth)
+        .ORVO_FIELD(UiLinearLayout, childForceExpandHeight);
+}
+
+} // namespace
+
+void UiLayoutElement::RegisterFields(TypeRegistry& registry) {
+    registry.Register<UiLayoutElement>("UiLayoutElement")
+        .ORVO_FIELD(UiLayoutElement, ignoreLayout)
+        .ORVO_FIELD(UiLayoutElement, minWidth)
+        .ORVO_FIELD(UiLayoutElement, minHeight)
+        .ORVO_FIELD(UiLayoutElement, preferredWidth)
+        .ORVO_FIELD(UiLayoutElement, preferredHeight)
+        .ORVO_FIELD(UiLayoutElement, flexibleWidth)
+        .ORVO_FIELD(UiLayoutElement, flexibleHeight);
+}
+
+void UiHorizontalLayout::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiHorizontalLayout>("UiHorizontalLayout");
+    LinearLayoutFields(b);
+}
+
+void UiVerticalLayout::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiVerticalLayout>("UiVerticalLayout");
+    LinearLayoutFields(b);
+}
+
+void UiSizeFitter::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiSizeFitter>("UiSizeFitter");
+    UiFields::EnumField(b, "horizontalFit", &UiSizeFitter::horizontalFit, FitModes);
+    UiFields::EnumField(b, "verticalFit", &UiSizeFitter::verticalFit, FitModes);
 }
 
 } // namespace Orvo

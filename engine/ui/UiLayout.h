@@ -9,11 +9,15 @@
 namespace Orvo {
 
 class Transform;
+class TypeRegistry;
 class UiRect;
 
 // Sizes a layout gives an element in place of its own; -1 leaves a value unset.
 class UiLayoutElement final : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;
@@ -73,11 +77,17 @@ private:
 
 class UiHorizontalLayout final : public UiLinearLayout {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     UiHorizontalLayout() : UiLinearLayout(false) {}
 };
 
 class UiVerticalLayout final : public UiLinearLayout {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     UiVerticalLayout() : UiLinearLayout(true) {}
 };
 
@@ -86,6 +96,9 @@ enum class UiFitMode { Unconstrained, PreferredSize };
 // Sizes its own rectangle to what its content prefers (its layout group, or its label or image).
 class UiSizeFitter final : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     UiFitMode horizontalFit = UiFitMode::Unconstrained;
     UiFitMode verticalFit = UiFitMode::Unconstrained;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <cmath>
 #include <utility>
@@ -213,6 +214,24 @@ Vector2 UiRect::WorldToScreenPoint(const CameraView* camera, Vector3 world) {
         return {world.x, world.y};
     Vector3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
+}
+
+void UiRect::RegisterFields(TypeRegistry& registry) {
+    registry.Register<UiRect>("UiRect")
+        .Property<Vector2>(
+            "anchorMin", [](const UiRect& t) { return t.anchorMin(); },
+            [](UiRect& t, Vector2 v) { t.SetAnchorMin(v); })
+        .Property<Vector2>(
+            "anchorMax", [](const UiRect& t) { return t.anchorMax(); },
+            [](UiRect& t, Vector2 v) { t.SetAnchorMax(v); })
+        .Property<Vector2>(
+            "pivot", [](const UiRect& t) { return t.pivot(); }, [](UiRect& t, Vector2 v) { t.SetPivot(v); })
+        .Property<Vector2>(
+            "sizeDelta", [](const UiRect& t) { return t.sizeDelta(); },
+            [](UiRect& t, Vector2 v) { t.SetSizeDelta(v); })
+        .Property<Vector2>(
+            "anchoredPosition", [](const UiRect& t) { return t.anchoredPosition(); },
+            [](UiRect& t, Vector2 v) { t.SetAnchoredPosition(v); });
 }
 
 } // namespace Orvo

@@ -10,6 +10,7 @@
 namespace Orvo {
 
 class CameraView;
+class TypeRegistry;
 
 // The rectangle of a UI element, beside its Transform. The element's size follows its parent's rectangle
 // through the anchors (fractions of the parent's size) plus sizeDelta; its place is the Transform's local
@@ -18,6 +19,9 @@ class CameraView;
 // as a zero-size one at its origin.
 class UiRect final : public Component {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     Vector2 anchorMin() const { return minAnchor; }
     Vector2 anchorMax() const { return maxAnchor; }
     // 0..1 of the element's own size: the point that sits at its position.

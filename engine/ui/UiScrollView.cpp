@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
@@ -225,6 +226,24 @@ void UiScrollView::Step(float dt) {
     }
     previousPosition = c->anchoredPosition();
     havePrevious = true;
+}
+
+namespace {
+
+const UiFields::EnumNames<UiMovementType, 3> MovementTypes{{"Unrestricted", "Elastic", "Clamped"}};
+
+} // namespace
+
+void UiScrollView::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiScrollView>("UiScrollView");
+    b.ORVO_FIELD(UiScrollView, content)
+        .ORVO_FIELD(UiScrollView, viewport)
+        .ORVO_FIELD(UiScrollView, horizontal)
+        .ORVO_FIELD(UiScrollView, vertical);
+    UiFields::EnumField(b, "movementType", &UiScrollView::movementType, MovementTypes);
+    b.ORVO_FIELD(UiScrollView, elasticity)
+        .ORVO_FIELD(UiScrollView, inertia)
+        .ORVO_FIELD(UiScrollView, decelerationRate);
 }
 
 } // namespace Orvo

@@ -8,6 +8,7 @@
 
 namespace Orvo {
 
+class TypeRegistry;
 class UiRect;
 
 enum class UiMovementType { Unrestricted, Elastic, Clamped };
@@ -18,6 +19,9 @@ enum class UiMovementType { Unrestricted, Elastic, Clamped };
 // on unscaled time in LateUpdate; onValueChanged reports the normalised position whenever content moves.
 class UiScrollView final : public Behaviour, public IUiDragHandler, public IUiPointerDownHandler {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     Ref<UiRect> content;
     Ref<UiRect> viewport;
     bool horizontal = true;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Maths.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
 
 namespace Orvo {
@@ -109,6 +110,31 @@ void UiSlider::OnPointerDown(const UiPointerEvent& e) {
 
 void UiSlider::OnDrag(const UiPointerEvent& e) {
     FollowPointer(e);
+}
+
+namespace {
+
+const UiFields::EnumNames<UiSliderDirection, 2> SliderDirections{{"LeftToRight", "BottomToTop"}};
+
+} // namespace
+
+void UiSlider::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiSlider>("UiSlider");
+    UiFields::SelectableFields(b);
+    b.ORVO_FIELD(UiSlider, fillRect).ORVO_FIELD(UiSlider, handleRect);
+    UiFields::EnumField(b, "direction", &UiSlider::direction, SliderDirections);
+    b.Property<float>(
+         "minValue", [](const UiSlider& t) { return t.minValue(); },
+         [](UiSlider& t, float v) { t.SetMinValue(v); })
+        .Property<float>(
+            "maxValue", [](const UiSlider& t) { return t.maxValue(); },
+            [](UiSlider& t, float v) { t.SetMaxValue(v); })
+        .Property<bool>(
+            "wholeNumbers", [](const UiSlider& t) { return t.wholeNumbers(); },
+            [](UiSlider& t, bool v) { t.SetWholeNumbers(v); })
+        .Property<float>(
+            "value", [](const UiSlider& t) { return t.value(); },
+            [](UiSlider& t, float v) { t.SetValueWithoutNotify(v); });
 }
 
 } // namespace Orvo

@@ -6,6 +6,7 @@
 
 namespace Orvo {
 
+class TypeRegistry;
 class UiRect;
 
 enum class UiSliderDirection { LeftToRight, BottomToTop };
@@ -14,6 +15,9 @@ enum class UiSliderDirection { LeftToRight, BottomToTop };
 // anchor and the handle's anchors follow the value.
 class UiSlider final : public UiSelectable, public IUiPointerDownHandler, public IUiDragHandler {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     MulticastDelegate<float> onValueChanged;
     Ref<UiRect> fillRect;
     Ref<UiRect> handleRect;

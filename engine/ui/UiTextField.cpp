@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSystem.h"
@@ -138,6 +139,24 @@ void UiTextField::Update() {
         Backspace();
     if (input->GetKeyDown(KeyCode::Return))
         DeactivateInputField();
+}
+
+namespace {
+
+const UiFields::EnumNames<UiContentType, 3> ContentTypes{{"Standard", "IntegerNumber", "DecimalNumber"}};
+
+} // namespace
+
+void UiTextField::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiTextField>("UiTextField");
+    UiFields::SelectableFields(b);
+    b.ORVO_FIELD(UiTextField, textComponent)
+        .ORVO_FIELD(UiTextField, placeholder)
+        .ORVO_FIELD(UiTextField, characterLimit);
+    UiFields::EnumField(b, "contentType", &UiTextField::contentType, ContentTypes);
+    b.Property<std::string>(
+        "text", [](const UiTextField& t) { return t.text(); },
+        [](UiTextField& t, std::string v) { t.SetTextWithoutNotify(std::move(v)); });
 }
 
 } // namespace Orvo

@@ -8,6 +8,7 @@
 
 namespace Orvo {
 
+class TypeRegistry;
 class UiLabel;
 
 enum class UiContentType { Standard, IntegerNumber, DecimalNumber };
@@ -16,6 +17,9 @@ enum class UiContentType { Standard, IntegerNumber, DecimalNumber };
 // Backspace takes the last character away, Return or a click elsewhere ends the edit.
 class UiTextField final : public UiSelectable, public IUiPointerClickHandler, public IUiDeselectHandler {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     MulticastDelegate<const std::string&> onValueChanged;
     MulticastDelegate<const std::string&> onEndEdit;
     Ref<UiLabel> textComponent;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTextureImage.h"
 
 #include "engine/render/Texture.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
 
 namespace Orvo {
@@ -19,6 +20,12 @@ const Texture* UiTextureImage::mainTexture() const {
 void UiTextureImage::Populate(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
                               std::vector<Color>& colors, std::vector<uint32_t>& indices, float) {
     AddQuad(vertices, uvs, colors, indices, rectTransform().rect(), uvRect, tint);
+}
+
+void UiTextureImage::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiTextureImage>("UiTextureImage");
+    UiFields::GraphicFields(b);
+    b.ORVO_FIELD(UiTextureImage, uvRect);
 }
 
 } // namespace Orvo

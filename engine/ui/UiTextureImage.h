@@ -8,10 +8,14 @@
 namespace Orvo {
 
 class Texture;
+class TypeRegistry;
 
 // A whole texture (a render target included) over the element's rectangle.
 class UiTextureImage final : public UiGraphic {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     const std::shared_ptr<Texture>& texture() const { return shown; }
     void SetTexture(std::shared_ptr<Texture> value);
     // The part of the texture shown, in 0..1.

@@ -1,6 +1,7 @@
 #include "engine/ui/UiToggle.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiToggleGroup.h"
 
@@ -74,6 +75,18 @@ void UiToggle::OnPointerClick(const UiPointerEvent&) {
     if (!isActiveAndEnabled() || !IsInteractable())
         return;
     SetIsOn(!on);
+}
+
+void UiToggle::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<UiToggle>("UiToggle");
+    UiFields::SelectableFields(b);
+    b.ORVO_FIELD(UiToggle, graphic)
+        .Property<bool>(
+            "isOn", [](const UiToggle& t) { return t.isOn(); },
+            [](UiToggle& t, bool v) { t.SetIsOnWithoutNotify(v); })
+        .Property<Ref<UiToggleGroup>>(
+            "group", [](const UiToggle& t) { return Ref<UiToggleGroup>(t.group()); },
+            [](UiToggle& t, Ref<UiToggleGroup> g) { t.SetGroup(g.Get()); });
 }
 
 } // namespace Orvo

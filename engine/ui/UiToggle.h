@@ -8,12 +8,16 @@
 
 namespace Orvo {
 
+class TypeRegistry;
 class UiToggleGroup;
 
 // An on/off control; a click flips it. `graphic` (the check mark) is shown while on. In a group, turning
 // one on turns the others off.
 class UiToggle final : public UiSelectable, public IUiPointerClickHandler {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     MulticastDelegate<bool> onValueChanged;
     Ref<UiGraphic> graphic;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiToggleGroup.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiToggle.h"
 
 #include <algorithm>
@@ -62,6 +63,10 @@ void UiToggleGroup::SetAllTogglesOff(bool notify) {
             t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = keep;
+}
+
+void UiToggleGroup::RegisterFields(TypeRegistry& registry) {
+    registry.Register<UiToggleGroup>("UiToggleGroup").ORVO_FIELD(UiToggleGroup, allowSwitchOff);
 }
 
 } // namespace Orvo

@@ -7,11 +7,15 @@
 
 namespace Orvo {
 
+class TypeRegistry;
 class UiToggle;
 
 // At most one toggle of the group is on; with allowSwitchOff false, clicking the one that is on keeps it on.
 class UiToggleGroup final : public Behaviour {
 public:
+    // Its field table entry; the module's registration calls it.
+    static void RegisterFields(TypeRegistry& registry);
+
     bool allowSwitchOff = false;
 
     bool AnyTogglesOn() const;
