@@ -13,7 +13,7 @@ Ref<TweenRunner> runner;
 }
 
 void TweenRunner::Update() {
-    TweenManager::Default().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    TweenManager::DefaultWithoutRunner().Update(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
 void TweenRunner::EnsureIn(Engine& engine) {

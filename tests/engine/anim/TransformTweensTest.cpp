@@ -9,7 +9,7 @@ namespace {
 
 struct TransformTweensFixture : SceneFixture {
     Transform& t = engine.CreateObject("Target").transform();
-    ~TransformTweensFixture() override { TweenManager::Default().KillAll(); }
+    ~TransformTweensFixture() override { TweenManager::DefaultWithoutRunner().KillAll(); }
 };
 
 } // namespace
@@ -20,6 +20,17 @@ TEST_F(TransformTweensFixture, EngineStepsTheDefaultManagerEachFrame) {
     EXPECT_NEAR(t.position().x, 2.5f, 1e-4f);
     Step(0.25, 3);
     EXPECT_EQ(t.position(), Vector3(10, 0, 0));
+}
+
+// The runner goes into the target's engine, not the one made last: a tween there moves with its frames.
+TEST_F(TransformTweensFixture, ATweenRunsInItsTargetsEngineWhileAnotherIsCurrent) {
+    ManualClock otherClock;
+    Engine other(otherClock);
+    ASSERT_EQ(Engine::Current(), &other);
+    TweenMove(t, Vector3(10, 0, 0), 1.0f).SetEase(Ease::Linear);
+    Step(0.25, 2);
+    EXPECT_NEAR(t.position().x, 5.0f, 1e-4f);
+    EXPECT_FALSE(other.FindObject("TweenRunner"));
 }
 
 TEST_F(TransformTweensFixture, GameTimeTweensWaitAtTimeScaleZeroRealTimeOnesRun) {
