@@ -108,7 +108,7 @@ struct WindowFrame : Orvo::IFrameSystem {
 constexpr const char* BootScenePath = "Scenes/Boot";
 
 // The start-up hooks that run before the first scene loads.
-void StartRuntime() {
+void StartRuntime(Orvo::Engine& engine) {
     Orvo::RegisterEngineTypes();
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
@@ -119,11 +119,11 @@ void StartRuntime() {
     Tumblix::GameDev::RegisterGameDevTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
-    Modules::General::PlatformStartup::Install();
+    Modules::General::PlatformStartup::Install(engine);
     Modules::General::OrvoResourceLoaders::Install();
     Modules::General::GUIDMapper::RuntimeInitialize();
-    Core::Scheduler::Init();
-    Core::InputTouch::Init();
+    Core::Scheduler::Init(engine);
+    Core::InputTouch::Init(engine);
     Tumblix::Level::Aiming::Init();
     Tumblix::StartShellRules();
 }
@@ -210,9 +210,9 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(ui);
         engine.AddFrameSystem(debugGui);
 
-        StartRuntime();
+        StartRuntime(engine);
         // With a window the consent window waits for the player's answer; headless it answers at once.
-        Orvo::AdMediationStandIn::Instance().interactiveConsentWindow = window != nullptr;
+        Orvo::AdMediationStandIn::Instance().consentWindowEngine = window ? &engine : nullptr;
         // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
         // scene.
         const char* firstScene =
@@ -273,6 +273,7 @@ int RunGame(const AppOptions& options) {
         if (windowFrame)
             engine.RemoveFrameSystem(*windowFrame);
         engine.RemoveFrameSystem(*audio);
+        Orvo::AdMediationStandIn::Instance().consentWindowEngine = nullptr;
         if (options.headless)
             std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
                         frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());

@@ -86,7 +86,7 @@ struct BusyLevel {
         engine.SetActiveScene(scene);
         engine.SetPhysicsStepper(&stepper);
         Core::Scheduler::ResetForTests();
-        Core::Scheduler::Init();
+        Core::Scheduler::Init(engine);
         Tumblix::PhysicalSystem::InteractionsSolver::ResetForTests();
         Orvo::RegisterEngineTypes();
         Orvo::RegisterPhysicsTypes();

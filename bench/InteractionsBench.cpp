@@ -74,7 +74,7 @@ struct ContactScene {
         engine.SetActiveScene(scene);
         engine.SetPhysicsStepper(&contacts);
         Core::Scheduler::ResetForTests();
-        Core::Scheduler::Init();
+        Core::Scheduler::Init(engine);
         CollisionStarted::Subscribe(onStart);
         CollisionFinished::Subscribe(onFinish);
         for (int i = 0; i < 2 * LiveContacts; ++i)

@@ -85,8 +85,8 @@ struct LevelRun {
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(ui);
         Core::Scheduler::ResetForTests();
-        Core::Scheduler::Init();
-        Core::InputTouch::Init();
+        Core::Scheduler::Init(engine);
+        Core::InputTouch::Init(engine);
         Tumblix::StartShellRules();
         Core::SwitcherScenes::ResetForTests();
     }

@@ -62,7 +62,7 @@ void OpenReturningPlayer(const fs::path& folder) {
 }
 
 // What the executable registers and starts before its first scene.
-void StartRuntime() {
+void StartRuntime(Orvo::Engine& engine) {
     Orvo::RegisterEngineTypes();
     Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
@@ -71,11 +71,11 @@ void StartRuntime() {
     Tumblix::RegisterShellTypes();
     Orvo::JavaRuntime::Default().MarkMainThread();
     Modules::General::ThreadDispatcher::Initialize();
-    Modules::General::PlatformStartup::Install();
+    Modules::General::PlatformStartup::Install(engine);
     Modules::General::OrvoResourceLoaders::Install();
     Modules::General::GUIDMapper::RuntimeInitialize();
-    Core::Scheduler::Init();
-    Core::InputTouch::Init();
+    Core::Scheduler::Init(engine);
+    Core::InputTouch::Init(engine);
     Tumblix::Level::Aiming::Init();
     Tumblix::StartShellRules();
 }
@@ -98,7 +98,7 @@ int RunChild(const char* content, const char* data) {
     Orvo::UiSystem ui(renderer, input);
     engine.AddFrameSystem(input);
     engine.AddFrameSystem(ui);
-    StartRuntime();
+    StartRuntime(engine);
     if (!engine.LoadScene("Scenes/Boot"))
         return 2;
     for (int frame = 0; frame < 20000 && !MainMenuShown(); ++frame) {
@@ -194,7 +194,7 @@ void BM_MenuSceneFrameWithMainMenu(benchmark::State& state) {
     Orvo::UiSystem ui(renderer, input);
     engine.AddFrameSystem(input);
     engine.AddFrameSystem(ui);
-    StartRuntime();
+    StartRuntime(engine);
     Core::SwitcherScenes::SwitchScene(
         {"Scenes/Menu"}, std::make_shared<Tumblix::LoadMainSceneScreen>(Tumblix::ScreenRoute::ToMainMenu));
     for (int i = 0; i < 120; ++i) {

@@ -3,6 +3,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 #include <concepts>
 #include <memory>
@@ -16,13 +17,14 @@ concept Tintable = std::derived_from<T, Object> && requires(T& t, Color c) {
     t.SetColor(c);
 };
 
-// Colour and alpha tweens of a tinted component, started on TweenManager::Default() and grouped under it
-// (KillTweens of the component). A destroyed target ends its tweens without completing them.
+// Colour and alpha tweens of a tinted component, started on
+// TweenManager::Default(target.sceneObject().engine()) and grouped under it (KillTweens of the component). A
+// destroyed target ends its tweens without completing them.
 template <Tintable T>
 Tween TweenColor(T& target, Color color, float duration) {
     Ref<T> ref(target);
     auto from = std::make_shared<Color>();
-    return TweenManager::Default()
+    return TweenManager::Default(target.sceneObject().engine())
         .Start(
             duration,
             [ref, from] {
@@ -44,7 +46,7 @@ template <Tintable T>
 Tween TweenFade(T& target, float alpha, float duration) {
     Ref<T> ref(target);
     auto from = std::make_shared<float>();
-    return TweenManager::Default()
+    return TweenManager::Default(target.sceneObject().engine())
         .Start(
             duration,
             [ref, from] {

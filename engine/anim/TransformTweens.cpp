@@ -2,6 +2,7 @@
 
 #include "engine/math/Maths.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -59,7 +60,7 @@ Tween Channelled(Transform& transform, Channel channel, int axis, Vector3 end, f
     };
     Ref<Transform> target(transform);
     auto span = std::make_shared<Span>();
-    return TweenManager::Default()
+    return TweenManager::Default(transform.sceneObject().engine())
         .Start(
             duration,
             [target, span, channel] {
@@ -89,7 +90,7 @@ Tween Rotation(Transform& transform, Channel channel, Vector3 end, float duratio
     };
     Ref<Transform> target(transform);
     auto span = std::make_shared<Span>();
-    return TweenManager::Default()
+    return TweenManager::Default(transform.sceneObject().engine())
         .Start(
             duration,
             [target, span, channel, end, mode] {
@@ -115,7 +116,7 @@ Tween Punched(Transform& transform, Channel channel, Vector3 punch, float durati
               float elasticity) {
     Ref<Transform> target(transform);
     auto from = std::make_shared<Vector3>();
-    return TweenManager::Default()
+    return TweenManager::Default(transform.sceneObject().engine())
         .Start(
             duration,
             [target, from, channel] {

@@ -7,7 +7,7 @@ namespace Orvo {
 
 class Transform;
 
-// Tweens of a transform, started on TweenManager::Default() and grouped under the transform (KillTweens).
+// Tweens of a transform, started on the default TweenManager and grouped under the transform (KillTweens).
 // A tween whose transform is destroyed dies at its next step without completing. Single-axis moves write
 // only their axis each step, so x and y tweens with different eases run side by side. Start values are
 // read when a tween's delay is over.

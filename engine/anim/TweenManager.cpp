@@ -227,9 +227,8 @@ TweenManager& TweenManager::DefaultWithoutRunner() {
     return manager;
 }
 
-TweenManager& TweenManager::Default() {
-    if (Engine* engine = Engine::Current())
-        TweenRunner::EnsureIn(*engine);
+TweenManager& TweenManager::Default(Engine& engine) {
+    TweenRunner::EnsureIn(engine);
     return DefaultWithoutRunner();
 }
 

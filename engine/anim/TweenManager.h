@@ -12,6 +12,8 @@
 
 namespace Orvo {
 
+class Engine;
+
 namespace TweenDetail {
 
 struct Entry {
@@ -65,9 +67,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager the engine steps each frame (through a TweenRunner it installs in the running engine on
-    // first use); the transform shortcuts start their tweens here.
-    static TweenManager& Default();
+    // The manager engines step each frame, through a TweenRunner installed in `engine` on first use there;
+    // the transform, colour and UI shortcuts start their tweens here, in their target's engine.
+    static TweenManager& Default(Engine& engine);
     // The same manager without installing the runner: for calls that only end tweens (they may come
     // while an engine is tearing its objects down).
     static TweenManager& DefaultWithoutRunner();

@@ -6,22 +6,27 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
+#include <vector>
+
 namespace Orvo {
 
 namespace {
-Ref<TweenRunner> runner;
-}
+// One runner per engine that started a tween; those of engines that have gone read as null.
+std::vector<Ref<TweenRunner>> runners;
+} // namespace
 
 void TweenRunner::Update() {
-    TweenManager::Default().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    TweenManager::DefaultWithoutRunner().Update(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
 void TweenRunner::EnsureIn(Engine& engine) {
-    if (runner && &runner->sceneObject().engine() == &engine)
-        return;
+    std::erase_if(runners, [](const Ref<TweenRunner>& r) { return !r; });
+    for (const Ref<TweenRunner>& r : runners)
+        if (&r->sceneObject().engine() == &engine)
+            return;
     SceneObject& object = engine.CreateObject("TweenRunner");
     engine.DontDestroyOnLoad(object);
-    runner = &object.AddComponent<TweenRunner>();
+    runners.emplace_back(&object.AddComponent<TweenRunner>());
 }
 
 } // namespace Orvo

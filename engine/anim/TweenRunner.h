@@ -6,9 +6,9 @@ namespace Orvo {
 
 class Engine;
 
-// Steps TweenManager::Default() in the frame update with the frame's game and real time. It lives on a
-// hidden object of the boot scene, put there the first time the default manager is used with an engine
-// running, so it survives scene loads.
+// Steps the default TweenManager in the frame update with the frame's game and real time. It lives on a
+// hidden object of the boot scene, put there the first time a tween starts on the default manager in that
+// engine, so it survives scene loads.
 class TweenRunner final : public Behaviour {
 public:
     void Update() override;

@@ -140,17 +140,17 @@ std::vector<TextResource> Resources::LoadAllText(std::string_view folder) {
     return result;
 }
 
-std::shared_ptr<ResourceLoad<TextResource>> Resources::LoadTextAsync(std::string_view path) {
+std::shared_ptr<ResourceLoad<TextResource>> Resources::LoadTextAsync(std::string_view path, Engine* engine) {
     auto request = std::make_shared<ResourceLoad<TextResource>>();
-    Defer([request, p = std::string(path)] {
+    Defer(engine, [request, p = std::string(path)] {
         request->result = LoadText(p);
         request->done = true;
     });
     return request;
 }
 
-void Resources::Defer(std::function<void()> action) {
-    if (Engine* engine = Engine::Current())
+void Resources::Defer(Engine* engine, std::function<void()> action) {
+    if (engine)
         engine->DeferToEndOfFrame(std::move(action));
     else
         action();

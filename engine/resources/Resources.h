@@ -13,6 +13,8 @@
 
 namespace Orvo {
 
+class Engine;
+
 // A file of the content folder read as text (or bytes: the string holds them as they are).
 struct TextResource {
     std::string name; // file name without extension
@@ -88,16 +90,17 @@ public:
         return Load<T>(typeName);
     }
 
+    // Read and parsed at the end of the engine's frame, so done from the next one; at once without an engine.
     template <class T>
-    static std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string_view path) {
+    static std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string_view path, Engine* engine) {
         auto request = std::make_shared<ResourceLoad<T>>();
-        Defer([request, p = std::string(path)] {
+        Defer(engine, [request, p = std::string(path)] {
             request->result = Load<T>(p);
             request->done = true;
         });
         return request;
     }
-    static std::shared_ptr<ResourceLoad<TextResource>> LoadTextAsync(std::string_view path);
+    static std::shared_ptr<ResourceLoad<TextResource>> LoadTextAsync(std::string_view path, Engine* engine);
 
 private:
     template <class T>
@@ -109,8 +112,8 @@ private:
             return std::nullopt;
         }
     }
-    // Runs at the end of the current engine frame (at once when no engine runs).
-    static void Defer(std::function<void()> action);
+    // Runs at the end of the engine's frame (at once without one).
+    static void Defer(Engine* engine, std::function<void()> action);
 };
 
 } // namespace Orvo

@@ -43,6 +43,10 @@ void Engine::Init() {
     startTime = lastTime = clock->Now();
     scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, "Boot", "")));
     active = scenes.front().get();
+    // Current() is for static entry points called with no object at hand: the static physics queries,
+    // Instantiate without a parent, and the process-wide singletons made on first use in the layers above
+    // (which reach it through one helper of theirs). Components use their object's engine, scenes their own,
+    // and everything else the engine its caller gives it.
     previous = current;
     current = this;
 }

@@ -57,7 +57,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The Engine made last and still alive, for static operations only; components use their object's.
+    // The Engine made last and still alive: only for static entry points with no object at hand (Engine.cpp).
     static Engine* Current() { return current; }
 
     void RunFrame();

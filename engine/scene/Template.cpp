@@ -876,6 +876,7 @@ SceneObject* Instantiate(const Template& source, Scene& scene) {
 }
 
 SceneObject* Instantiate(const Template& source, Transform* parent) {
+    // Without a parent the caller names no engine: the copy goes to the current engine's active scene.
     Scene* scene = parent ? &parent->sceneObject().scene()
                           : (Engine::Current() ? &Engine::Current()->activeScene() : nullptr);
     if (!scene)

@@ -105,8 +105,8 @@ void AdMediationStandIn::CloseConsentWindow(std::optional<std::string> error) {
 
 void AdMediationStandIn::ShowCmpForExistingUser(std::function<void(std::optional<std::string>)> onClosed) {
     ++cmpShown;
-    Engine* engine = Engine::Current();
-    if (interactiveConsentWindow && engine && !consentWindow) {
+    Engine* engine = consentWindowEngine;
+    if (engine && !consentWindow) {
         onConsentClosed = std::move(onClosed);
         SceneObject& root = engine->CreateObject("ConsentWindow");
         engine->DontDestroyOnLoad(root);

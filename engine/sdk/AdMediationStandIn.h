@@ -9,6 +9,8 @@
 
 namespace Orvo {
 
+class Engine;
+
 // The ad mediation SDK of the desktop build. It starts with an SDK key and answers a configuration; the
 // consent window is answered by a setting (or by the test); banners, interstitials and rewarded videos per ad
 // unit follow a scenario (load delay, fill or fail, network, revenue). Callbacks are handed to the dispatcher
@@ -49,9 +51,10 @@ public:
     Scenario defaultScenario;
     std::map<std::string, Scenario> scenarios; // per ad unit
     ConsentAnswer consentAnswer;
-    // Interactive: the window is a modal over the game (Accept / Refuse buttons) in the running engine, and
-    // waits for the player; otherwise `consentAnswer` closes it at once.
-    bool interactiveConsentWindow = false;
+    // With an engine the window is a modal over the game (Accept / Refuse buttons) drawn in that engine, and
+    // waits for the player; without one (headless) `consentAnswer` closes it at once. Cleared by whoever set
+    // it before that engine goes.
+    Engine* consentWindowEngine = nullptr;
 
     void SetDispatcher(Dispatcher dispatcher) { this->dispatcher = std::move(dispatcher); }
 

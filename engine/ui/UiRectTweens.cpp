@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ Tween Animate(UiRect& rect, bool size, int axis, Vector2 end, float duration) {
     Ref<UiRect> target(rect);
     auto from = std::make_shared<Vector2>();
     auto read = [size](const UiRect& r) { return size ? r.sizeDelta() : r.anchoredPosition(); };
-    return TweenManager::Default()
+    return TweenManager::Default(rect.sceneObject().engine())
         .Start(
             duration,
             [target, from, read] {

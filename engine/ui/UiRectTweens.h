@@ -7,7 +7,7 @@ namespace Orvo {
 
 class UiRect;
 
-// Tweens of a UI rectangle's anchored position and size, started on TweenManager::Default() and grouped
+// Tweens of a UI rectangle's anchored position and size, started on the default TweenManager and grouped
 // under the rectangle (KillTweens of the UiRect). The X and Y forms move one axis and leave the other as it
 // is each step, so two of them with their own eases can run together. A destroyed rectangle ends its tweens
 // without completing them.

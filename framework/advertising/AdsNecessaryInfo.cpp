@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "framework/core/Abstraction/HubEvents.h"
 #include "framework/core/Events/EventDispatcher.h"
@@ -65,8 +67,12 @@ void InactivityTimer::DestroyForTests() {
 }
 
 InactivityTimer::InactivityTimer() {
-    General::Scheduler::Instance().ScheduleMethod(this, [this] {
-        const Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+    General::Abstraction::IScheduler& scheduler = General::Scheduler::Instance();
+    // Ticked by the framework scheduler: the touches are those of the engine the scheduler runs in.
+    Orvo::Ref<Orvo::Component> host(dynamic_cast<Orvo::Component*>(&scheduler));
+    scheduler.ScheduleMethod(this, [this, host] {
+        const Orvo::Component* on = host.Get();
+        const Orvo::Input* input = on ? on->sceneObject().engine().input() : nullptr;
         Update(Orvo::Time::deltaTime(), input && (input->TouchCount() > 0 || input->GetMouseButton(0)));
     });
 }

@@ -10,6 +10,7 @@
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ void CommonGameAnalyticsTracker::Initialize() {
     TrySendRetentionEvent();
 
     if (!timer) {
-        if (Orvo::Engine* engine = Orvo::Engine::Current()) {
+        // Reached statically once the services are up: the timer lives where the singletons do.
+        if (Orvo::Engine* engine = General::SingletonEngine()) {
             Orvo::SceneObject& object = engine->CreateObject("PlaytimeTimer");
             PlaytimeTimer& added = object.AddComponent<PlaytimeTimer>();
             added.OnPlaytimeShouldBeSent() += Orvo::Delegate<void(int)>(&CommonEvents::SendPlaytime);

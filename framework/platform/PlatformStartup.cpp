@@ -9,9 +9,8 @@
 
 namespace Modules::General {
 
-void PlatformStartup::Install() {
-    if (Orvo::Engine::Current())
-        Scheduler::Instance();
+void PlatformStartup::Install(Orvo::Engine& engine) {
+    Scheduler::Instance(engine);
     NxApplicationStateRegister::SetVisibilityHook(
         [](Orvo::Delegate<void(bool)> handler) { NxActivity::AddOnChangeVisibleState(std::move(handler)); });
     // The framework's popup service reaches the native popups through this layer.

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Orvo {
+class Engine;
+}
+
 namespace Modules::General {
 
 // What the platform layer needs in place before the first scene.
@@ -8,8 +12,8 @@ public:
     // Hooks the application state register to the native activity's visibility, so its first subscriber
     // subscribes to NxActivity's OnChangeVisibleState, and makes sure the framework scheduler exists (visible
     // reports reach the main thread through it; it cannot be made on a Java thread). Call on the main
-    // thread with the engine running; calling again changes nothing.
-    static void Install();
+    // thread; calling again changes nothing.
+    static void Install(Orvo::Engine& engine);
 };
 
 } // namespace Modules::General

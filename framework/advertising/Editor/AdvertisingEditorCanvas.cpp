@@ -11,7 +11,9 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "framework/core/Debug/CustomDebug.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -184,7 +186,9 @@ AdvertisingEditorCanvas* AdvertisingEditorCanvas::InstanceIfExist() {
 
 AdvertisingEditorCanvas& AdvertisingEditorCanvas::Instance() {
     if (!liveCanvas) {
-        Orvo::Engine* engine = Orvo::Engine::Current();
+        Orvo::Engine* engine = General::SingletonEngine();
+        if (!engine)
+            throw General::InvalidOperationException("There is no engine to show the editor adverts in.");
         Orvo::SceneObject& object = engine->CreateObject("AdvertisingEditorCanvas");
         engine->DontDestroyOnLoad(object);
         auto& canvas = object.AddComponent<Orvo::UiCanvas>();

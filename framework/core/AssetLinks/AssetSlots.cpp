@@ -6,11 +6,20 @@
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Extensions/AsyncOperationExtension.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 namespace Modules::General::AssetDetail {
 
+namespace {
+// Asset links are plain records with no object at hand: their loads complete in the engine singletons live
+// in, where the routine that waits for them runs.
+Orvo::Engine* LoadingEngine() {
+    return SingletonEngine();
+}
+} // namespace
+
 void WhenDone(std::function<bool()> isDone, std::function<void()> wait, std::function<void()> then) {
-    if (Orvo::Engine::Current() && AsyncOperationExtension::StartWaiting(isDone, then))
+    if (LoadingEngine() && AsyncOperationExtension::StartWaiting(isDone, then))
         return;
     wait();
     then();
@@ -25,7 +34,7 @@ void ResourceSlot::Load(const std::string& resourcePath) {
 }
 
 void ResourceSlot::LoadAsync(const std::string& resourcePath, std::function<void(ResourceSlot&)> callback) {
-    auto request = Orvo::Resources::LoadTextAsync(resourcePath);
+    auto request = Orvo::Resources::LoadTextAsync(resourcePath, LoadingEngine());
     WhenDone([request] { return request->isDone(); }, [] {},
              [home = home.Watch(), resourcePath, callback = std::move(callback)] {
                  std::shared_ptr<ResourceSlot*> at = home.lock();
@@ -53,7 +62,7 @@ Reflection::Object ResourceSlot::GetInstance() const {
 }
 
 void StreamingSlot::Load(const std::string& url) {
-    loadedWWW = std::make_shared<WebFileRequest>(url);
+    loadedWWW = std::make_shared<WebFileRequest>(url, nullptr); // waited for at once
     loadedWWW->Wait();
     if (!loadedWWW->error().empty()) {
         CustomDebug::LogError("AssetLink Error WWW :: " + loadedWWW->error());
@@ -62,7 +71,7 @@ void StreamingSlot::Load(const std::string& url) {
 }
 
 void StreamingSlot::LoadAsync(const std::string& url, std::function<void(StreamingSlot&)> callback) {
-    auto request = std::make_shared<WebFileRequest>(url);
+    auto request = std::make_shared<WebFileRequest>(url, LoadingEngine());
     loadedWWW = request;
     WhenDone([request] { return request->isDone(); }, [request] { request->Wait(); },
              [home = home.Watch(), request, callback = std::move(callback)] {

@@ -34,7 +34,7 @@ void GUIDMapper::Parse() {
     const auto start = std::chrono::steady_clock::now();
     std::string text;
     if (path.find(PathUtils::WWW_FILE_PREFIX) != std::string::npos) {
-        WebFileRequest request(path);
+        WebFileRequest request(path, nullptr); // waited for at once
         request.Wait();
         if (!request.error().empty()) {
             CustomDebug::LogError("GUIDMapper.Error can't find file : " + path);

@@ -33,10 +33,11 @@ struct WebFileRequest::State {
     }
 };
 
-WebFileRequest::WebFileRequest(std::string url) : state(std::make_shared<State>()), address(std::move(url)) {
+WebFileRequest::WebFileRequest(std::string url, Orvo::Engine* engine)
+    : state(std::make_shared<State>()), address(std::move(url)) {
     state->path = LocalPath(address);
     state->url = address;
-    if (Orvo::Engine* engine = Orvo::Engine::Current())
+    if (engine)
         engine->DeferToEndOfFrame([state = state] { state->Read(); });
     else
         state->Read();

@@ -3,15 +3,19 @@
 #include <memory>
 #include <string>
 
+namespace Orvo {
+class Engine;
+}
+
 namespace Modules::General {
 
 // A request for a file of the application by address: "file://" and "jar:file://" addresses (a streaming
 // asset, a file inside the application package) are read from disk; anything else fails. Like a download
-// it completes at the end of the frame it was made in (at once without a running engine), unless waited
+// it completes at the end of the engine's frame it was made in (at once without an engine), unless waited
 // for. The bytes and the error are read once it is done. Main thread only.
 class WebFileRequest {
 public:
-    explicit WebFileRequest(std::string url);
+    WebFileRequest(std::string url, Orvo::Engine* engine);
 
     const std::string& url() const { return address; }
     bool isDone() const;

@@ -11,6 +11,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Initialization/InitQueueServiceAttribute.h"
 #include "framework/core/Reflection/Type.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 #include <functional>
 #include <memory>
@@ -98,7 +99,7 @@ template <class T>
 Reflection::Object InitQueueServiceRegistry::Create() {
     if constexpr (std::is_base_of_v<Orvo::Component, T> && std::is_default_constructible_v<T> &&
                   !std::is_abstract_v<T>) {
-        Orvo::Engine* engine = Orvo::Engine::Current();
+        Orvo::Engine* engine = SingletonEngine();
         if (!engine)
             Detail::ThrowNoEngine(Type::Of<T>());
         Orvo::SceneObject& object = engine->CreateObject(Type::Of<T>().Name());

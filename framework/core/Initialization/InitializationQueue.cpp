@@ -101,8 +101,7 @@ InitializationQueue::Object InitializationQueue::Create(const InitializableServi
         Orvo::SceneObject* clone = entry.serviceProtoform->Instantiate();
         if (!clone)
             return nullptr;
-        if (auto* engine = Orvo::Engine::Current())
-            engine->DontDestroyOnLoad(*clone);
+        clone->engine().DontDestroyOnLoad(*clone);
         return known ? known->componentOf(*clone) : nullptr;
     }
     if (entry.serviceAsset)

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Platform/AndroidAutoRotationLockService.h"
 #include "framework/core/Platform/AndroidScreenOrientationUtility.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 namespace Modules::General {
 
@@ -38,7 +39,7 @@ void AndroidAutoRotationLockService::InitializeService(ServiceLocator::IServiceC
         ScreenOrientation::autorotateToPortrait + ScreenOrientation::autorotateToPortraitUpsideDown +
         ScreenOrientation::autorotateToLandscapeLeft + ScreenOrientation::autorotateToLandscapeRight;
     if (allowed > 1)
-        if (Orvo::Engine* engine = Orvo::Engine::Current())
+        if (Orvo::Engine* engine = SingletonEngine()) // a service of the queue, with no object of its own
             engine->CreateObject("AndroidAutoRotationLock").AddComponent<AndroidAutoRotationLock>();
     if (onCompleteCallback)
         onCompleteCallback();

@@ -6,26 +6,25 @@
 #include "framework/core/Pools/ObjectCloner.h"
 #include "framework/core/Pools/PoolManager.h"
 #include "framework/core/Pools/PoolableObjectInfo.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 namespace Modules::General::Obsolete {
 
 Orvo::SceneObject& ObjectPoolHelper::Clone(Orvo::SceneObject& t, bool autocreatepool,
                                            const ObjectPool::PreAction& preAction) {
     auto* info = t.GetComponent<PoolableObjectInfo>();
-    if (Orvo::Engine::Current()) {
-        ObjectPool* pool = nullptr;
-        if (!info) {
-            if (autocreatepool)
-                if (PoolManager* manager = PoolManager::Instance())
-                    pool = &manager->PoolForObject(t);
-        } else {
-            info->CheckPool();
-            pool = info->poolReference.Get();
-        }
-        if (pool)
-            if (Orvo::SceneObject* copy = pool->Pop(preAction))
-                return *copy;
+    ObjectPool* pool = nullptr;
+    if (!info) {
+        if (autocreatepool)
+            if (PoolManager* manager = PoolManager::Instance())
+                pool = &manager->PoolForObject(t);
+    } else {
+        info->CheckPool();
+        pool = info->poolReference.Get();
     }
+    if (pool)
+        if (Orvo::SceneObject* copy = pool->Pop(preAction))
+            return *copy;
     Orvo::SceneObject& copy = ObjectCloner::Clone(t);
     copy.SetName(t.name());
     return copy;
@@ -35,7 +34,8 @@ Orvo::SceneObject* ObjectPoolHelper::Clone(const std::shared_ptr<const Orvo::Tem
                                            bool autocreatepool, const ObjectPool::PreAction& preAction) {
     if (!t)
         return nullptr;
-    Orvo::Engine* engine = Orvo::Engine::Current();
+    // Nothing to clone from: the copy goes where the pool manager singleton is made.
+    Orvo::Engine* engine = SingletonEngine();
     if (!engine)
         return nullptr;
     if (autocreatepool)

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/Pools/ObjectCloner.h"
 #include "framework/core/Pools/ObjectPool.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace Modules::General::Obsolete {
 PoolManager* PoolManager::Instance() {
     if (PoolManager* alive = OrvoSingleton<PoolManager>::GetSingleton(false))
         return alive;
-    Orvo::Engine* engine = Orvo::Engine::Current();
+    Orvo::Engine* engine = SingletonEngine();
     if (!engine)
         return nullptr;
     // Not under the kept singleton root: the manager and its pools die with their scene.

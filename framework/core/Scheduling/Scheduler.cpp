@@ -8,6 +8,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Reflection/TypeName.h"
 #include "framework/core/ServiceLocator/Services.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 #include <algorithm>
 
@@ -56,6 +57,14 @@ Scheduler::~Scheduler() {
 }
 
 IScheduler& Scheduler::Instance() {
+    return InstanceIn(SingletonEngine());
+}
+
+IScheduler& Scheduler::Instance(Orvo::Engine& engine) {
+    return InstanceIn(&engine);
+}
+
+IScheduler& Scheduler::InstanceIn(Orvo::Engine* engine) {
     std::lock_guard lock(InstanceLock());
     if (instance())
         return *instance();
@@ -65,7 +74,6 @@ IScheduler& Scheduler::Instance() {
         instance() = std::move(fromContainer);
         return *instance();
     }
-    Orvo::Engine* engine = Orvo::Engine::Current();
     if (!engine)
         throw InvalidOperationException("Scheduler: there is no engine to create the scheduler in.");
     Orvo::SceneObject& object = engine->CreateObject("Scheduler");

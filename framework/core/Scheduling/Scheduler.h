@@ -30,6 +30,8 @@ public:
     // that survives scene loads (not registered in the container). Creating one needs a running Engine and
     // belongs on the main thread; InvalidOperationException without an Engine.
     static Abstraction::IScheduler& Instance();
+    // The same, making a new one in `engine` (start-up code that holds its engine).
+    static Abstraction::IScheduler& Instance(Orvo::Engine& engine);
     // The kept scheduler, or null; never creates one.
     static Abstraction::IScheduler* InstanceIfExist();
     // From any thread: hands `selector` to the kept scheduler for its next tick, holding the instance lock so
@@ -60,6 +62,8 @@ public:
 
 private:
     using TaskList = std::list<std::shared_ptr<SchedulerTask>>;
+
+    static Abstraction::IScheduler& InstanceIn(Orvo::Engine* engine);
 
     std::shared_ptr<SchedulerTask> Add(SchedulerTarget target, Selector selector, float interval,
                                        bool unscaled, bool autoRemove);

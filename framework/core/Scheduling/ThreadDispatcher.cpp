@@ -4,6 +4,7 @@
 #include "engine/android/JavaThreadAttachment.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 #include <atomic>
 
@@ -40,7 +41,7 @@ ThreadDispatcher::~ThreadDispatcher() {
 void ThreadDispatcher::Initialize() {
     if (instance.load())
         return;
-    Orvo::Engine* engine = Orvo::Engine::Current();
+    Orvo::Engine* engine = SingletonEngine();
     if (!engine)
         return;
     Orvo::SceneObject& object = engine->CreateObject("ThreadDispatcher");

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Reflection/TypeName.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 #include <functional>
 #include <string>
@@ -38,7 +39,7 @@ public:
         State& s = S();
         if (Orvo::Transform* root = s.autoCreateRoot.Get())
             return root;
-        Orvo::Engine* engine = Orvo::Engine::Current();
+        Orvo::Engine* engine = SingletonEngine();
         if (!engine)
             return nullptr;
         Orvo::SceneObject* object = engine->FindObject(autocreateRooName);
@@ -79,7 +80,7 @@ public:
         if (T* alive = s.instanceT.Get())
             return alive;
         T* result = nullptr;
-        Orvo::Engine* engine = Orvo::Engine::Current();
+        Orvo::Engine* engine = SingletonEngine();
         if (autoCreate && !s.destroySingletonCalled && engine) {
             const std::string name = TypeDisplayName();
             Orvo::SceneObject& object = engine->CreateObject(Reflection::SimpleTypeName(name));

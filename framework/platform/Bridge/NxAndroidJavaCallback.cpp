@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
 
 #include <mutex>
@@ -39,7 +40,7 @@ NxAndroidJavaCallback::JavaBridgeProxyCallback::JavaBridgeProxyCallback(NxAndroi
 void NxAndroidJavaCallback::JavaBridgeProxyCallback::EnsureDummyObject() {
     if (!NxJavaBridge::IsMainThread() || dummyObject)
         return;
-    Orvo::Engine* engine = Orvo::Engine::Current();
+    Orvo::Engine* engine = General::SingletonEngine(); // one object for every callback of the run
     if (!engine)
         return;
     Orvo::SceneObject* object = engine->FindObject(DummyObjectName);

@@ -7,6 +7,7 @@
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/ServiceDescriptorExtensions.h"
 #include "framework/core/ServiceLocator/ServiceProviderExtension.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
 #include "framework/platform/Vrex/MainThreadContext.h"
 #include "framework/platform/Vrex/Storage/StorageService.h"
@@ -225,7 +226,9 @@ Storage::IStorageService& CommonAppHost::StorageService() {
 Task CommonAppHost::RunAsync() {
     AppHost::AttachAppHost(shared_from_this());
 
-    Orvo::Engine* engine = Orvo::Engine::Current();
+    // The host is attached process-wide and run from a builder, which knows no engine: its object goes where
+    // the singletons live.
+    Orvo::Engine* engine = General::SingletonEngine();
     if (!engine)
         throw InvalidOperationException("There is no engine to create the application host object in.");
     Orvo::SceneObject& object = engine->CreateObject("VrexAppHost");

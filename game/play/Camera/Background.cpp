@@ -1,6 +1,7 @@
 #include "game/play/Camera/Background.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -53,7 +54,7 @@ void Background::Set(GameMode gameMode, int levelIndex) {
     if (link && !link->FullPath().empty()) {
         // The linked asset is a backdrop template: its renderer's material, copied as a new instance.
         if (auto source = Orvo::Template::Load(link->ResourcePath())) {
-            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source)) {
+            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source, sceneObject().engine().activeScene())) {
                 copy->SetActive(false);
                 if (auto* renderer = copy->GetComponent<Orvo::Renderer>();
                     renderer && renderer->sharedMaterial())

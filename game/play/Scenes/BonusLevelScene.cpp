@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
@@ -226,7 +227,7 @@ void BonusLevelScene::SwitchToMenu(std::shared_ptr<Core::ITransfer> data, bool n
     (void)newTransitionInstance;
     if (!transitionLink.empty())
         if (auto source = Orvo::Template::Load(transitionLink))
-            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source))
+            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source, sceneObject().engine().activeScene()))
                 if (auto* t = copy->GetComponent<UiTransition>())
                     transition = Core::SceneTransitionHandle(*t);
     SwitchScene(mainScene, std::move(data), transition);

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Pools/ObjectPoolHelper.h"
 #include "framework/core/Pools/PoolManager.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "game/runtime/Effects/EffectPlayer.h"
 #include "game/runtime/Effects/ParticleEffect.h"
 
@@ -43,7 +44,8 @@ ObjectPool* Announcer::Pool() {
         return alive;
     if (!templateObject) {
         RegisterTypes();
-        Orvo::Engine* engine = Orvo::Engine::Current();
+        // Shared by every player of the run, beside the pool manager singleton that pools it.
+        Orvo::Engine* engine = Modules::General::SingletonEngine();
         if (!engine)
             throw std::logic_error("announcers need a running engine");
         Orvo::SceneObject& object = engine->CreateObject("Announcer");

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Audio/AudioManagerSettings.h"
 #include "game/runtime/Scheduler/Scheduler.h"
@@ -25,7 +26,12 @@ void Resume(Orvo::AudioSource& source) {
 } // namespace
 
 AudioManager::Clip AudioManager::LoadClip(std::string_view name) {
-    Orvo::AudioSystem* system = (Orvo::Engine::Current() ? Orvo::Engine::Current()->audio() : nullptr);
+    Orvo::Engine* engine = Modules::General::SingletonEngine();
+    return engine ? LoadClip(*engine, name) : nullptr;
+}
+
+AudioManager::Clip AudioManager::LoadClip(const Orvo::Engine& engine, std::string_view name) {
+    Orvo::AudioSystem* system = engine.audio();
     if (!system || name.empty())
         return nullptr;
     std::string path = AudioManagerSettings::Instance().soundsFolder + "/" + std::string(name);

@@ -48,7 +48,10 @@ public:
     std::vector<Orvo::Ref<Orvo::AudioSource>> musicSources;
     Orvo::Ref<Orvo::AudioSource> playingMusicSource;
 
-    // A clip of the game's sounds folder by name ("ButtonClick"); null (logged) when there is none.
+    // A clip of the game's sounds folder by name ("ButtonClick") for the engine's audio; null (logged) when
+    // there is none, and null without audio.
+    static Clip LoadClip(const Orvo::Engine& engine, std::string_view name);
+    // The same for readers of plain records, which have no object at hand: the engine singletons live in.
     static Clip LoadClip(std::string_view name);
 
     // Stored under "Sound" / "Music" (default on); a write is buffered, not saved at once.

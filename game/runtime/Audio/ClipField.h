@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/runtime/Audio/AudioManager.h"
 
@@ -14,7 +15,9 @@ template <class T, class C>
 void ClipField(Orvo::ComponentTypeBuilder<T>& b, std::string name, AudioManager::Clip C::*member) {
     b.template Property<std::string>(
         std::move(name), [member](const T& t) { return t.*member ? (t.*member)->Name() : std::string(); },
-        [member](T& t, std::string clip) { t.*member = AudioManager::LoadClip(clip); });
+        [member](T& t, std::string clip) {
+            t.*member = AudioManager::LoadClip(t.sceneObject().engine(), clip);
+        });
 }
 
 // A list of sound clips, authored as their names.
@@ -32,7 +35,7 @@ void ClipsField(Orvo::ComponentTypeBuilder<T>& b, std::string name,
         [member](T& t, std::vector<std::string> names) {
             (t.*member).clear();
             for (const std::string& n : names)
-                (t.*member).push_back(AudioManager::LoadClip(n));
+                (t.*member).push_back(AudioManager::LoadClip(t.sceneObject().engine(), n));
         });
 }
 

@@ -18,7 +18,7 @@ std::vector<std::string> ParticleSystemSound::SoundNames() const {
 void ParticleSystemSound::SetSoundNames(const std::vector<std::string>& names) {
     sounds.clear();
     for (const std::string& name : names)
-        sounds.push_back(AudioManager::LoadClip(name));
+        sounds.push_back(AudioManager::LoadClip(sceneObject().engine(), name));
 }
 
 void ParticleSystemSound::RegisterType() {

@@ -49,7 +49,9 @@ void InputKeys::EnsureStepping() {
 }
 
 void InputKeys::Step() {
-    const Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+    // Stepped by the game scheduler's frame event: the keys are those of the scheduler's engine.
+    Orvo::Engine* engine = Scheduler::HostEngine();
+    const Orvo::Input* input = engine ? engine->input() : nullptr;
     if (!input)
         return;
     if (!_keys.empty() && input->AnyKey())

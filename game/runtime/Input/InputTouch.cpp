@@ -9,8 +9,8 @@
 
 namespace Core {
 
-void InputTouch::Init() {
-    if (Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr))
+void InputTouch::Init(Orvo::Engine& engine) {
+    if (Orvo::Input* input = engine.input())
         input->SetMultiTouchEnabled(false);
     SetEnable(true);
 }
@@ -38,7 +38,9 @@ void InputTouch::ResetForTests() {
 }
 
 void InputTouch::Step() {
-    const Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+    // Stepped by the game scheduler's frame event: the touches are those of the scheduler's engine.
+    Orvo::Engine* engine = Scheduler::HostEngine();
+    const Orvo::Input* input = engine ? engine->input() : nullptr;
     if (!input)
         return;
     if (useMouse) {

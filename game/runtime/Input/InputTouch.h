@@ -4,6 +4,10 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 
+namespace Orvo {
+class Engine;
+}
+
 namespace Core {
 
 // One finger at a time: a gesture begins, moves and ends, and touches that belong to the UI are hidden so the
@@ -19,8 +23,8 @@ public:
     // (success, position): false when the finger lifted over the UI or the touch was cancelled.
     static inline Orvo::MulticastDelegate<bool, Orvo::Vector2> OnEnded;
 
-    // Start-up hook, before the first scene: one finger only, then reading on.
-    static void Init();
+    // Start-up hook, before the first scene: one finger only on the engine's input, then reading on.
+    static void Init(Orvo::Engine& engine);
 
     static bool Enable() { return enable; }
     // A change (un)subscribes the step and raises OnEnable; the same value does nothing. Switching off

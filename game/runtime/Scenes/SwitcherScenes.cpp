@@ -68,7 +68,8 @@ void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer>
 Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
                                                SceneTransitionHandle transition) {
     SwitchGuard guard;
-    Orvo::Engine& engine = *Orvo::Engine::Current();
+    // Runs on the game scheduler's object (Scheduler::Run refuses without one): the switch is in its engine.
+    Orvo::Engine& engine = *Scheduler::HostEngine();
     // Read afresh before each fade: a transition behaviour may go with a scene while the switch runs.
     if (ISceneTransition* fade = transition.Get())
         co_await fade->FadeOut();

@@ -37,13 +37,10 @@ Orvo::MulticastDelegate<> Scheduler::EventLateUpdate;
 Orvo::MulticastDelegate<> Scheduler::EventApplicationPause;
 Orvo::MulticastDelegate<> Scheduler::EventApplicationResume;
 
-void Scheduler::Init() {
-    Orvo::Engine* engine = Orvo::Engine::Current();
-    if (!engine)
-        throw std::logic_error("Scheduler.Init needs a running engine");
-    Orvo::SceneObject& object = engine->CreateObject("Scheduler");
+void Scheduler::Init(Orvo::Engine& engine) {
+    Orvo::SceneObject& object = engine.CreateObject("Scheduler");
     instance = Orvo::Ref<Scheduler>(&object.AddComponent<Scheduler>());
-    engine->DontDestroyOnLoad(object);
+    engine.DontDestroyOnLoad(object);
     static bool listening = false;
     if (!listening) {
         listening = true;
@@ -54,6 +51,11 @@ void Scheduler::Init() {
 
 Scheduler* Scheduler::Instance() {
     return instance.Get();
+}
+
+Orvo::Engine* Scheduler::HostEngine() {
+    Scheduler* self = instance.Get();
+    return self ? &self->sceneObject().engine() : nullptr;
 }
 
 void Scheduler::OnApplicationStateChanged(bool enteredBackground) {

@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace Orvo {
+class Engine;
+}
+
 namespace Core {
 
 // The game's clock: one behaviour on the persistent object "Scheduler" that turns the engine's callbacks into
@@ -39,10 +43,13 @@ public:
     static Orvo::MulticastDelegate<> EventApplicationPause;
     static Orvo::MulticastDelegate<> EventApplicationResume;
 
-    // Start-up hook, before the first scene loads: makes the persistent "Scheduler" object of the current
-    // engine and listens to the application-state register.
-    static void Init();
+    // Start-up hook, before the first scene loads: makes the persistent "Scheduler" object in `engine` and
+    // listens to the application-state register.
+    static void Init(Orvo::Engine& engine);
     static Scheduler* Instance();
+    // The engine the scheduler lives in, null before Init: the static events' handlers, which have no object
+    // of their own, read that engine's systems.
+    static Orvo::Engine* HostEngine();
 
     // Runs the routine on the scheduler's object, so scene switches do not stop it.
     static std::shared_ptr<Task> Run(Orvo::Routine routine);

@@ -24,8 +24,8 @@ void BindCanvasToMainCamera(Orvo::UiCanvas* canvas) {
     canvas->planeDistance = camera->nearClipPlane + 1.0f;
 }
 
-bool BackKeyDownThisFrame() {
-    Orvo::Input* input = (Orvo::Engine::Current() ? Orvo::Engine::Current()->input() : nullptr);
+bool BackKeyDownThisFrame(const Orvo::Engine& engine) {
+    const Orvo::Input* input = engine.input();
     return input && input->GetKeyDown(Orvo::KeyCode::Escape) && answeredFrame != Orvo::Time::frameCount();
 }
 

@@ -16,8 +16,8 @@ namespace UnitsDetail {
 // The main camera bound to a shown unit's canvas, in front of its near plane; an error is logged when the
 // scene has no main camera (the canvas then draws over the screen).
 void BindCanvasToMainCamera(Orvo::UiCanvas* canvas);
-// The back key went down this frame and no other unit has answered it yet.
-bool BackKeyDownThisFrame();
+// The back key went down this frame on the engine's input and no other unit has answered it yet.
+bool BackKeyDownThisFrame(const Orvo::Engine& engine);
 // Marks this frame's press as answered, so a unit that becomes the head in the same frame ignores it.
 void ConsumeBackKey();
 // Tests only.
@@ -86,7 +86,7 @@ protected:
     // The back-key rule, each frame while the unit's object is active.
     virtual void OnFrame() {
         if (canHideUsingBackButton && ShownUnits::IsLastShownUnit(*this) && InputTouch::Enable() &&
-            !backButtonHideBlocked && UnitsDetail::BackKeyDownThisFrame()) {
+            !backButtonHideBlocked && UnitsDetail::BackKeyDownThisFrame(this->sceneObject().engine())) {
             UnitsDetail::ConsumeBackKey();
             OnBackButtonClick();
         }

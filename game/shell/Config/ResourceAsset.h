@@ -60,8 +60,7 @@ public:
         Orvo::SceneObject* copy = Orvo::Instantiate(*source);
         if (!copy)
             return;
-        if (Orvo::Engine* engine = Orvo::Engine::Current())
-            engine->DontDestroyOnLoad(*copy);
+        copy->engine().DontDestroyOnLoad(*copy);
         instance = Orvo::Ref<Orvo::SceneObject>(copy);
     }
     void DestroyInstance() {

@@ -1,5 +1,6 @@
 #include "game/shell/Launch/Gdpr.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/level/Levels/TutorialType.h"
 #include "game/runtime/Audio/AudioManager.h"
@@ -57,7 +58,7 @@ Orvo::Routine Gdpr::StartWhenSettled() {
 void Gdpr::StartApplication() {
     OrvoAnalytics::Initialize();
     GameAnalytics::Initialize();
-    Notifications::Init();
+    Notifications::Init(sceneObject().engine());
     // For the life of the process: the launch scene goes, adverts keep muting the game.
     static bool audioFollowsAdverts = false;
     if (!audioFollowsAdverts) {

@@ -29,14 +29,13 @@ void Notifications::SetEnabled(bool value) {
     CustomPrefstore::SetBool(NotificationsEnabledKey, value);
 }
 
-void Notifications::Init() {
+void Notifications::Init(Orvo::Engine& engine) {
     Unregister();
     if (initialized)
         return;
     initialized = true;
     // Made here, on the main thread, so a report from another thread finds it.
-    if (Orvo::Engine::Current())
-        Modules::General::Scheduler::Instance();
+    Modules::General::Scheduler::Instance(engine);
     Modules::General::NxApplicationStateRegister::AddOnApplicationEnteredBackground(&Notifications::OnFocus);
 }
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class Engine;
+}
+
 namespace Tumblix {
 
 // The local notifications planned when the application goes to the background (the next daily reward, the
@@ -43,8 +47,9 @@ public:
     // Permission to notify; never given on this platform.
     static bool RequestNotificationsRegistration() { return false; }
 
-    // Once, from the start routine: withdraws what an earlier run planned and follows the application state.
-    static void Init();
+    // Once, from the start routine: withdraws what an earlier run planned and follows the application state;
+    // the framework scheduler that hands reports to the main thread is made in `engine` if there is none.
+    static void Init(Orvo::Engine& engine);
     // True: the application went to the background. The report may come on another thread; the plan is
     // made on the main thread.
     static void OnFocus(bool unFocus);

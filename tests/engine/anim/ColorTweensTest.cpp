@@ -15,7 +15,7 @@ struct Tint : Behaviour {
 
 struct ColorTweensFixture : SceneFixture {
     Tint& label = engine.CreateObject("Label").AddComponent<Tint>();
-    ~ColorTweensFixture() override { TweenManager::Default().KillAll(); }
+    ~ColorTweensFixture() override { TweenManager::DefaultWithoutRunner().KillAll(); }
 };
 
 } // namespace

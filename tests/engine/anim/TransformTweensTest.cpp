@@ -9,7 +9,7 @@ namespace {
 
 struct TransformTweensFixture : SceneFixture {
     Transform& t = engine.CreateObject("Target").transform();
-    ~TransformTweensFixture() override { TweenManager::Default().KillAll(); }
+    ~TransformTweensFixture() override { TweenManager::DefaultWithoutRunner().KillAll(); }
 };
 
 } // namespace
@@ -20,6 +20,22 @@ TEST_F(TransformTweensFixture, EngineStepsTheDefaultManagerEachFrame) {
     EXPECT_NEAR(t.position().x, 2.5f, 1e-4f);
     Step(0.25, 3);
     EXPECT_EQ(t.position(), Vector3(10, 0, 0));
+}
+
+// The runner goes into the target's engine, not the one made last, and each engine gets one: tweens started
+// in turn on both engines' objects still move once per frame.
+TEST_F(TransformTweensFixture, ATweenRunsInItsTargetsEngineWhileAnotherIsCurrent) {
+    ManualClock otherClock;
+    Engine other(otherClock);
+    ASSERT_EQ(Engine::Current(), &other);
+    Transform& there = other.CreateObject("There").transform();
+    TweenMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenMoveX(there, 10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenMoveY(t, 10.0f, 1.0f).SetEase(Ease::Linear);
+    Step(0.25, 2);
+    EXPECT_NEAR(t.position().x, 5.0f, 1e-4f);
+    EXPECT_NEAR(t.position().y, 5.0f, 1e-4f);
+    EXPECT_TRUE(other.FindObject("TweenRunner"));
 }
 
 TEST_F(TransformTweensFixture, GameTimeTweensWaitAtTimeScaleZeroRealTimeOnesRun) {

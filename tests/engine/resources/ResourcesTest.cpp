@@ -80,8 +80,8 @@ TEST_F(ResourcesTest, AsyncLoadsCompleteOnALaterFrame) {
     content.Write("H/a.json", R"({"title": "a"})");
     ManualClock clock;
     Engine engine(clock);
-    auto request = Resources::LoadAsync<Header>("H/a");
-    auto missing = Resources::LoadTextAsync("H/none");
+    auto request = Resources::LoadAsync<Header>("H/a", &engine);
+    auto missing = Resources::LoadTextAsync("H/none", &engine);
     EXPECT_FALSE(request->isDone());
     clock.Advance(0.02);
     engine.RunFrame();

@@ -9,7 +9,7 @@ using namespace Orvo::Testing;
 namespace {
 
 struct UiRectTweensTest : UiFixture {
-    ~UiRectTweensTest() override { TweenManager::Default().KillAll(); }
+    ~UiRectTweensTest() override { TweenManager::DefaultWithoutRunner().KillAll(); }
 };
 
 TEST_F(UiRectTweensTest, AxesTweenSeparatelyAndSurviveParentResizes) {

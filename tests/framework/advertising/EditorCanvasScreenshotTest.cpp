@@ -58,7 +58,7 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         CustomBannerSettings banner;
         banner.currentDeviceDPI = CustomBannerSettings::DeviceDPI::Iphone5; // 640x100 in a 1280x720 window
         if (std::string(module) == "consent") {
-            Orvo::AdMediationStandIn::Instance().interactiveConsentWindow = true;
+            Orvo::AdMediationStandIn::Instance().consentWindowEngine = &engine;
             Orvo::AdMediationStandIn::Instance().ShowCmpForExistingUser({});
         } else if (std::string(module) == "banner")
             AdvertisingEditorCanvas::Instance().ShowBanner("MainMenu", banner, noop);

@@ -226,7 +226,7 @@ namespace {
 
 // The consent window as the player meets it: a modal over the game that waits for a button.
 TEST_F(MaxMediationTest, TheInteractiveConsentWindowWaitsForThePlayer) {
-    Sdk().interactiveConsentWindow = true;
+    Sdk().consentWindowEngine = &engine;
     MaxPrivacyService privacy;
     bool completed = false;
     privacy.InitializeService(container, [&] { completed = true; }, {});

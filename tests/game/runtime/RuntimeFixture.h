@@ -36,7 +36,7 @@ struct RuntimeFixture : ::testing::Test {
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(*audio);
         Scheduler::ResetForTests();
-        Scheduler::Init();
+        Scheduler::Init(engine);
         // The last test's engine raised contact ends and the like as it went; they are not this world's.
         NotifierEvents::DiscardPending();
     }

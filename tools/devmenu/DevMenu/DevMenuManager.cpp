@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 #include "framework/core/Debug/BuildInfo.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "tools/devmenu/CameraPresets/CameraPresets.h"
 #include "tools/devmenu/ColorSchemeEditor/ColorSchemeEditor.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
@@ -184,8 +185,7 @@ void DevMenu::AddRadioButtons(RadioButtonsWidget& w) {
 
 namespace {
 
-DevCanvas* BuildDevCanvas() {
-    Engine& engine = *Engine::Current();
+DevCanvas* BuildDevCanvas(Engine& engine) {
     SceneObject& root = engine.CreateObject("DevCanvas");
     UiCanvas& canvas = root.AddComponent<UiCanvas>();
     canvas.sortingOrder = 30001; // over every game screen and the UA menu
@@ -273,11 +273,13 @@ MulticastDelegate<bool>& DevCanvas::OnDevContentEnable() {
 }
 
 DevCanvas* DevCanvas::Instance() {
-    if (!General::BuildInfo::IsDebugBuild() || !Engine::Current())
+    // Reached statically from anywhere in a development build: the canvas lives where the singletons do.
+    Engine* engine = General::SingletonEngine();
+    if (!General::BuildInfo::IsDebugBuild() || !engine)
         return nullptr;
     if (DevCanvas* live = instance.Get(); live && !live->sceneObject().destroyPending())
         return live;
-    instance = BuildDevCanvas();
+    instance = BuildDevCanvas(*engine);
     return instance.Get();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Debug/CustomDebug.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 #include "tools/devmenu/ColorSchemes/ColorSchemeWidget.h"
 #include "tools/devmenu/UaMenu/BuildInfoWidget.h"
 #include "tools/devmenu/UaMenu/Labels.h"
@@ -61,11 +62,13 @@ DevContent* DevContent::Instance() {
     instance = nullptr;
     WidgetsConfigStorage::LoadProtoform("ButtonWidget"); // registers the built-in templates
     auto it = MenuTemplates().find(devMenuProtoformPath);
-    if (it == MenuTemplates().end() || !Orvo::Engine::Current()) {
+    // Reached statically from anywhere in a development build: the menu lives where the singletons do.
+    Orvo::Engine* engine = General::SingletonEngine();
+    if (it == MenuTemplates().end() || !engine) {
         CustomDebug::LogError("UA menu template not found: " + devMenuProtoformPath);
         return nullptr;
     }
-    instance = it->second();
+    instance = it->second(*engine);
     return instance.Get();
 }
 

@@ -42,8 +42,9 @@ public:
     static void SetIsSerializationEnabled(bool value);
     // Effective only before the menu is first made.
     static void SetDevMenuProtoformPath(std::string path);
-    // The menu's templates by name: each builds the menu's UI objects and returns its DevContent.
-    using MenuProtoform = std::function<DevContent*()>;
+    // The menu's templates by name: each builds the menu's UI objects in the engine and returns its
+    // DevContent.
+    using MenuProtoform = std::function<DevContent*(Orvo::Engine&)>;
     static void RegisterMenuTemplate(const std::string& name, MenuProtoform protoform);
     static Orvo::MulticastDelegate<bool>& OnActiveStateChanged();
     static Orvo::MulticastDelegate<float>& OnMenuOpacityChanged();

@@ -106,8 +106,7 @@ Popup& BuildPopup(Transform& parent) {
     return popup;
 }
 
-DevContent* BuildDevMenu() {
-    Engine& engine = *Engine::Current();
+DevContent* BuildDevMenu(Engine& engine) {
     SceneObject& root = engine.CreateObject("DevMenu");
     engine.DontDestroyOnLoad(root);
     UiCanvas& canvas = root.AddComponent<UiCanvas>();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/Singletons/SingletonEngine.h"
 
 namespace Modules::General::Pool {
 
@@ -28,7 +29,7 @@ void PoolManager::ResetForTests() {
 void PoolManager::EnsureAnchors() {
     if (workAnchor && idleAnchor)
         return;
-    Orvo::Engine* engine = Orvo::Engine::Current();
+    Orvo::Engine* engine = SingletonEngine();
     if (!engine)
         return;
     // The anchors' scene has gone (or this is the first use): what was under them went with it.

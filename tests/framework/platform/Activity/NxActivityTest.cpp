@@ -156,7 +156,7 @@ TEST_F(NxActivityTest, AReportWithNoSubscribersDoesNothing) {
 
 TEST_F(NxActivityTest, TheStartupHookFeedsTheApplicationStateRegisterFromTheActivity) {
     NxApplicationStateRegister::ResetForTests();
-    PlatformStartup::Install();
+    PlatformStartup::Install(engine);
     Received<bool> background;
     NxApplicationStateRegister::Handler handler([&](bool entered) { background.Add(entered); });
     NxApplicationStateRegister::AddOnApplicationEnteredBackground(handler);

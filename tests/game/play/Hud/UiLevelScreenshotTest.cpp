@@ -135,7 +135,7 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Tumblix::RegisterShellTypes();
         Tumblix::RegisterPlayTypes();
         Core::Scheduler::ResetForTests();
-        Core::Scheduler::Init();
+        Core::Scheduler::Init(engine);
         SceneObject& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         Camera& camera = cameraObject.AddComponent<Camera>();

@@ -24,7 +24,7 @@ struct InputTouchTest : Core::Testing::RuntimeFixture {
             events.push_back(std::string("ended ") + (ok ? "true " : "false ") + Text(p));
         });
         InputTouch::OnEnable.Add([this](bool v) { enables.push_back(v); });
-        InputTouch::Init();
+        InputTouch::Init(engine);
     }
     ~InputTouchTest() override { InputTouch::ResetForTests(); }
 
@@ -149,6 +149,28 @@ TEST_F(InputTouchTest, MouseVariantReadsTheLeftButton) {
     input.PushMouseButton(0, false, {9, 8});
     Step();
     EXPECT_EQ(events, (std::vector<std::string>{"began 7,8", "move 9,8", "ended true 9,8"}));
+}
+
+} // namespace
+
+namespace {
+
+// A second engine made later is the current one; the touches still come from the engine whose scheduler
+// steps the reader, and the other engine's input is never read.
+TEST_F(InputTouchTest, ReadsTheTouchesOfTheSchedulersEngineNotTheCurrentOne) {
+    Orvo::ManualClock otherClock;
+    Orvo::Engine other(otherClock);
+    Orvo::Input otherInput;
+    other.AddFrameSystem(otherInput);
+    ASSERT_EQ(Orvo::Engine::Current(), &other);
+
+    otherInput.PushTouch(2, Orvo::Input::TouchEvent::Down, {50, 60});
+    otherClock.Advance(0.02);
+    other.RunFrame();
+    input.PushTouch(1, Orvo::Input::TouchEvent::Down, {10, 20});
+    Step();
+    EXPECT_EQ(events, std::vector<std::string>{"began 10,20"});
+    other.RemoveFrameSystem(otherInput);
 }
 
 } // namespace

@@ -136,7 +136,7 @@ struct SwitcherScenesTest : ::testing::Test {
         engine = std::make_unique<Orvo::Engine>(clock);
         Scheduler::ResetForTests();
         SwitcherScenes::ResetForTests();
-        Scheduler::Init();
+        Scheduler::Init(*engine);
     }
     ~SwitcherScenesTest() override {
         engine.reset();
@@ -268,7 +268,7 @@ TEST_F(SwitcherScenesTest, ASwitchThatCouldNotStartDoesNotBlockTheNextOne) {
     Scheduler::ResetForTests();
     EXPECT_THROW(SwitcherScenes::SwitchScene({"Scenes/Menu"}), std::logic_error);
     EXPECT_FALSE(SwitcherScenes::IsSwitching());
-    Scheduler::Init();
+    Scheduler::Init(*engine);
     SwitcherScenes::SwitchScene({"Scenes/Menu"});
     RunUntilSwitched();
     ASSERT_NE(SwitcherScenes::Current(), nullptr);

@@ -27,7 +27,7 @@ struct SchedulerTest : ::testing::Test {
 
     SchedulerTest() {
         Scheduler::ResetForTests();
-        Scheduler::Init();
+        Scheduler::Init(engine);
     }
     ~SchedulerTest() override { Scheduler::ResetForTests(); }
     void Step(double dt, int frames = 1) {

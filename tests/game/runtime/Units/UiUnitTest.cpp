@@ -131,6 +131,19 @@ TEST_F(UiUnitTest, BackKeyHidesTheEarliestShownUnitFirst) {
     EXPECT_TRUE(ShownUnits::Units().empty());
 }
 
+// The unit reads the back key of its own engine's input, whichever engine was made last.
+TEST_F(UiUnitTest, BackKeyIsReadFromTheUnitsEngineWhileAnotherIsCurrent) {
+    Orvo::ManualClock otherClock;
+    Orvo::Engine other(otherClock);
+    Orvo::Input otherInput;
+    other.AddFrameSystem(otherInput);
+    auto& a = Instant("A");
+    a.Show(Recorder("A"));
+    PressBack();
+    EXPECT_EQ(trace, (std::vector<std::string>{"back A", "A false"}));
+    other.RemoveFrameSystem(otherInput);
+}
+
 TEST_F(UiUnitTest, BackKeyIsIgnoredWhileAnyUnitAnimatesOrTheUnitBlocksIt) {
     auto& a = Instant("A");
     a.Show(Recorder("A"));

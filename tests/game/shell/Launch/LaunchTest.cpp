@@ -58,10 +58,10 @@ struct LaunchTest : Core::Testing::RuntimeFixture {
     void StartRuntime() {
         Orvo::JavaRuntime::Default().MarkMainThread();
         Modules::General::ThreadDispatcher::Initialize();
-        Modules::General::PlatformStartup::Install();
+        Modules::General::PlatformStartup::Install(engine);
         Modules::General::OrvoResourceLoaders::Install();
         Modules::General::GUIDMapper::RuntimeInitialize();
-        Core::InputTouch::Init();
+        Core::InputTouch::Init(engine);
         Tumblix::StartShellRules();
         Tumblix::ShellScenes::observer =
             [this](const std::string& path, const std::shared_ptr<Core::ITransfer>& data, bool transition) {

@@ -98,7 +98,7 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Core::RegisterRuntimeTypes();
         Tumblix::RegisterShellTypes();
         Core::Scheduler::ResetForTests();
-        Core::Scheduler::Init();
+        Core::Scheduler::Init(engine);
         Core::BlurManager::ResetForTests();
         Tumblix::GameConfig::SetGuiTimeScale(1.0f);
         Time::SetTimeScale(0.0f);

@@ -77,7 +77,7 @@ TEST_F(NotificationsTest, TimesOutsideTheDayMoveToNineOClock) {
 }
 
 TEST_F(NotificationsTest, TheBackgroundReportFromAnotherThreadPlansOnTheMainThread) {
-    Notifications::Init();
+    Notifications::Init(engine);
     std::thread java([] { Modules::General::NxApplicationStateRegister::ApplicationChangedState(false); });
     java.join();
     EXPECT_TRUE(platform.Pending().empty()) << "not planned on the reporting thread";
