@@ -19,17 +19,10 @@ namespace Core {
 
 using namespace Modules::General::Obsolete;
 
-namespace {
-
-void RegisterTypes() {
-    Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
-    if (!registry.Find(typeid(Orvo::SpriteRenderer)))
-        registry.Register<Orvo::SpriteRenderer>("SpriteRenderer");
-    if (!registry.Find(typeid(Announcer)))
-        registry.Register<Announcer>("Announcer");
+// Not authored: the pool's template is made here, and its copies need the type known.
+void Announcer::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Announcer>("Announcer");
 }
-
-} // namespace
 
 void Announcer::Awake() {
     auto* renderer = GetComponent<Orvo::SpriteRenderer>();
@@ -42,7 +35,6 @@ ObjectPool* Announcer::Pool() {
     if (ObjectPool* alive = pool.Get())
         return alive;
     if (!templateObject) {
-        RegisterTypes();
         Orvo::Engine* engine = Orvo::Engine::Current();
         if (!engine)
             throw std::logic_error("announcers need a running engine");

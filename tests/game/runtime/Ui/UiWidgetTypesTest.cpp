@@ -1,4 +1,4 @@
-#include "game/runtime/Ui/UiWidgetTypes.h"
+#include "game/runtime/RuntimeTypes.h"
 
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -31,7 +31,7 @@ constexpr const char* ToggleTemplate = R"({
 })";
 
 struct UiWidgetTypesTest : Core::Testing::WidgetsFixture {
-    UiWidgetTypesTest() { Core::RegisterUiWidgetTypes(); }
+    UiWidgetTypesTest() { Core::RegisterRuntimeTypes(); }
 };
 
 TEST_F(UiWidgetTypesTest, AnAuthoredToggleItemTakesItsLooksAndKeepsThemInACopy) {
