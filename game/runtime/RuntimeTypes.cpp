@@ -46,7 +46,8 @@ void RegisterRuntimeTypes() {
     VfxLoopingParticle::RegisterFields(registry);
     VfxFollowerParticle::RegisterFields(registry);
     ParticleSystemSound::RegisterFields(registry);
-    RegisterStateMachines();
+    ActionStateMachine::RegisterStateListener();
+    IdleStateMachine::RegisterStateListener();
 
     // The call-outs and their players.
     Announcer::RegisterFields(registry);
