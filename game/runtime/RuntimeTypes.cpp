@@ -1,7 +1,6 @@
 #include "game/runtime/RuntimeTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 #include "framework/core/Pools/ObjectCloner.h"
 #include "game/runtime/Animation/ActionStateMachine.h"
 #include "game/runtime/Announcers/Announcer.h"
@@ -29,9 +28,8 @@ void RegisterRuntimeTypes() {
     if (done)
         return;
     done = true;
-    // The pools copy effects, and the widgets stand on the UI toolkit's types.
+    // Scenes author pools of effects before the first copy would register the pool's own types.
     Modules::General::Obsolete::ObjectCloner::EnsureTypesRegistered();
-    Orvo::RegisterUiTypes();
     Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
 
     // The boot scene's first switch.

@@ -1,7 +1,6 @@
 #include "game/shell/ShellTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "game/shell/Feedback/ButtonEffect.h"
@@ -39,7 +38,6 @@ void RegisterShellTypes() {
     PlaySoundStateMachine::RegisterStateListener();
     // The queue names the game's advertising manager in place of the framework's.
     Modules::General::InitQueueServiceRegistry::Register<CustomAdvertisingManager>();
-    Orvo::RegisterUiTypes();
     Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
 
     // The level's result popups and the pause.

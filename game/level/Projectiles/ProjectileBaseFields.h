@@ -4,6 +4,7 @@
 #include "game/level/Projectiles/ProjectileBase.h"
 #include "game/runtime/Audio/ClipField.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace Orvo {
