@@ -40,12 +40,10 @@ void BlurredCameraPanel::LateUpdate() {
     renderer->Copy(*temporary, blurred.get(), &blur, 1);
 }
 
-void RegisterAppTypes() {
-    Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
-    if (!registry.Find(typeid(BlurredCameraPanel)))
-        registry.Register<BlurredCameraPanel>("BlurredCameraPanel")
-            .Field("captureCamera", &BlurredCameraPanel::captureCamera)
-            .Field("resolution", &BlurredCameraPanel::resolution);
+void BlurredCameraPanel::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<BlurredCameraPanel>("BlurredCameraPanel")
+        .ORVO_FIELD(BlurredCameraPanel, captureCamera)
+        .ORVO_FIELD(BlurredCameraPanel, resolution);
 }
 
 } // namespace Tumblix::App

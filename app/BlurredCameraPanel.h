@@ -9,6 +9,7 @@
 
 namespace Orvo {
 class RenderTarget;
+class TypeRegistry;
 } // namespace Orvo
 
 namespace Tumblix::App {
@@ -18,6 +19,9 @@ namespace Tumblix::App {
 // camera is held by handle: once it goes, the panel keeps its last picture.
 class BlurredCameraPanel : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::Camera> captureCamera;
     int resolution = 64;
 
@@ -28,8 +32,5 @@ private:
     std::shared_ptr<Orvo::RenderTarget> capture, temporary, blurred;
     Orvo::Material blur{"Orvo/Blur"};
 };
-
-// Registers the panel under "BlurredCameraPanel" (once).
-void RegisterAppTypes();
 
 } // namespace Tumblix::App

@@ -1,6 +1,6 @@
 #include "app/GameApp.h"
 
-#include "app/BlurredCameraPanel.h"
+#include "app/AppTypes.h"
 #include "engine/EngineRegistration.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/NxToolsetDesktop.h"
@@ -30,7 +30,6 @@
 #include "framework/platform/PlatformStartup.h"
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/play/Autoplay/Autoplayer.h"
 #include "game/play/PlayTypes.h"
 #include "game/runtime/Input/InputTouch.h"
@@ -110,9 +109,7 @@ constexpr const char* BootScenePath = "Scenes/Boot";
 // The start-up hooks that run before the first scene loads.
 void StartRuntime(Orvo::Engine& engine) {
     Orvo::RegisterEngineTypes();
-    Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
-    Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
     Tumblix::RegisterPlayTypes();

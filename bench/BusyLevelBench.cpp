@@ -20,7 +20,6 @@
 #include "game/level/Levels/LevelObjectsContainer.h"
 #include "game/level/Objects/LevelObject.h"
 #include "game/level/PhysicalSystem/InteractionsSolver.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/level/Projectiles/Projectile.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
@@ -90,7 +89,6 @@ struct BusyLevel {
         Tumblix::PhysicalSystem::InteractionsSolver::ResetForTests();
         Orvo::RegisterEngineTypes();
         Orvo::RegisterPhysicsTypes();
-        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
         Core::RegisterRuntimeTypes();
         Tumblix::Level::RegisterLevelTypes();
         if (!Orvo::TypeRegistry::Global().Find("CharacterView"))

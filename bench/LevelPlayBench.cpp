@@ -18,7 +18,6 @@
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/play/Autoplay/Autoplayer.h"
 #include "game/play/PlayTypes.h"
 #include "game/play/Scenes/LevelScene.h"
@@ -58,9 +57,7 @@ void StartOnce() {
     std::filesystem::create_directories(data);
     Orvo::Prefs::Open(data / "prefs.db");
     Orvo::RegisterEngineTypes();
-    Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
-    Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
     Tumblix::RegisterPlayTypes();

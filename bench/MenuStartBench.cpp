@@ -20,7 +20,6 @@
 #include "framework/platform/PlatformStartup.h"
 #include "game/level/Input/Aiming.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
@@ -64,9 +63,7 @@ void OpenReturningPlayer(const fs::path& folder) {
 // What the executable registers and starts before its first scene.
 void StartRuntime(Orvo::Engine& engine) {
     Orvo::RegisterEngineTypes();
-    Core::RegisterSceneTypes();
     Core::RegisterRuntimeTypes();
-    Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
     Orvo::JavaRuntime::Default().MarkMainThread();

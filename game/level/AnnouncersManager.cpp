@@ -1,13 +1,39 @@
 #include "game/level/AnnouncersManager.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Dev/TumblixDevContent.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
+#include "game/runtime/Audio/ClipField.h"
 
 #include <limits>
 #include <stdexcept>
+
+// The manager's players: [{"type": <AnnouncerType>, "player": {"ref": ...}}, ...].
+template <>
+struct Orvo::FieldCodec<std::vector<Tumblix::Level::AnnouncersManager::PlayerInfo>> {
+    using Info = Tumblix::Level::AnnouncersManager::PlayerInfo;
+    static Json Write(const std::vector<Info>& value, FieldContext& context) {
+        Json list = Json::array();
+        for (const Info& info : value)
+            list.push_back({{"type", static_cast<int>(info.type)},
+                            {"player", FieldCodec<Ref<Core::AnnouncerPlayer>>::Write(info.player, context)}});
+        return list;
+    }
+    static void Read(std::vector<Info>& value, const Json& json, FieldContext& context) {
+        if (!json.is_array())
+            throw JsonError("the announcer players must be an array");
+        std::vector<Info> result(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            result[i].type = static_cast<Tumblix::Level::AnnouncerType>(json[i].value("type", 0));
+            if (json[i].contains("player"))
+                FieldCodec<Ref<Core::AnnouncerPlayer>>::Read(result[i].player, json[i]["player"], context);
+        }
+        value = std::move(result);
+    }
+};
 
 namespace Tumblix::Level {
 
@@ -206,6 +232,25 @@ void AnnouncersManager::OnDisable() {
     Forget(aimingAnnouncerRoutine);
     Forget(cooldownRoutine);
     canShowCollisionAnnouncer = true;
+}
+
+void AnnouncersManager::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto manager = registry.Register<AnnouncersManager>("AnnouncersManager");
+    manager.ORVO_FIELD(AnnouncersManager, announcerPlayers)
+        .ORVO_FIELD(AnnouncersManager, volumeSound)
+        .ORVO_FIELD(AnnouncersManager, collisionAnnouncerCooldown)
+        .ORVO_FIELD(AnnouncersManager, minVelocityForCollisionAnnouncer)
+        .ORVO_FIELD(AnnouncersManager, flightAnnouncerAttemptsCooldown)
+        .ORVO_FIELD(AnnouncersManager, flightAnnouncerDelay)
+        .ORVO_FIELD(AnnouncersManager, minDistanceToFirstObstacleForFlightAnnouncer)
+        .ORVO_FIELD(AnnouncersManager, collisionWithTargetAnnouncerOffset)
+        .ORVO_FIELD(AnnouncersManager, announcersOffset)
+        .ORVO_FIELD(AnnouncersManager, helloAnnouncerDelay)
+        .ORVO_FIELD(AnnouncersManager, helloAnnouncerReshowDelay)
+        .ORVO_FIELD(AnnouncersManager, aimingAnnouncerDelay)
+        .ORVO_FIELD(AnnouncersManager, aimingAnnouncerReshowDelay)
+        .ORVO_FIELD(AnnouncersManager, canShow);
+    Core::ClipsField(manager, "sounds", &AnnouncersManager::sounds);
 }
 
 } // namespace Tumblix::Level

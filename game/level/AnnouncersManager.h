@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 enum class AnnouncerType : std::int32_t {
@@ -32,6 +36,9 @@ std::string ToString(AnnouncerType type);
 // overlapping and plays a voice with each.
 class AnnouncersManager : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct PlayerInfo {
         AnnouncerType type = AnnouncerType::None;
         Orvo::Ref<Core::AnnouncerPlayer> player;

@@ -5,11 +5,13 @@
 #include "game/play/Camera/Background.h"
 #include "game/play/Camera/CameraController.h"
 #include "game/play/Camera/CameraScaler.h"
-#include "game/play/Hud/HudTypes.h"
+#include "game/play/Hud/UiLastChanceProjectilesAdding.h"
+#include "game/play/Hud/UiLevel.h"
+#include "game/play/Hud/UiProjectilesAddingModule.h"
 #include "game/play/Scenes/BonusLevelScene.h"
 #include "game/play/Scenes/LevelScene.h"
 #include "game/play/Scenes/UiBonusLevelStart.h"
-#include "game/play/Tutorial/TutorialTypes.h"
+#include "game/play/Tutorial/AutoaimTutorialUi.h"
 
 namespace Tumblix {
 
@@ -30,8 +32,10 @@ void RegisterPlayTypes() {
     UiBonusLevelStart::RegisterFields(registry);
 
     // The HUD, its shot-adding popup and the auto-aim tutorial overlay.
-    RegisterHudTypes();
-    RegisterTutorialTypes();
+    UiLevel::RegisterFields(registry);
+    UiProjectilesAddingModule::RegisterFields(registry);
+    UiLastChanceProjectilesAdding::RegisterFields(registry);
+    AutoaimTutorialUi::RegisterFields(registry);
 }
 
 } // namespace Tumblix

@@ -2,8 +2,9 @@
 
 namespace Core {
 
-// Start-up hook: makes the runtime's components known to templates and the pools (effects, visual effects,
-// particle sounds) and its state-machine behaviours known to authored animators. Safe to call again.
+// Start-up hook: makes the runtime's components known to templates and the pools (the boot scene's switch,
+// effects, visual effects, particle sounds, announcers, screen widgets and property actions) and its
+// state-machine behaviours known to authored animators. Runs once; later calls do nothing.
 void RegisterRuntimeTypes();
 
 } // namespace Core

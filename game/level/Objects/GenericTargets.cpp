@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Objects/Portal.h"
 
 #include <cmath>
@@ -86,5 +87,19 @@ void GenericTrampolineTarget::Spring(Orvo::Vector3 trampolineNormal, float addit
 }
 
 } // namespace Objects
+
+// Field tables: each finds its body when it wakes, so nothing of theirs is authored.
+
+void GenericFanTarget::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<GenericFanTarget>("GenericFanTarget");
+}
+
+void TeleportableLevelObject::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<TeleportableLevelObject>("TeleportableLevelObject");
+}
+
+void Objects::GenericTrampolineTarget::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<GenericTrampolineTarget>("GenericTrampolineTarget");
+}
 
 } // namespace Tumblix::Level

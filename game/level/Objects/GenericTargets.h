@@ -5,11 +5,18 @@
 #include "game/level/Objects/ObjectInterfaces.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // The fan, trampoline and portal reactions of an ordinary level body, placed beside its PhysicalBody.
 class GenericFanTarget : public Orvo::Behaviour, public IFanTarget {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<PhysicalSystem::PhysicalBody> physicalBody;
 
     void Awake() override;
@@ -19,6 +26,9 @@ public:
 
 class TeleportableLevelObject : public Orvo::Behaviour, public ITeleportable {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<PhysicalSystem::PhysicalBody> physicalBody;
 
     void Awake() override;
@@ -29,6 +39,9 @@ namespace Objects {
 
 class GenericTrampolineTarget : public Orvo::Behaviour, public ITrampolineTarget {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr float MaxAngleBetweenNormalAndVelocity = 90.0f;
 
     Orvo::Ref<PhysicalSystem::PhysicalBody> physicalBody;

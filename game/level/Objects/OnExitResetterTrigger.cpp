@@ -8,7 +8,7 @@ void OnExitResetterTrigger::OnStateExit(Orvo::Animator& animator, const Orvo::An
     animator.ResetTrigger(TriggerName);
 }
 
-void OnExitResetterTrigger::Register() {
+void OnExitResetterTrigger::RegisterStateListener() {
     Orvo::AnimatorStateListener::Register("OnExitResetterTrigger", [](const nlohmann::json& settings) {
         auto behaviour = std::make_unique<OnExitResetterTrigger>();
         behaviour->TriggerName = settings.value("TriggerName", std::string());

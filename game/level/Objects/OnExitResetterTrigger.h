@@ -15,7 +15,8 @@ public:
 
     void OnStateExit(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 
-    static void Register();
+    // Makes the listener known to authored animators by its type name (it has no field table).
+    static void RegisterStateListener();
 };
 
 } // namespace Tumblix::Level::Objects

@@ -1,9 +1,11 @@
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game/level/Projectiles/FigureLook.h"
 #include "game/level/Projectiles/ProjectileBase.h"
+#include "game/runtime/Audio/ClipField.h"
 
 namespace Tumblix::Level {
 
@@ -92,6 +94,14 @@ Orvo::Routine AnimatorZubboInCannon::IdleSound() {
             PlayIdleSound(0.0f);
         }
     }
+}
+
+void AnimatorZubboInCannon::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<AnimatorZubboInCannon>("AnimatorZubboInCannon");
+    b.ORVO_FIELD(AnimatorZubboInCannon, target).ORVO_FIELD(AnimatorZubboInCannon, view);
+    Core::ClipsField(b, "idleClips", &AnimatorZubboInCannon::idleClips);
+    b.ORVO_FIELD(AnimatorZubboInCannon, firstAppearenceSoundDelay)
+        .ORVO_FIELD(AnimatorZubboInCannon, timeToPlayIdleSound);
 }
 
 } // namespace Tumblix::Level

@@ -12,6 +12,10 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 class SkinConfig;
 }
@@ -22,6 +26,9 @@ namespace Tumblix::Level {
 // posing while the player aims, hidden at the shot. Its cannon drives it; the announcers hear its events.
 class AnimatorZubboInCannon : public Orvo::Behaviour, public Objects::ICannonFigure {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static inline const int BoolAiming = Orvo::Animator::StringToHash("Aiming");
     static constexpr Orvo::Vector3 FlipY{1, -1, 1};
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "framework/platform/Vibration/NxVibrationManager.h"
+#include "game/level/Projectiles/ProjectileBaseFields.h"
 
 namespace Tumblix::Level {
 
@@ -157,6 +158,15 @@ void Projectile::Update() {
         isActive = true;
         stopTimer = 0.0f;
     }
+}
+
+void Projectile::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto projectile = registry.Register<Projectile>("Projectile");
+    ProjectileBaseFields(projectile)
+        .ORVO_FIELD(Projectile, animationsCount)
+        .ORVO_FIELD(Projectile, posesCount)
+        .ORVO_FIELD(Projectile, triggerNotitfier)
+        .ORVO_FIELD(Projectile, trigger);
 }
 
 } // namespace Tumblix::Level

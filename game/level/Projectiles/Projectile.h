@@ -4,6 +4,10 @@
 #include "game/level/PhysicalSystem/CollisionNotifier.h"
 #include "game/level/Projectiles/ProjectileBase.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // The hero of the gravity modes: leaves the cannon as one posed body playing a flight animation, goes limp
@@ -14,6 +18,9 @@ namespace Tumblix::Level {
 // on only once the figure is out of every cannon (it is born inside one).
 class Projectile : public ProjectileBase {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* FlightAnimationIndex = "FlightAnimationIndex";
     static constexpr const char* PoseIndex = "PoseIndex";
     static constexpr float MinVelocityMagnitudeSqr = 0.01f;

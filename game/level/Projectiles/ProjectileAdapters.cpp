@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/level/Objects/Portal.h"
 
 namespace Tumblix::Level {
@@ -81,5 +82,19 @@ void ProjectileTrampolineTarget::Spring(Vector3 trampolineNormal, float addition
 }
 
 } // namespace Objects
+
+// Field tables: the adapters find their figure when they wake, so nothing of theirs is authored.
+
+void ProjectileFanTarget::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ProjectileFanTarget>("ProjectileFanTarget");
+}
+
+void TeleportableProjectile::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<TeleportableProjectile>("TeleportableProjectile");
+}
+
+void Objects::ProjectileTrampolineTarget::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ProjectileTrampolineTarget>("ProjectileTrampolineTarget");
+}
 
 } // namespace Tumblix::Level

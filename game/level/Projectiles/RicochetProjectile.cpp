@@ -8,6 +8,7 @@
 #include "framework/platform/Vibration/NxVibrationManager.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
+#include "game/level/Projectiles/ProjectileBaseFields.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
 #include <algorithm>
@@ -359,6 +360,29 @@ void RicochetProjectile::OnDisable() {
     PhysicalSystem::TriggerStarted::Unsubscribe({this, &RicochetProjectile::OnTriggerStarted});
     Level::EventFinish::Unsubscribe({this, &RicochetProjectile::OnLevelFinish});
     ProjectileBase::OnDisable();
+}
+
+void RicochetProjectile::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto ricochet = registry.Register<RicochetProjectile>("RicochetProjectile");
+    ProjectileBaseFields(ricochet)
+        .ORVO_FIELD(RicochetProjectile, mainCollider)
+        .ORVO_FIELD(RicochetProjectile, trigger)
+        .ORVO_FIELD(RicochetProjectile, triggerBody)
+        .ORVO_FIELD(RicochetProjectile, rotationSpeed)
+        .ORVO_FIELD(RicochetProjectile, maxDestructionImpulse)
+        .ORVO_FIELD(RicochetProjectile, collisionSpeedMultiplier)
+        .ORVO_FIELD(RicochetProjectile, minSpeedToActivateTumblix)
+        .ORVO_FIELD(RicochetProjectile, ricochetsCountToStartSlowingDown)
+        .ORVO_FIELD(RicochetProjectile, secondsToStartSlowingDown)
+        .ORVO_FIELD(RicochetProjectile, secondsWithoutRicochetToActivateTumblix)
+        .ORVO_FIELD(RicochetProjectile, ricochet);
+    Core::ClipField(ricochet, "flyingSound", &RicochetProjectile::flyingSound);
+    Core::ClipsField(ricochet, "collisionSound", &RicochetProjectile::collisionSound);
+}
+
+// The obstacles' side of a planned bounce (it has no authored fields).
+void RicochetCollider::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<RicochetCollider>("RicochetCollider");
 }
 
 } // namespace Tumblix::Level

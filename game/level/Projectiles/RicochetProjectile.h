@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // The figure of the ricochet mode: curls into a ball and flies straight without gravity, moved each physics
@@ -20,6 +24,9 @@ namespace Tumblix::Level {
 // through destructible objects; it slows down after a while and finally goes limp.
 class RicochetProjectile : public ProjectileBase, public Objects::IRicochetPlanFollower {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     enum class State : std::int32_t { None = 0, TurningIntoSphere = 1, Sphere = 2, Tumblix = 3 };
 
     static constexpr float TimeToTurnIntoSphere = 0.15f;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Maths.h"
 #include "engine/time/Time.h"
+#include "game/level/Projectiles/ProjectileBaseFields.h"
 
 #include <cmath>
 
@@ -181,6 +182,20 @@ Orvo::Routine SuperZubboProjectile::Fly() {
             part->SetVelocity(velocity);
     released = true;
     flight = {};
+}
+
+void SuperZubboProjectile::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto super = registry.Register<SuperZubboProjectile>("SuperZubboProjectile");
+    ProjectileBaseFields(super)
+        .ORVO_FIELD(SuperZubboProjectile, firstStraightDistance)
+        .ORVO_FIELD(SuperZubboProjectile, zOffset)
+        .ORVO_FIELD(SuperZubboProjectile, distanceXYToChangeZOffset)
+        .ORVO_FIELD(SuperZubboProjectile, distanceBeforeCircle)
+        .ORVO_FIELD(SuperZubboProjectile, circleRadius)
+        .ORVO_FIELD(SuperZubboProjectile, tangentWeight)
+        .ORVO_FIELD(SuperZubboProjectile, speed)
+        .ORVO_FIELD(SuperZubboProjectile, secondPartSpeed);
+    Core::ClipField(super, "flightStartSound", &SuperZubboProjectile::flightStartSound);
 }
 
 } // namespace Tumblix::Level

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Level {
 
 // The booster figure: flies a fixed show path out of the barrel (a straight run, a step out of the level
@@ -14,6 +18,9 @@ namespace Tumblix::Level {
 // chain of points joined by cubic Bezier stages whose handles follow the neighbouring points.
 class SuperZubboProjectile : public ProjectileBase {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr int ChordsPerStage = 20;
 
     float firstStraightDistance = 1.0f;

@@ -1,6 +1,8 @@
 #include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 namespace Tumblix {
 
@@ -67,6 +69,13 @@ void UiLastChanceProjectilesAdding::OnDestroyed() {
             scheduler->UnscheduleTask(startTask);
     startTask.reset();
     UiUnit::OnDestroyed();
+}
+
+void UiLastChanceProjectilesAdding::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiLastChanceProjectilesAdding>("UiLastChanceProjectilesAdding");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(UiLastChanceProjectilesAdding, hideDelay)
+        .ORVO_FIELD(UiLastChanceProjectilesAdding, projectilesAddingModule);
 }
 
 } // namespace Tumblix

@@ -10,12 +10,19 @@
 #include <functional>
 #include <memory>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The bonus level's last chance paid out: the granted shots fly into the HUD one by one, then the popup
 // hides itself.
 class UiLastChanceProjectilesAdding : public Core::UiUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     float hideDelay = 0.5f;
     Orvo::Ref<UiProjectilesAddingModule> projectilesAddingModule;
 

@@ -2,10 +2,12 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "game/level/Dev/TumblixDevContent.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/Objects/Gem.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 #include <string>
 
@@ -191,6 +193,23 @@ void UiLevel::StopPunchCooldowns() {
             scheduler->UnscheduleTask(*task);
         task->reset();
     }
+}
+
+void UiLevel::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiLevel>("UiLevel");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(UiLevel, trajectory)
+        .ORVO_FIELD(UiLevel, buttonPause)
+        .ORVO_FIELD(UiLevel, gemsPanel)
+        .ORVO_FIELD(UiLevel, gemsIcon)
+        .ORVO_FIELD(UiLevel, projectilesPanel)
+        .ORVO_FIELD(UiLevel, projectilesIcon)
+        .ORVO_FIELD(UiLevel, projectilesText)
+        .ORVO_FIELD(UiLevel, crosshair)
+        .ORVO_FIELD(UiLevel, punchScale)
+        .ORVO_FIELD(UiLevel, panelsPunchDuration)
+        .ORVO_FIELD(UiLevel, projectilesPunchCooldown)
+        .ORVO_FIELD(UiLevel, gemsPunchCooldown);
 }
 
 } // namespace Tumblix

@@ -20,6 +20,10 @@
 #include <memory>
 #include <optional>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The head-up display of both level scenes: pause button, gem and shot counters, the crosshair under the
@@ -28,6 +32,9 @@ namespace Tumblix {
 // FinishAnimatedProjectilesAdding), when only AddProjectiles moves it. Main thread only.
 class UiLevel : public Core::UiUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct EventPause : Core::GlobalEvent<EventPause> {};
 
     Orvo::Ref<Level::TrajectoryDrawer> trajectory;

@@ -4,10 +4,12 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiImage.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "game/play/Hud/UiLevel.h"
+#include "game/runtime/Audio/ClipField.h"
 
 #include <algorithm>
 
@@ -166,6 +168,21 @@ Orvo::Routine UiProjectilesAddingModule::MoveToUiProjectiles(std::function<void(
     animationRoutine = {};
     if (onComplete)
         onComplete();
+}
+
+void UiProjectilesAddingModule::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiProjectilesAddingModule>("UiProjectilesAddingModule");
+    b.ORVO_FIELD(UiProjectilesAddingModule, projectileIconTransform)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesText)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesScaleCurve)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesEndScale)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesCurveX)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesCurveY)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesFlyDuration)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectilesEarningDuration)
+        .ORVO_FIELD(UiProjectilesAddingModule, projectileDestroyDelay);
+    Core::ClipField(b, "sound", &UiProjectilesAddingModule::sound);
+    b.ORVO_FIELD(UiProjectilesAddingModule, projectilesIconOnLevelUi);
 }
 
 } // namespace Tumblix

@@ -13,6 +13,10 @@
 #include <functional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // The shot-adding animation inside a popup: copies of a shot icon fly one after another to the HUD's shot
@@ -20,6 +24,9 @@ namespace Tumblix {
 // it moves its tweens to game time, where a time scale of 0 holds them. Main thread only.
 class UiProjectilesAddingModule : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* ProjectilesFormat = "x {0}";
 
     Orvo::Ref<Orvo::UiRect> projectileIconTransform;

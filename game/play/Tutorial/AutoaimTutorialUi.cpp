@@ -3,9 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "game/level/Objects/RicochetCannon.h"
 #include "game/level/Trajectory/TrajectoryCalculator.h"
+#include "game/runtime/Units/UnitTypes.h"
 
 #include <cmath>
 
@@ -166,6 +168,16 @@ void AutoaimTutorialUi::StopShotEndRoutine() {
     if (shotEndRoutine)
         StopRoutine(shotEndRoutine);
     shotEndRoutine = {};
+}
+
+void AutoaimTutorialUi::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<AutoaimTutorialUi>("AutoaimTutorialUi");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(AutoaimTutorialUi, finger)
+        .ORVO_FIELD(AutoaimTutorialUi, trajectory)
+        .ORVO_FIELD(AutoaimTutorialUi, showFingerDelay)
+        .ORVO_FIELD(AutoaimTutorialUi, classicCannonAimingInfo)
+        .ORVO_FIELD(AutoaimTutorialUi, ricochetCannonAimingInfo);
 }
 
 } // namespace Tumblix

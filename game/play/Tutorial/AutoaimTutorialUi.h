@@ -14,6 +14,10 @@
 #include <any>
 #include <memory>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // Teaches the touch-the-point gesture: a finger rests on the tutorial marker; while the player aims, the
@@ -22,6 +26,9 @@ namespace Tumblix {
 // after a shot. Main thread only.
 class AutoaimTutorialUi : public Core::UiUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiRect> finger;
     Orvo::Ref<Level::TrajectoryDrawer> trajectory;
     float showFingerDelay = 1.0f;

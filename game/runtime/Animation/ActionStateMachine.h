@@ -10,6 +10,9 @@ public:
     static constexpr const char* ActionIndex = "ActionIndex";
     int animationsCount = 0;
 
+    // Makes the listener known to authored animators as "ActionStateMachine" ({"animationsCount": n}).
+    static void RegisterStateListener();
+
     void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 };
 
@@ -18,11 +21,10 @@ class IdleStateMachine : public Orvo::AnimatorStateListener {
 public:
     static constexpr const char* IdleIndex = "IdleIndex";
 
+    // Makes the listener known to authored animators as "IdleStateMachine".
+    static void RegisterStateListener();
+
     void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 };
-
-// Makes both known to authored state machines as "ActionStateMachine" ({"animationsCount": n}) and
-// "IdleStateMachine".
-void RegisterStateMachines();
 
 } // namespace Core

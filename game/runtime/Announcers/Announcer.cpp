@@ -20,17 +20,10 @@ namespace Core {
 
 using namespace Modules::General::Obsolete;
 
-namespace {
-
-void RegisterTypes() {
-    Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
-    if (!registry.Find(typeid(Orvo::SpriteRenderer)))
-        registry.Register<Orvo::SpriteRenderer>("SpriteRenderer");
-    if (!registry.Find(typeid(Announcer)))
-        registry.Register<Announcer>("Announcer");
+// Not authored: the pool's template is made here, and its copies need the type known.
+void Announcer::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Announcer>("Announcer");
 }
-
-} // namespace
 
 void Announcer::Awake() {
     auto* renderer = GetComponent<Orvo::SpriteRenderer>();
@@ -43,7 +36,6 @@ ObjectPool* Announcer::Pool() {
     if (ObjectPool* alive = pool.Get())
         return alive;
     if (!templateObject) {
-        RegisterTypes();
         // Shared by every player of the run, beside the pool manager singleton that pools it.
         Orvo::Engine* engine = Modules::General::SingletonEngine();
         if (!engine)

@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 class ParticleEffect;
@@ -19,6 +23,9 @@ class ParticleEffect;
 // A short-lived pooled picture that flies, grows and fades along curves and ends in a particle burst.
 class Announcer : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::SpriteRenderer> spriteRenderer;
 
     // Shows one pooled announcer for `lifeTime` seconds of game time. Each curve may be absent: without a

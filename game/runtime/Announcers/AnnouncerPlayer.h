@@ -13,12 +13,19 @@
 #include <optional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // The configured source of one kind of announcer: picks the picture (no repeat until all were shown), the
 // start and finish points, and keeps the finish on screen.
 class AnnouncerPlayer : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     float lifeTime = 1.0f;
     float angle = 10.0f;
     std::vector<std::shared_ptr<Orvo::Sprite>> spriteList;

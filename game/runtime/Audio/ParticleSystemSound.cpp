@@ -21,14 +21,13 @@ void ParticleSystemSound::SetSoundNames(const std::vector<std::string>& names) {
         sounds.push_back(AudioManager::LoadClip(sceneObject().engine(), name));
 }
 
-void ParticleSystemSound::RegisterType() {
-    Orvo::TypeRegistry::Global()
-        .Register<ParticleSystemSound>("ParticleSystemSound")
+void ParticleSystemSound::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ParticleSystemSound>("ParticleSystemSound")
         .Property<std::vector<std::string>>(
             "sounds", [](const ParticleSystemSound& s) { return s.SoundNames(); },
             [](ParticleSystemSound& s, std::vector<std::string> names) { s.SetSoundNames(names); })
-        .Field("delay", &ParticleSystemSound::delay)
-        .Field("isPriority", &ParticleSystemSound::isPriority);
+        .ORVO_FIELD(ParticleSystemSound, delay)
+        .ORVO_FIELD(ParticleSystemSound, isPriority);
 }
 
 void ParticleSystemSound::Awake() {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // Beside a particle system on an effect template: each time the object is enabled it waits for the particles
@@ -24,8 +28,8 @@ public:
     std::vector<std::string> SoundNames() const;
     void SetSoundNames(const std::vector<std::string>& names);
 
-    // Field table entry "ParticleSystemSound" (sounds by name, delay, isPriority).
-    static void RegisterType();
+    // Its field table entry (sounds by name); the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
 
     void Awake() override;
     void OnEnable() override;

@@ -6,11 +6,18 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // Several looping particle systems and trails; a soft stop waits for the particles, then for the trails.
 class ComplexLoopingEffect : public Effect {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     std::vector<Orvo::Ref<Orvo::ParticleSystem>> particles;
     std::vector<Orvo::Ref<Orvo::TrailRenderer>> trails;
 

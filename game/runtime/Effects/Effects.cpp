@@ -1,5 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/runtime/Effects/ComplexLoopingEffect.h"
 #include "game/runtime/Effects/LoopingParticleEffect.h"
 #include "game/runtime/Effects/ParticleEffect.h"
@@ -159,6 +160,26 @@ Orvo::Routine TrailEffect::FadeOut() {
         co_await Orvo::NextFrame{};
     ClearTrails(trails);
     Effect::Release();
+}
+
+// Field tables.
+
+void ParticleEffect::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ParticleEffect>("ParticleEffect").ORVO_FIELD(ParticleEffect, root);
+}
+
+void LoopingParticleEffect::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<LoopingParticleEffect>("LoopingParticleEffect").ORVO_FIELD(LoopingParticleEffect, root);
+}
+
+void ComplexLoopingEffect::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ComplexLoopingEffect>("ComplexLoopingEffect")
+        .ORVO_FIELD(ComplexLoopingEffect, particles)
+        .ORVO_FIELD(ComplexLoopingEffect, trails);
+}
+
+void TrailEffect::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<TrailEffect>("TrailEffect").ORVO_FIELD(TrailEffect, trails);
 }
 
 } // namespace Core

@@ -4,11 +4,18 @@
 #include "engine/fx/TrailRenderer.h"
 #include "game/runtime/Effects/Effect.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // A one-shot particle effect: goes back to its pool by itself once its particles have died.
 class ParticleEffect : public Effect {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::ParticleSystem> root;
 
     void Play(Orvo::Transform* target, Orvo::Vector3 offset, bool needRotateWithTarget,

@@ -1,6 +1,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Pools/ObjectPool.h"
 #include "framework/core/Pools/ObjectPoolHelper.h"
 #include "framework/core/Pools/PoolManager.h"
@@ -140,6 +141,22 @@ Orvo::SceneObject* VfxPlayer::Take(Orvo::SceneObject& protoform, Orvo::Vector3 p
 
 void VfxPlayer::GiveBack(Orvo::SceneObject& object) {
     ObjectPoolHelper::ReturnToPool(object);
+}
+
+// Field tables.
+
+void VfxParticle::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<VfxParticle>("VfxParticle").ORVO_FIELD(VfxParticle, root);
+}
+
+void VfxLoopingParticle::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<VfxLoopingParticle>("VfxLoopingParticle")
+        .ORVO_FIELD(VfxLoopingParticle, root)
+        .ORVO_FIELD(VfxLoopingParticle, trails);
+}
+
+void VfxFollowerParticle::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<VfxFollowerParticle>("VfxFollowerParticle").Inherit<VfxLoopingParticle>();
 }
 
 } // namespace Core

@@ -4,8 +4,9 @@
 #include "game/runtime/Effects/VfxLoopingParticle.h"
 
 namespace Orvo {
+class TypeRegistry;
 class Transform;
-}
+} // namespace Orvo
 
 namespace Core {
 
@@ -13,6 +14,9 @@ namespace Core {
 // stops emitting and goes back to its pool, at once or once its particles have died.
 class VfxFollowerParticle : public VfxLoopingParticle {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::Transform> targetTransform;
     Orvo::Vector3 offset;
     bool killEffectAfterTargetRemoval = false;

@@ -7,11 +7,18 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // Loops until its owner stops it.
 class VfxLoopingParticle : public Vfx {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::ParticleSystem> root;
     std::vector<Orvo::Ref<Orvo::TrailRenderer>> trails;
 

@@ -128,8 +128,8 @@ void Game::OnStarted() {
     SwitcherScenes::SwitchScene(first, nullptr, nullptr);
 }
 
-void RegisterSceneTypes() {
-    Orvo::TypeRegistry::Global().Register<Game>("Game").Field("first", &Game::first);
+void Game::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Game>("Game").ORVO_FIELD(Game, first);
 }
 
 } // namespace Core

@@ -3,6 +3,10 @@
 #include "engine/scene/Ref.h"
 #include "game/runtime/Scenes/Scene.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // Moves the game from the current scene to a linked one: fade out, finish and unload the current scene, load
@@ -29,14 +33,14 @@ private:
 // The boot scene's behaviour: makes the first switch once its object starts.
 class Game : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     LinkScene first;
 
 protected:
     void Start() override { OnStarted(); }
     virtual void OnStarted();
 };
-
-// Puts Game into the type registry so the boot scene can author it.
-void RegisterSceneTypes();
 
 } // namespace Core

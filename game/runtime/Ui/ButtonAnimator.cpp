@@ -1,4 +1,6 @@
 #include "game/runtime/Ui/ButtonAnimator.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Audio/ClipField.h"
 
 namespace Core {
 
@@ -39,6 +41,17 @@ void ButtonAnimator::OnPointerClick(const Orvo::UiPointerEvent&) {
         Fire(Clicked, clickAudioClip);
     else if (needInactiveClickAnimation)
         Fire(InactiveClicked, inactiveClickAudioClip);
+}
+
+void ButtonAnimator::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<ButtonAnimator>("ButtonAnimator");
+    b.ORVO_FIELD(ButtonAnimator, button)
+        .ORVO_FIELD(ButtonAnimator, animator)
+        .ORVO_FIELD(ButtonAnimator, needInactiveClickAnimation);
+    ClipField(b, "clickAudioClip", &ButtonAnimator::clickAudioClip);
+    ClipField(b, "inactiveClickAudioClip", &ButtonAnimator::inactiveClickAudioClip);
+    ClipField(b, "pressAudioClip", &ButtonAnimator::pressAudioClip);
+    ClipField(b, "poiterExitAudioClip", &ButtonAnimator::poiterExitAudioClip);
 }
 
 } // namespace Core

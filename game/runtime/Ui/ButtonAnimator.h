@@ -6,6 +6,10 @@
 #include "engine/ui/UiEvents.h"
 #include "game/runtime/Audio/AudioManager.h"
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // Drives a button's animation state machine and sounds from the pointer: press, exit and click, and a
@@ -15,6 +19,9 @@ class ButtonAnimator : public Orvo::Behaviour,
                        public Orvo::IUiPointerExitHandler,
                        public Orvo::IUiPointerClickHandler {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static const int Pressed;
     static const int Clicked;
     static const int InactiveClicked;

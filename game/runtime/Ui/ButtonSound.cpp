@@ -1,7 +1,9 @@
 #include "game/runtime/Ui/ButtonSound.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiButton.h"
+#include "game/runtime/Audio/ClipField.h"
 
 namespace Core {
 
@@ -17,6 +19,11 @@ void ButtonSound::OnDestroy() {
 
 void ButtonSound::PlaySound() {
     AudioManager::Instance()->PlaySound(audioClip, 1.0f, 0.0f, false, false);
+}
+
+void ButtonSound::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<ButtonSound>("ButtonSound");
+    ClipField(b, "audioClip", &ButtonSound::audioClip);
 }
 
 } // namespace Core

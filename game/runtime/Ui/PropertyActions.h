@@ -16,11 +16,18 @@
 #include <memory>
 #include <string>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 // The kinds of property action. A target that is not set (or gone) is left alone.
 namespace Core {
 
 class ButtonInteractivityAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     bool isInteractable = false;
     Orvo::Ref<Orvo::UiButton> button;
 
@@ -31,6 +38,9 @@ public:
 
 class ColorAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Color color = Orvo::Color::white();
     Orvo::Ref<Orvo::UiImage> image;
 
@@ -41,6 +51,9 @@ public:
 
 class ComponentActivationAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     bool shouldActivate = false;
     Orvo::Ref<Orvo::Behaviour> component;
 
@@ -51,6 +64,9 @@ public:
 
 class ScenePieceActivationAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     bool shouldActivate = false;
     Orvo::Ref<Orvo::SceneObject> targetObject;
 
@@ -71,6 +87,9 @@ public:
 
 class ResizeAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiRect> targetTransform;
     float width = 0.0f;
     float height = 0.0f;
@@ -82,6 +101,9 @@ public:
 
 class SpriteAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     std::shared_ptr<Orvo::Sprite> sprite;
     bool shouldSetNativeSize = false;
     Orvo::Ref<Orvo::UiImage> image;
@@ -93,6 +115,9 @@ public:
 
 class TextAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     std::string text;
     Orvo::Ref<Orvo::UiLabel> label;
 
@@ -103,6 +128,9 @@ public:
 
 class TextColorAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Color color = Orvo::Color::white();
     Orvo::Ref<Orvo::UiLabel> label;
 
@@ -113,6 +141,9 @@ public:
 
 class TextFontAction final : public PropertyAction {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     std::shared_ptr<Orvo::UiFont> font;
     Orvo::Ref<Orvo::UiLabel> label;
 

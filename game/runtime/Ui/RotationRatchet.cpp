@@ -1,6 +1,8 @@
 #include "game/runtime/Ui/RotationRatchet.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/runtime/Audio/ClipField.h"
 
 #include <cmath>
 
@@ -19,6 +21,12 @@ void RotationRatchet::RatchetStep() {
         currentDeltaAngle = 0.0f;
         AudioManager::Instance()->PlaySound(rachetClip, 1.0f, 0.0f, false, true);
     }
+}
+
+void RotationRatchet::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<RotationRatchet>("RotationRatchet");
+    ClipField(b, "rachetClip", &RotationRatchet::rachetClip);
+    b.ORVO_FIELD(RotationRatchet, angleForRachetSound);
 }
 
 } // namespace Core

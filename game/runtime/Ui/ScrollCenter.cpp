@@ -1,6 +1,7 @@
 #include "game/runtime/Ui/ScrollCenter.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiRect.h"
 
 namespace Core {
@@ -20,6 +21,10 @@ Orvo::Routine ScrollCenter::Center() {
         fitter->SetEnabled(false);
         contentRect->SetSizeDelta({0.0f, contentRect->sizeDelta().y});
     }
+}
+
+void ScrollCenter::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ScrollCenter>("ScrollCenter").ORVO_FIELD(ScrollCenter, content);
 }
 
 } // namespace Core

@@ -1,7 +1,9 @@
 #include "game/runtime/Ui/ScrollRatchet.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiScrollView.h"
+#include "game/runtime/Audio/ClipField.h"
 
 #include <cmath>
 
@@ -25,6 +27,12 @@ void ScrollRatchet::ScrollStep() {
         currentDistance = 0.0f;
         AudioManager::Instance()->PlaySound(scrollClip, 1.0f, 0.0f, false, true);
     }
+}
+
+void ScrollRatchet::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<ScrollRatchet>("ScrollRatchet");
+    ClipField(b, "scrollClip", &ScrollRatchet::scrollClip);
+    b.ORVO_FIELD(ScrollRatchet, distanceForScrollSound);
 }
 
 } // namespace Core

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Core {
 
 // One look of a state-driven item: the state it stands for and the actions that produce it, in order.
@@ -40,6 +44,10 @@ enum class ActivityState { Activated = 0, Deactivated = 1 };
 struct ActivityStateInfo : StateInfo<ActivityState> {};
 
 // The on/off item of toggles: Activated shows on, Deactivated off.
-class UiToggleItem final : public UiItem<ActivityStateInfo, ActivityState> {};
+class UiToggleItem final : public UiItem<ActivityStateInfo, ActivityState> {
+public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+};
 
 } // namespace Core

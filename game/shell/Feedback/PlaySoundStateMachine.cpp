@@ -6,7 +6,7 @@ void PlaySoundStateMachine::OnStateEnter(Orvo::Animator&, const Orvo::AnimatorSt
     Core::AudioManager::Instance()->PlaySound(sound, 1.0f, 0.0f, false, false);
 }
 
-void PlaySoundStateMachine::Register() {
+void PlaySoundStateMachine::RegisterStateListener() {
     Orvo::AnimatorStateListener::Register("PlaySoundStateMachine", [](const nlohmann::json& settings) {
         auto behaviour = std::make_unique<PlaySoundStateMachine>();
         if (settings.contains("sound") && settings["sound"].is_string())

@@ -14,7 +14,8 @@ public:
     void OnStateEnter(Orvo::Animator& animator, const Orvo::AnimatorStateStatus& state, int layer) override;
 
     // Makes the type known to authored animators.
-    static void Register();
+    // Makes the listener known to authored animators by its type name (it has no field table).
+    static void RegisterStateListener();
 };
 
 } // namespace Tumblix

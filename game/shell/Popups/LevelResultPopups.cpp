@@ -199,57 +199,55 @@ void UiPause::MenuClick() {
 
 // ---- types
 
-void RegisterLevelResultPopupTypes() {
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    {
-        auto b = r.Register<UiLevelComplete>("UiLevelComplete");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("horizonatalButtonsAnchor", &UiLevelComplete::horizonatalButtonsAnchor)
-            .Field("scaleWithSpinButton", &UiLevelComplete::scaleWithSpinButton)
-            .Field("nextButton", &UiLevelComplete::nextButton)
-            .Field("replayButton", &UiLevelComplete::replayButton)
-            .Field("luckySpinButton", &UiLevelComplete::luckySpinButton)
-            .Field("closeButton", &UiLevelComplete::closeButton)
-            .Field("menuButton", &UiLevelComplete::menuButton)
-            .Field("availableSpinsLabel", &UiLevelComplete::availableSpinsLabel)
-            .Field("levelText", &UiLevelComplete::levelText)
-            .Field("scoreText", &UiLevelComplete::scoreText)
-            .Field("buffersForSpinButton", &UiLevelComplete::buffersForSpinButton)
-            .Field("buffersWithoutSpinButton", &UiLevelComplete::buffersWithoutSpinButton)
-            .Field("stars", &UiLevelComplete::stars)
-            .Field("starVfx", &UiLevelComplete::starVfx)
-            .Property<std::string>(
-                "enabledStar", [](const UiLevelComplete& t) { return t.enabledStarPath; },
-                [](UiLevelComplete& t, std::string path) {
-                    t.enabledStarPath = path;
-                    t.enabledStar = Orvo::LoadUiSprite(path);
-                })
-            .Property<std::string>(
-                "disabledStar", [](const UiLevelComplete& t) { return t.disabledStarPath; },
-                [](UiLevelComplete& t, std::string path) {
-                    t.disabledStarPath = path;
-                    t.disabledStar = Orvo::LoadUiSprite(path);
-                });
-        Core::ClipField(b, "starSound", &UiLevelComplete::starSound);
-        b.Field("starSoundVolume", &UiLevelComplete::starSoundVolume)
-            .Field("starsCooldown", &UiLevelComplete::starsCooldown)
-            .Field("textTime", &UiLevelComplete::textTime)
-            .Field("textSpendedProjectiles", &UiLevelComplete::textSpendedProjectiles);
-    }
-    {
-        auto b = r.Register<UiLevelFailed>("UiLevelFailed");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("replayButton", &UiLevelFailed::replayButton)
-            .Field("mainMenuButton", &UiLevelFailed::mainMenuButton);
-    }
-    {
-        auto b = r.Register<UiPause>("UiPause");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("replayButton", &UiPause::replayButton)
-            .Field("closeButtom", &UiPause::closeButtom)
-            .Field("mainMenuButton", &UiPause::mainMenuButton)
-            .Field("levelText", &UiPause::levelText);
-    }
+void UiLevelComplete::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiLevelComplete>("UiLevelComplete");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiLevelComplete, horizonatalButtonsAnchor)
+        .ORVO_FIELD(UiLevelComplete, scaleWithSpinButton)
+        .ORVO_FIELD(UiLevelComplete, nextButton)
+        .ORVO_FIELD(UiLevelComplete, replayButton)
+        .ORVO_FIELD(UiLevelComplete, luckySpinButton)
+        .ORVO_FIELD(UiLevelComplete, closeButton)
+        .ORVO_FIELD(UiLevelComplete, menuButton)
+        .ORVO_FIELD(UiLevelComplete, availableSpinsLabel)
+        .ORVO_FIELD(UiLevelComplete, levelText)
+        .ORVO_FIELD(UiLevelComplete, scoreText)
+        .ORVO_FIELD(UiLevelComplete, buffersForSpinButton)
+        .ORVO_FIELD(UiLevelComplete, buffersWithoutSpinButton)
+        .ORVO_FIELD(UiLevelComplete, stars)
+        .ORVO_FIELD(UiLevelComplete, starVfx)
+        .Property<std::string>(
+            "enabledStar", [](const UiLevelComplete& t) { return t.enabledStarPath; },
+            [](UiLevelComplete& t, std::string path) {
+                t.enabledStarPath = path;
+                t.enabledStar = Orvo::LoadUiSprite(path);
+            })
+        .Property<std::string>(
+            "disabledStar", [](const UiLevelComplete& t) { return t.disabledStarPath; },
+            [](UiLevelComplete& t, std::string path) {
+                t.disabledStarPath = path;
+                t.disabledStar = Orvo::LoadUiSprite(path);
+            });
+    Core::ClipField(b, "starSound", &UiLevelComplete::starSound);
+    b.ORVO_FIELD(UiLevelComplete, starSoundVolume)
+        .ORVO_FIELD(UiLevelComplete, starsCooldown)
+        .ORVO_FIELD(UiLevelComplete, textTime)
+        .ORVO_FIELD(UiLevelComplete, textSpendedProjectiles);
+}
+
+void UiLevelFailed::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiLevelFailed>("UiLevelFailed");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiLevelFailed, replayButton).ORVO_FIELD(UiLevelFailed, mainMenuButton);
+}
+
+void UiPause::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiPause>("UiPause");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiPause, replayButton)
+        .ORVO_FIELD(UiPause, closeButtom)
+        .ORVO_FIELD(UiPause, mainMenuButton)
+        .ORVO_FIELD(UiPause, levelText);
 }
 
 } // namespace Tumblix

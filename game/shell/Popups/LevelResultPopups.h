@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 enum class UiLevelCompleteHideResult : std::int32_t { NextLevel = 0, Reload = 1 };
@@ -26,6 +30,9 @@ enum class UiLevelCompleteHideResult : std::int32_t { NextLevel = 0, Reload = 1 
 // After a won level: the stars light one by one, the rating words, time and shots, and the choices.
 class UiLevelComplete : public LevelPopup<UiLevelCompleteHideResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using HideResult = UiLevelCompleteHideResult;
     static constexpr const char* LevelFormat = "Level {0}";
     static constexpr const char* Perfect = "PERFECT!";
@@ -91,6 +98,9 @@ private:
 // After a lost level: replay (the result) or the menu.
 class UiLevelFailed : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiButton> replayButton, mainMenuButton;
     static inline ResourceScenePiece<UiLevelFailed> Protoform{"UiLevelFailed"};
 
@@ -110,6 +120,9 @@ enum class UiPauseHideResult : std::int32_t { Close = 0, Replay = 1 };
 // While a level is paused: resume, replay, menu. Holds the pause banner lock for exactly the time it is open.
 class UiPause : public LevelPopup<UiPauseHideResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using HideResult = UiPauseHideResult;
     static constexpr const char* LevelFormat = "LEVEL {0}";
 
@@ -129,7 +142,5 @@ private:
     void CloseClick() { Hide(HideResult::Close); }
     void MenuClick();
 };
-
-void RegisterLevelResultPopupTypes();
 
 } // namespace Tumblix

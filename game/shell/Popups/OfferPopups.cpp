@@ -200,60 +200,61 @@ void BonusLevelLastChancePopup::VideoClick() {
 
 // ---- types
 
-void RegisterOfferPopupTypes() {
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    {
-        auto b = r.Register<Ui::UiInfoItem>("UiInfoItem");
-        b.Field("titleLabel", &Ui::UiInfoItem::titleLabel)
-            .Field("textLabel", &Ui::UiInfoItem::textLabel)
-            .Field("iconImage", &Ui::UiInfoItem::iconImage);
-        // One state per kind, authored flat: "NoInternet.title", "NoAds.icon", ...
-        using State = Ui::UiInfoItem::InfoTypeStateInfo;
-        for (auto [kind, type] : {std::pair{"NoInternet", UiInfo::Type::NoInternet},
-                                  std::pair{"SomethingWentWrong", UiInfo::Type::SomethingWentWrong},
-                                  std::pair{"NoAds", UiInfo::Type::NoAds}})
-            for (auto [part, member] : {std::pair{"title", &State::title}, std::pair{"text", &State::text},
-                                        std::pair{"icon", &State::icon}}) {
-                const int key = static_cast<int>(type);
-                b.Property<std::string>(
-                    std::string(kind) + "." + part,
-                    [key, member](const Ui::UiInfoItem& t) {
-                        auto found = t.states.find(key);
-                        return found == t.states.end() ? std::string() : found->second.*member;
-                    },
-                    [key, member](Ui::UiInfoItem& t, std::string value) { t.states[key].*member = value; });
-            }
-    }
-    {
-        auto b = r.Register<UiInfo>("UiInfo");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("button", &UiInfo::button).Field("item", &UiInfo::item).Field("layout", &UiInfo::layout);
-    }
-    {
-        auto b = r.Register<SuperZubboPopup>("SuperZubboPopup");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("closeButton", &SuperZubboPopup::closeButton)
-            .Field("getForVideoButton", &SuperZubboPopup::getForVideoButton)
-            .Field("freeButton", &SuperZubboPopup::freeButton)
-            .Field("getForGemsButton", &SuperZubboPopup::getForGemsButton)
-            .Field("gemsPriceLabel", &SuperZubboPopup::gemsPriceLabel)
-            .Field("defaultButtonsPanel", &SuperZubboPopup::defaultButtonsPanel)
-            .Field("videoButtonRoot", &SuperZubboPopup::videoButtonRoot);
-    }
-    {
-        auto b = r.Register<BonusLevelCompletedPopup>("BonusLevelCompletedPopup");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("mainMenuButton", &BonusLevelCompletedPopup::mainMenuButton)
-            .Field("collectedGemsLabel", &BonusLevelCompletedPopup::collectedGemsLabel)
-            .Field("appearVfx", &BonusLevelCompletedPopup::appearVfx);
-    }
-    {
-        auto b = r.Register<BonusLevelLastChancePopup>("BonusLevelLastChancePopup");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("closeButton", &BonusLevelLastChancePopup::closeButton)
-            .Field("getForVideoButton", &BonusLevelLastChancePopup::getForVideoButton)
-            .Field("projectilesLabel", &BonusLevelLastChancePopup::projectilesLabel);
-    }
+void Ui::UiInfoItem::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<Ui::UiInfoItem>("UiInfoItem");
+    b.ORVO_FIELD(Ui::UiInfoItem, titleLabel)
+        .ORVO_FIELD(Ui::UiInfoItem, textLabel)
+        .ORVO_FIELD(Ui::UiInfoItem, iconImage);
+    // One state per kind, authored flat: "NoInternet.title", "NoAds.icon", ...
+    using State = Ui::UiInfoItem::InfoTypeStateInfo;
+    for (auto [kind, type] : {std::pair{"NoInternet", UiInfo::Type::NoInternet},
+                              std::pair{"SomethingWentWrong", UiInfo::Type::SomethingWentWrong},
+                              std::pair{"NoAds", UiInfo::Type::NoAds}})
+        for (auto [part, member] : {std::pair{"title", &State::title}, std::pair{"text", &State::text},
+                                    std::pair{"icon", &State::icon}}) {
+            const int key = static_cast<int>(type);
+            b.Property<std::string>(
+                std::string(kind) + "." + part,
+                [key, member](const Ui::UiInfoItem& t) {
+                    auto found = t.states.find(key);
+                    return found == t.states.end() ? std::string() : found->second.*member;
+                },
+                [key, member](Ui::UiInfoItem& t, std::string value) { t.states[key].*member = value; });
+        }
+}
+
+void UiInfo::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiInfo>("UiInfo");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiInfo, button).ORVO_FIELD(UiInfo, item).ORVO_FIELD(UiInfo, layout);
+}
+
+void SuperZubboPopup::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<SuperZubboPopup>("SuperZubboPopup");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(SuperZubboPopup, closeButton)
+        .ORVO_FIELD(SuperZubboPopup, getForVideoButton)
+        .ORVO_FIELD(SuperZubboPopup, freeButton)
+        .ORVO_FIELD(SuperZubboPopup, getForGemsButton)
+        .ORVO_FIELD(SuperZubboPopup, gemsPriceLabel)
+        .ORVO_FIELD(SuperZubboPopup, defaultButtonsPanel)
+        .ORVO_FIELD(SuperZubboPopup, videoButtonRoot);
+}
+
+void BonusLevelCompletedPopup::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<BonusLevelCompletedPopup>("BonusLevelCompletedPopup");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(BonusLevelCompletedPopup, mainMenuButton)
+        .ORVO_FIELD(BonusLevelCompletedPopup, collectedGemsLabel)
+        .ORVO_FIELD(BonusLevelCompletedPopup, appearVfx);
+}
+
+void BonusLevelLastChancePopup::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<BonusLevelLastChancePopup>("BonusLevelLastChancePopup");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(BonusLevelLastChancePopup, closeButton)
+        .ORVO_FIELD(BonusLevelLastChancePopup, getForVideoButton)
+        .ORVO_FIELD(BonusLevelLastChancePopup, projectilesLabel);
 }
 
 } // namespace Tumblix

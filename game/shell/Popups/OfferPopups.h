@@ -16,6 +16,10 @@
 #include <map>
 #include <string>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 namespace Ui {
@@ -24,6 +28,9 @@ namespace Ui {
 // picture; SetState shows one of them.
 class UiInfoItem : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct InfoTypeStateInfo {
         std::string title;
         std::string text;
@@ -47,6 +54,9 @@ private:
 // Reports a failed request (no connection, no advert) over whatever is open.
 class UiInfo : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     enum class Type : std::int32_t { NoInternet = 0, SomethingWentWrong = 1, NoAds = 3 };
 
     Orvo::Ref<Orvo::UiButton> button;
@@ -79,6 +89,9 @@ enum class SuperZubboPopupHideResult : std::int32_t {
 // Offers the super-figure booster when the shots have run out: free the first time, then for a video or gems.
 class SuperZubboPopup : public LevelPopup<SuperZubboPopupHideResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using HideResult = SuperZubboPopupHideResult;
 
     Orvo::Ref<Orvo::UiButton> closeButton, getForVideoButton, freeButton, getForGemsButton;
@@ -103,6 +116,9 @@ private:
 // Closes a bonus level with the gems collected in it; the way out is EventBack.
 class BonusLevelCompletedPopup : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* GemsCountFormat = "x{0}";
     struct EventBack : Core::GlobalEvent<EventBack> {};
 
@@ -127,6 +143,9 @@ private:
 // Extra shots on a bonus level for a rewarded video: true when watched, false when declined.
 class BonusLevelLastChancePopup : public LevelPopup<bool> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* ProjectilesFormat = "+{0}";
 
     Orvo::Ref<Orvo::UiButton> closeButton, getForVideoButton;
@@ -141,7 +160,5 @@ private:
     void VideoClick();
     bool videoRequestOpen = false;
 };
-
-void RegisterOfferPopupTypes();
 
 } // namespace Tumblix

@@ -152,62 +152,63 @@ void RateUsPopup::RateClick() {
 
 // ---- types
 
-void RegisterSmallPopupTypes() {
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    {
-        auto b = r.Register<UiNewMode>("UiNewMode");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("playNewModeButton", &UiNewMode::playNewModeButton)
-            .Field("modeImage", &UiNewMode::modeImage)
-            .Field("modeSpriteSizeMultiplier", &UiNewMode::modeSpriteSizeMultiplier);
-        // The icon position per mode, authored flat by the mode's number: "iconPosition.2".
-        for (GameMode mode : AllGameModes) {
-            const std::string key = "iconPosition." + std::to_string(static_cast<int>(mode));
-            b.Property<Orvo::Vector2>(
-                key,
-                [mode](const UiNewMode& t) {
-                    for (const UiNewMode::ModeInfo& info : t.modesInfos)
-                        if (info.mode == mode)
-                            return info.iconPosition;
-                    return Orvo::Vector2{};
-                },
-                [mode](UiNewMode& t, Orvo::Vector2 position) {
-                    for (UiNewMode::ModeInfo& info : t.modesInfos)
-                        if (info.mode == mode) {
-                            info.iconPosition = position;
-                            return;
-                        }
-                    t.modesInfos.push_back({mode, position});
-                });
-        }
+void UiNewMode::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiNewMode>("UiNewMode");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiNewMode, playNewModeButton)
+        .ORVO_FIELD(UiNewMode, modeImage)
+        .ORVO_FIELD(UiNewMode, modeSpriteSizeMultiplier);
+    // The icon position per mode, authored flat by the mode's number: "iconPosition.2".
+    for (GameMode mode : AllGameModes) {
+        const std::string key = "iconPosition." + std::to_string(static_cast<int>(mode));
+        b.Property<Orvo::Vector2>(
+            key,
+            [mode](const UiNewMode& t) {
+                for (const UiNewMode::ModeInfo& info : t.modesInfos)
+                    if (info.mode == mode)
+                        return info.iconPosition;
+                return Orvo::Vector2{};
+            },
+            [mode](UiNewMode& t, Orvo::Vector2 position) {
+                for (UiNewMode::ModeInfo& info : t.modesInfos)
+                    if (info.mode == mode) {
+                        info.iconPosition = position;
+                        return;
+                    }
+                t.modesInfos.push_back({mode, position});
+            });
     }
-    {
-        auto b = r.Register<UiGemsReward>("UiGemsReward");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("claimButton", &UiGemsReward::claimButton)
-            .Field("rewardText", &UiGemsReward::rewardText)
-            .Field("appearVfx", &UiGemsReward::appearVfx)
-            .Field("titleLabel", &UiGemsReward::titleLabel);
-        Core::ClipField(b, "appearClip", &UiGemsReward::appearClip);
-    }
-    {
-        auto b = r.Register<FreeSkinPopup>("FreeSkinPopup");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("closeButton", &FreeSkinPopup::closeButton)
-            .Field("skinIcon", &FreeSkinPopup::skinIcon)
-            .Field("getButton", &FreeSkinPopup::getButton)
-            .Field("appearVfx", &FreeSkinPopup::appearVfx);
-    }
-    {
-        auto b = r.Register<SkinRewardPopup>("SkinRewardPopup");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("icon", &SkinRewardPopup::icon).Field("claimButton", &SkinRewardPopup::claimButton);
-    }
-    {
-        auto b = r.Register<RateUsPopup>("RateUsPopup");
-        UiTweensUnitWithBlurFields(b);
-        b.Field("rateButton", &RateUsPopup::rateButton).Field("closeButton", &RateUsPopup::closeButton);
-    }
+}
+
+void UiGemsReward::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiGemsReward>("UiGemsReward");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiGemsReward, claimButton)
+        .ORVO_FIELD(UiGemsReward, rewardText)
+        .ORVO_FIELD(UiGemsReward, appearVfx)
+        .ORVO_FIELD(UiGemsReward, titleLabel);
+    Core::ClipField(b, "appearClip", &UiGemsReward::appearClip);
+}
+
+void FreeSkinPopup::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<FreeSkinPopup>("FreeSkinPopup");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(FreeSkinPopup, closeButton)
+        .ORVO_FIELD(FreeSkinPopup, skinIcon)
+        .ORVO_FIELD(FreeSkinPopup, getButton)
+        .ORVO_FIELD(FreeSkinPopup, appearVfx);
+}
+
+void SkinRewardPopup::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<SkinRewardPopup>("SkinRewardPopup");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(SkinRewardPopup, icon).ORVO_FIELD(SkinRewardPopup, claimButton);
+}
+
+void RateUsPopup::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<RateUsPopup>("RateUsPopup");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(RateUsPopup, rateButton).ORVO_FIELD(RateUsPopup, closeButton);
 }
 
 } // namespace Tumblix

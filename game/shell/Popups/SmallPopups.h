@@ -18,11 +18,18 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // After a win that opened a mode: the mode's icon and the way to play it.
 class UiNewMode : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct ModeInfo {
         GameMode mode = GameMode::None;
         Orvo::Vector2 iconPosition;
@@ -51,6 +58,9 @@ private:
 // Gems granted by the lucky spin or the menu: claiming starts every enabled gem counter's fly animation.
 class UiGemsReward : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* GemsCountFormat = "x{0}";
     struct EventGemsAdded : Core::GlobalEvent<EventGemsAdded, Orvo::Vector2> {};
 
@@ -73,6 +83,9 @@ private:
 // The free skin once it is due: closing still unlocks it, taking it wears it and opens the customisation.
 class FreeSkinPopup : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiButton> closeButton, getButton;
     Orvo::Ref<Orvo::UiImage> skinIcon;
     Orvo::Ref<Orvo::ParticleSystem> appearVfx;
@@ -91,6 +104,9 @@ private:
 // A skin granted, shown by the developer tools' showcase.
 class SkinRewardPopup : public LevelPopup<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiImage> icon;
     Orvo::Ref<Orvo::UiButton> claimButton;
     static inline ResourceScenePiece<SkinRewardPopup> Protoform{"SkinRewardPopup"};
@@ -110,6 +126,9 @@ enum class RateUsPopupResult : std::int32_t { Close = 0, Rate = 1 };
 // Asks for a rating after a three-star win.
 class RateUsPopup : public LevelPopup<RateUsPopupResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using Result = RateUsPopupResult;
     Orvo::Ref<Orvo::UiButton> rateButton, closeButton;
     static inline ResourceScenePiece<RateUsPopup> Protoform{"RateUsPopup"};
@@ -121,7 +140,5 @@ private:
     void RateClick();
     void CloseClick() { Hide(Result::Close); }
 };
-
-void RegisterSmallPopupTypes();
 
 } // namespace Tumblix

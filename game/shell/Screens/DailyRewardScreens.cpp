@@ -3,6 +3,7 @@
 #include "engine/anim/ColorTweens.h"
 #include "engine/base/Format.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
@@ -11,6 +12,31 @@
 #include "game/shell/Skins/Skins.h"
 
 #include <algorithm>
+
+// A day cell's table of looks: [{"state": 0, "actions": [{"ref": ...}, ...]}, ...].
+template <>
+struct Orvo::FieldCodec<std::vector<Tumblix::DailyRewardStateInfo>> {
+    using Actions = std::vector<Ref<Core::PropertyAction>>;
+    static Json Write(const std::vector<Tumblix::DailyRewardStateInfo>& value, FieldContext& context) {
+        Json list = Json::array();
+        for (const auto& info : value)
+            list.push_back({{"state", static_cast<int>(info.state)},
+                            {"actions", FieldCodec<Actions>::Write(info.actions, context)}});
+        return list;
+    }
+    static void Read(std::vector<Tumblix::DailyRewardStateInfo>& value, const Json& json,
+                     FieldContext& context) {
+        if (!json.is_array())
+            throw JsonError("a table of states must be an array");
+        std::vector<Tumblix::DailyRewardStateInfo> result(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            result[i].state = static_cast<Tumblix::DailyRewardState>(json[i].value("state", 0));
+            if (json[i].contains("actions"))
+                FieldCodec<Actions>::Read(result[i].actions, json[i]["actions"], context);
+        }
+        value = std::move(result);
+    }
+};
 
 namespace Tumblix {
 
@@ -280,6 +306,51 @@ void UiCalendar::Hide(std::any result) {
             break;
         }
     OnceUnit::Hide(std::move(result));
+}
+
+void DailyRewardStateItem::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<DailyRewardStateItem>("DailyRewardStateItem").ORVO_FIELD(DailyRewardStateItem, states);
+}
+
+void RewardPreview::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<RewardPreview>("RewardPreview")
+        .ORVO_FIELD(RewardPreview, gemsPreview)
+        .ORVO_FIELD(RewardPreview, skinPreview)
+        .ORVO_FIELD(RewardPreview, skinImage)
+        .ORVO_FIELD(RewardPreview, gemsCountLabel);
+}
+
+void UiDailyRewardCell::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<UiDailyRewardCell>("UiDailyRewardCell")
+        .ORVO_FIELD(UiDailyRewardCell, textDay)
+        .ORVO_FIELD(UiDailyRewardCell, preview)
+        .ORVO_FIELD(UiDailyRewardCell, buttonTake)
+        .ORVO_FIELD(UiDailyRewardCell, index);
+}
+
+void UiDailyReward::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiDailyReward>("UiDailyReward");
+    UiTweensUnitWithBlurFields(b);
+    b.ORVO_FIELD(UiDailyReward, titleLabel)
+        .ORVO_FIELD(UiDailyReward, gemsLayout)
+        .ORVO_FIELD(UiDailyReward, gemsCountLabel)
+        .ORVO_FIELD(UiDailyReward, takeX2Button)
+        .ORVO_FIELD(UiDailyReward, takeGemsButton)
+        .ORVO_FIELD(UiDailyReward, takeGemsButtonImage)
+        .ORVO_FIELD(UiDailyReward, takeButtonAppearDelay)
+        .ORVO_FIELD(UiDailyReward, takeButtonAppearDuration)
+        .ORVO_FIELD(UiDailyReward, skinLayout)
+        .ORVO_FIELD(UiDailyReward, skinPreviewImage)
+        .ORVO_FIELD(UiDailyReward, getSkinButton);
+}
+
+void UiCalendar::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiCalendar>("UiCalendar");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(UiCalendar, close)
+        .ORVO_FIELD(UiCalendar, gemsLabel)
+        .ORVO_FIELD(UiCalendar, content)
+        .ORVO_FIELD(UiCalendar, dailyRewards);
 }
 
 } // namespace Tumblix

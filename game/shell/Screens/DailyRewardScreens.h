@@ -21,17 +21,28 @@
 #include <optional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 enum class DailyRewardState : std::int32_t { NotAvailable = 0, Available = 1, Taken = 2 };
 
 struct DailyRewardStateInfo : Core::StateInfo<DailyRewardState> {};
 
-class DailyRewardStateItem final : public Core::UiItem<DailyRewardStateInfo, DailyRewardState> {};
+class DailyRewardStateItem final : public Core::UiItem<DailyRewardStateInfo, DailyRewardState> {
+public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+};
 
 // The picture of a day's reward: a gem pile with its count, or the skin's icon. An empty slot shows neither.
 class RewardPreview : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* GemsCountFormat = "x{0}";
 
     Orvo::Ref<Orvo::SceneObject> gemsPreview;
@@ -45,6 +56,9 @@ public:
 // One day of the calendar.
 class UiDailyRewardCell : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* FormatDay = "Day {0}";
 
     Orvo::Ref<Orvo::UiLabel> textDay;
@@ -66,6 +80,9 @@ enum class DailyRewardHideResult : std::int32_t { Take = 0, TakeX2 = 1 };
 // The day popup: gems taken once, or twice over for a rewarded video; or a skin.
 class UiDailyReward : public UiTweensUnitWithBlur<DailyRewardHideResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using HideResult = DailyRewardHideResult;
     static constexpr const char* TitleFormat = "Day {0}";
     static constexpr const char* GemsCountFormat = "x{0}";
@@ -104,6 +121,9 @@ private:
 // The week's calendar. Opened automatically at launch it closes itself after the one reward is taken.
 class UiCalendar : public OnceUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr float Aspect16x9 = 16.0f / 9.0f;
     static constexpr float Aspect4x3 = 4.0f / 3.0f;
     static inline ResourceScenePiece<UiCalendar> Protoform{"DailyReward/UiCalendar"};

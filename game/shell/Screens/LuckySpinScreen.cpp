@@ -2,9 +2,12 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/base/Format.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/Notifications.h"
@@ -253,6 +256,48 @@ Orvo::Routine LuckySpinScreen::SpinRoutine() {
                                       Modules::General::CustomPrefstore::GetInt(LuckySpin::AllSpinsKey), key);
     GameAnalytics::SendVideoEvents(CustomAdvertisingManager::VideoResult::Viewed, Placement, key);
     spinning = false;
+}
+
+void Slot::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<Slot>("Slot");
+    b.ORVO_FIELD(Slot, icon)
+        .ORVO_FIELD(Slot, back)
+        .ORVO_FIELD(Slot, gemsLayout)
+        .ORVO_FIELD(Slot, gemsCountText)
+        .ORVO_FIELD(Slot, levelIcon)
+        .ORVO_FIELD(Slot, levelBack);
+    // The three piles, authored flat as "bigPileInfo.sprite" and so on.
+    for (auto [name, pile] :
+         {std::pair{"bigPileInfo", &Slot::bigPileInfo}, std::pair{"mediumPileInfo", &Slot::mediumPileInfo},
+          std::pair{"smallPileInfo", &Slot::smallPileInfo}}) {
+        b.template Property<std::string>(
+            std::string(name) + ".sprite", [pile](const Slot& s) { return (s.*pile).sprite; },
+            [pile](Slot& s, std::string v) { (s.*pile).sprite = std::move(v); });
+        b.template Property<Orvo::Color>(
+            std::string(name) + ".back", [pile](const Slot& s) { return (s.*pile).back; },
+            [pile](Slot& s, Orvo::Color v) { (s.*pile).back = v; });
+    }
+}
+
+void Wheel::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<Wheel>("LuckySpinWheel");
+    b.ORVO_FIELD(Wheel, slots)
+        .ORVO_FIELD(Wheel, spinDuration)
+        .ORVO_FIELD(Wheel, spinCurve)
+        .ORVO_FIELD(Wheel, turnsCount);
+    Core::ClipField(b, "spinStopSound", &Wheel::spinStopSound);
+    Core::ClipField(b, "jackPotSound", &Wheel::jackPotSound);
+}
+
+void LuckySpinScreen::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<LuckySpinScreen>("LuckySpinScreen");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(LuckySpinScreen, wheel)
+        .ORVO_FIELD(LuckySpinScreen, delayAfterStop)
+        .ORVO_FIELD(LuckySpinScreen, spinButton)
+        .ORVO_FIELD(LuckySpinScreen, backButton)
+        .ORVO_FIELD(LuckySpinScreen, gemsLabel);
+    Core::ClipField(b, "music", &LuckySpinScreen::music);
 }
 
 } // namespace Tumblix

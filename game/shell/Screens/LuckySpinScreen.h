@@ -22,11 +22,18 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // One slot of the wheel: a gem pile sized by its rank among the wheel's gem rewards, or a bonus level.
 class Slot : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct GemsDisplayInfo {
         std::string sprite;
         Orvo::Color back = Orvo::Color::white();
@@ -52,6 +59,9 @@ private:
 // The wheel; its transform is what turns.
 class Wheel : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     std::vector<Orvo::Ref<Tumblix::Slot>> slots;
     float spinDuration = 4.0f;
     Orvo::Ease spinCurve = Orvo::Ease::OutCubic;
@@ -74,6 +84,9 @@ private:
 // The prize wheel: a rewarded video spins it, and it stops in the slot the model drew.
 class LuckySpinScreen : public OnceUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* Placement = "lucky_spin";
     static inline ResourceScenePiece<LuckySpinScreen> Protoform{"LuckySpinScreen"};
 

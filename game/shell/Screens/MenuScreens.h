@@ -37,6 +37,4 @@ struct MenuScreenHooks {
                                   std::function<void(CustomAdvertisingManager::VideoResult)> onResult);
 };
 
-void RegisterMenuScreenTypes();
-
 } // namespace Tumblix

@@ -394,44 +394,49 @@ void SkinsScreen::Hide(std::any result) {
     OnceUnit<std::any>::Hide(std::move(result));
 }
 
-void RegisterSkinsScreenTypes() {
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    r.Register<CustomizationZubboPreview>("CustomizationZubboPreview")
-        .Field("animator", &CustomizationZubboPreview::animator)
-        .Field("view", &CustomizationZubboPreview::view)
-        .Field("zubboOffsetFromCamera", &CustomizationZubboPreview::zubboOffsetFromCamera)
-        .Field("applySkinDelay", &CustomizationZubboPreview::applySkinDelay);
-    r.Register<SkinPanel>("SkinPanel")
-        .Field("animator", &SkinPanel::animator)
-        .Field("icon", &SkinPanel::icon)
-        .Field("nameText", &SkinPanel::nameText)
-        .Field("grascaleColor", &SkinPanel::grascaleColor)
-        .Field("showPreviewButton", &SkinPanel::showPreviewButton)
-        .Field("dailyBonusPanel", &SkinPanel::dailyBonusPanel)
-        .Field("newMark", &SkinPanel::newMark)
-        .Field("selectButton", &SkinPanel::selectButton)
-        .Field("selectedMark", &SkinPanel::selectedMark)
-        .Field("needStarsPanel", &SkinPanel::needStarsPanel)
-        .Field("needStarsText", &SkinPanel::needStarsText)
-        .Field("buyButton", &SkinPanel::buyButton)
-        .Field("priceText", &SkinPanel::priceText)
-        .Field("back", &SkinPanel::back)
-        .Field("onPreviewBack", &SkinPanel::onPreviewBack)
-        .Field("availableBack", &SkinPanel::availableBack)
-        .Field("lockBack", &SkinPanel::lockBack)
-        .Field("Locker", &SkinPanel::Locker);
-    auto b = r.Register<SkinsScreen>("SkinsScreen");
+void CustomizationZubboPreview::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<CustomizationZubboPreview>("CustomizationZubboPreview")
+        .ORVO_FIELD(CustomizationZubboPreview, animator)
+        .ORVO_FIELD(CustomizationZubboPreview, view)
+        .ORVO_FIELD(CustomizationZubboPreview, zubboOffsetFromCamera)
+        .ORVO_FIELD(CustomizationZubboPreview, applySkinDelay);
+}
+
+void SkinPanel::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<SkinPanel>("SkinPanel")
+        .ORVO_FIELD(SkinPanel, animator)
+        .ORVO_FIELD(SkinPanel, icon)
+        .ORVO_FIELD(SkinPanel, nameText)
+        .ORVO_FIELD(SkinPanel, grascaleColor)
+        .ORVO_FIELD(SkinPanel, showPreviewButton)
+        .ORVO_FIELD(SkinPanel, dailyBonusPanel)
+        .ORVO_FIELD(SkinPanel, newMark)
+        .ORVO_FIELD(SkinPanel, selectButton)
+        .ORVO_FIELD(SkinPanel, selectedMark)
+        .ORVO_FIELD(SkinPanel, needStarsPanel)
+        .ORVO_FIELD(SkinPanel, needStarsText)
+        .ORVO_FIELD(SkinPanel, buyButton)
+        .ORVO_FIELD(SkinPanel, priceText)
+        .ORVO_FIELD(SkinPanel, back)
+        .ORVO_FIELD(SkinPanel, onPreviewBack)
+        .ORVO_FIELD(SkinPanel, availableBack)
+        .ORVO_FIELD(SkinPanel, lockBack)
+        .ORVO_FIELD(SkinPanel, Locker);
+}
+
+void SkinsScreen::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<SkinsScreen>("SkinsScreen");
     Core::UiUnitFields(b);
-    b.Field("previewProtoform", &SkinsScreen::previewProtoform)
-        .Field("backButton", &SkinsScreen::backButton)
-        .Field("gemsLabel", &SkinsScreen::gemsLabel)
-        .Field("skinPanelProtoform", &SkinsScreen::skinPanelProtoform)
-        .Field("skinScroll", &SkinsScreen::skinScroll)
-        .Field("gridLayout", &SkinsScreen::gridLayout)
-        .Field("previewTransform", &SkinsScreen::previewTransform)
-        .Field("durationDisableSkinPanelAfterClick", &SkinsScreen::durationDisableSkinPanelAfterClick)
-        .Field("firstAppearDelay", &SkinsScreen::firstAppearDelay)
-        .Field("appearDelay", &SkinsScreen::appearDelay);
+    b.ORVO_FIELD(SkinsScreen, previewProtoform)
+        .ORVO_FIELD(SkinsScreen, backButton)
+        .ORVO_FIELD(SkinsScreen, gemsLabel)
+        .ORVO_FIELD(SkinsScreen, skinPanelProtoform)
+        .ORVO_FIELD(SkinsScreen, skinScroll)
+        .ORVO_FIELD(SkinsScreen, gridLayout)
+        .ORVO_FIELD(SkinsScreen, previewTransform)
+        .ORVO_FIELD(SkinsScreen, durationDisableSkinPanelAfterClick)
+        .ORVO_FIELD(SkinsScreen, firstAppearDelay)
+        .ORVO_FIELD(SkinsScreen, appearDelay);
 }
 
 } // namespace Tumblix::Skin

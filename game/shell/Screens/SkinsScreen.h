@@ -24,11 +24,18 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix::Skin {
 
 // The hero standing in front of the skins screen, wearing the skin last chosen.
 class CustomizationZubboPreview : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* OnChooseTrigger = "OnChoose";
     static constexpr const char* OnBuyTrigger = "OnBuy";
 
@@ -59,6 +66,9 @@ private:
 // One skin of the grid: worn, owned, for sale, waiting for stars or won only from the calendar.
 class SkinPanel : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* FormatNeedStars = "{0}/{1}";
     using Action = std::function<void(SkinPanel&)>;
 
@@ -102,6 +112,9 @@ private:
 // needed and affordable), wears it and shows it on the hero.
 class SkinsScreen : public OnceUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr int MinColumsCount = 3;
     static inline ResourceScenePiece<SkinsScreen> Protoform{"SkinsScreen"};
 
@@ -148,7 +161,5 @@ private:
     Orvo::Vector3 targetScale{1.0f, 1.0f, 1.0f};
     bool columnsFitted = false;
 };
-
-void RegisterSkinsScreenTypes();
 
 } // namespace Tumblix::Skin

@@ -256,32 +256,40 @@ void UiLevelSelection::RebuildGrid(int c) {
             grid->sceneObject().SetActive(false);
 }
 
-void RegisterLevelSelectionTypes() {
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    r.Register<Ui::LevelButtonItem>("LevelButtonItem").Field("states", &Ui::LevelButtonItem::states);
-    r.Register<LevelButton>("LevelButton")
-        .Field("button", &LevelButton::button)
-        .Field("levelText", &LevelButton::levelText)
-        .Field("stars", &LevelButton::stars)
-        .Field("levelButtonItem", &LevelButton::levelButtonItem)
-        .Field("gemIcon", &LevelButton::gemIcon)
-        .Field("animator", &LevelButton::animator);
-    r.Register<LevelsGrid>("LevelsGrid")
-        .Field("rectTransform", &LevelsGrid::rectTransform)
-        .Field("defaultDelay", &LevelsGrid::defaultDelay)
-        .Field("additionalDelayForDistance", &LevelsGrid::additionalDelayForDistance)
-        .Field("buttons", &LevelsGrid::buttons)
-        .Field("layout", &LevelsGrid::layout);
-    auto b = r.Register<UiLevelSelection>("UiLevelSelection");
+void Ui::LevelButtonItem::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<Ui::LevelButtonItem>("LevelButtonItem").ORVO_FIELD(Ui::LevelButtonItem, states);
+}
+
+void LevelButton::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<LevelButton>("LevelButton")
+        .ORVO_FIELD(LevelButton, button)
+        .ORVO_FIELD(LevelButton, levelText)
+        .ORVO_FIELD(LevelButton, stars)
+        .ORVO_FIELD(LevelButton, levelButtonItem)
+        .ORVO_FIELD(LevelButton, gemIcon)
+        .ORVO_FIELD(LevelButton, animator);
+}
+
+void LevelsGrid::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<LevelsGrid>("LevelsGrid")
+        .ORVO_FIELD(LevelsGrid, rectTransform)
+        .ORVO_FIELD(LevelsGrid, defaultDelay)
+        .ORVO_FIELD(LevelsGrid, additionalDelayForDistance)
+        .ORVO_FIELD(LevelsGrid, buttons)
+        .ORVO_FIELD(LevelsGrid, layout);
+}
+
+void UiLevelSelection::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiLevelSelection>("UiLevelSelection");
     Core::UiUnitFields(b);
-    b.Field("backButton", &UiLevelSelection::backButton)
-        .Field("gemsLabel", &UiLevelSelection::gemsLabel)
-        .Field("scrollRect", &UiLevelSelection::scrollRect)
-        .Field("grids", &UiLevelSelection::grids)
-        .Field("placeholderProtoform", &UiLevelSelection::placeholderProtoform)
-        .Field("spaceProtoform", &UiLevelSelection::spaceProtoform)
-        .Field("contentAnchor", &UiLevelSelection::contentAnchor)
-        .Field("viewPort", &UiLevelSelection::viewPort);
+    b.ORVO_FIELD(UiLevelSelection, backButton)
+        .ORVO_FIELD(UiLevelSelection, gemsLabel)
+        .ORVO_FIELD(UiLevelSelection, scrollRect)
+        .ORVO_FIELD(UiLevelSelection, grids)
+        .ORVO_FIELD(UiLevelSelection, placeholderProtoform)
+        .ORVO_FIELD(UiLevelSelection, spaceProtoform)
+        .ORVO_FIELD(UiLevelSelection, contentAnchor)
+        .ORVO_FIELD(UiLevelSelection, viewPort);
 }
 
 } // namespace Tumblix

@@ -21,19 +21,30 @@
 #include <functional>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 namespace Ui {
 
 enum class LevelButtonState : std::int32_t { Completed = 0, Open = 1, Locked = 2 };
 struct LevelButtonStateInfo : Core::StateInfo<LevelButtonState> {};
-class LevelButtonItem final : public Core::UiItem<LevelButtonStateInfo, LevelButtonState> {};
+class LevelButtonItem final : public Core::UiItem<LevelButtonStateInfo, LevelButtonState> {
+public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+};
 
 } // namespace Ui
 
 // One level of a page: its number, stars, the gem still to collect and its look by state.
 class LevelButton : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     enum class Type : std::int32_t { Passed = 0, Current = 1, Locked = 2 };
 
     Orvo::Ref<Orvo::UiButton> button;
@@ -52,6 +63,9 @@ public:
 // One page of level buttons; the screen moves pages about as the player scrolls.
 class LevelsGrid : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiRect> rectTransform;
     float defaultDelay = 0.0f;
     float additionalDelayForDistance = 0.0f;
@@ -75,6 +89,9 @@ private:
 // page objects exist: those that leave the window around the visible page are moved and filled again.
 class UiLevelSelection : public OnceUnit<std::any> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static inline ResourceScenePiece<UiLevelSelection> Protoform{"UiLevelSelection"};
 
     Orvo::Ref<Orvo::UiButton> backButton;
@@ -114,7 +131,5 @@ private:
     bool wereSpacesCreated = false;
     std::function<void(GameMode, int)> onLevelSelected;
 };
-
-void RegisterLevelSelectionTypes();
 
 } // namespace Tumblix

@@ -5,10 +5,13 @@
 #include "engine/base/Format.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/core/Extensions/TimeSpanExtension.h"
+#include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Config/GameConfig.h"
 #include "game/shell/Modes/ModesInfo.h"
 #include "game/shell/Player/Player.h"
@@ -226,6 +229,60 @@ void UiMainMenu::Show(GameMode unlockedMode, Callback onHided) {
             rect->SetAnchoredPosition(p);
         }
         break;
+    }
+}
+
+void ModeTab::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<ModeTab>("ModeTab");
+    b.ORVO_FIELD(ModeTab, title)
+        .ORVO_FIELD(ModeTab, icon)
+        .ORVO_FIELD(ModeTab, starsLabel)
+        .ORVO_FIELD(ModeTab, button)
+        .ORVO_FIELD(ModeTab, toggleItem)
+        .ORVO_FIELD(ModeTab, buttonPlayAnimator)
+        .ORVO_FIELD(ModeTab, scalingRoot)
+        .ORVO_FIELD(ModeTab, startEffectDelay)
+        .ORVO_FIELD(ModeTab, unlockTouchDelay)
+        .ORVO_FIELD(ModeTab, scaleCurve)
+        .ORVO_FIELD(ModeTab, scaleDuration);
+    Core::ClipField(b, "unlockSound", &ModeTab::unlockSound);
+}
+
+void LuckySpinMenuButton::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<LuckySpinMenuButton>("LuckySpinMenuButton")
+        .ORVO_FIELD(LuckySpinMenuButton, button)
+        .ORVO_FIELD(LuckySpinMenuButton, toggleItem)
+        .ORVO_FIELD(LuckySpinMenuButton, timerText)
+        .ORVO_FIELD(LuckySpinMenuButton, availableSpinsLabel);
+}
+
+void UiMainMenu::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiMainMenu>("UiMainMenu");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(UiMainMenu, gemsLabel)
+        .ORVO_FIELD(UiMainMenu, settingsButton)
+        .ORVO_FIELD(UiMainMenu, dailyRewardButton)
+        .ORVO_FIELD(UiMainMenu, dailyRewardAvailableNotification)
+        .ORVO_FIELD(UiMainMenu, customizeButton)
+        .ORVO_FIELD(UiMainMenu, luckySpinButton)
+        .ORVO_FIELD(UiMainMenu, newSkinMark)
+        .ORVO_FIELD(UiMainMenu, newSkinsCountLabel)
+        .ORVO_FIELD(UiMainMenu, modeTabsProtoform)
+        .ORVO_FIELD(UiMainMenu, layout)
+        .ORVO_FIELD(UiMainMenu, leftPanel)
+        .ORVO_FIELD(UiMainMenu, gradients)
+        .ORVO_FIELD(UiMainMenu, firstAppearDelay)
+        .ORVO_FIELD(UiMainMenu, appearDelay);
+    // The two interface scales, authored flat.
+    for (auto [name, scale] : {std::pair{"minInterfaceScale", &UiMainMenu::minInterfaceScale},
+                               std::pair{"maxInterfaceScale", &UiMainMenu::maxInterfaceScale}}) {
+        b.template Property<Orvo::Vector3>(
+            std::string(name) + ".layoutElementsScale",
+            [scale](const UiMainMenu& m) { return (m.*scale).layoutElementsScale; },
+            [scale](UiMainMenu& m, Orvo::Vector3 v) { (m.*scale).layoutElementsScale = v; });
+        b.template Property<float>(
+            std::string(name) + ".spacing", [scale](const UiMainMenu& m) { return (m.*scale).spacing; },
+            [scale](UiMainMenu& m, float v) { (m.*scale).spacing = v; });
     }
 }
 

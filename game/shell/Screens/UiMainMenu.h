@@ -24,11 +24,18 @@
 #include <string>
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // One mode's tab: title, icon, stars and the play button; locked until the player has the mode's stars.
 class ModeTab : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* FormatLockMode = "{0}/{1}";
 
     Orvo::Ref<Orvo::UiLabel> title;
@@ -63,6 +70,9 @@ private:
 // ready, else the time until the next one.
 class LuckySpinMenuButton : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr const char* SpinButtonText = "SPIN";
 
     Orvo::Ref<Orvo::UiButton> button;
@@ -92,6 +102,9 @@ struct MainMenuResult {
 // spin. It opens none of them: it hides with a route for the menu scene.
 class UiMainMenu : public OnceUnit<MainMenuResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using Result = MainMenuResult;
     struct InterfaceScale {
         Orvo::Vector3 layoutElementsScale{1, 1, 1};

@@ -1,8 +1,10 @@
 #include "game/shell/Screens/UiSettings.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "framework/platform/Vibration/NxVibrationManager.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Rules/Notifications.h"
 #include "game/shell/Screens/MenuScreens.h"
@@ -111,6 +113,22 @@ void UiSettings::OpenConsentWindow() {
         return;
     Core::InputTouch::SetEnable(false);
     hooks.showCmpWindowFromSettings([](bool) { Core::InputTouch::SetEnable(true); });
+}
+
+void UiSettingsModule::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<UiSettingsModule>("UiSettingsModule")
+        .ORVO_FIELD(UiSettingsModule, soundButton)
+        .ORVO_FIELD(UiSettingsModule, musicButton)
+        .ORVO_FIELD(UiSettingsModule, vibrationButton)
+        .ORVO_FIELD(UiSettingsModule, notificationsButton);
+}
+
+void UiSettings::RegisterFields(Orvo::TypeRegistry& registry) {
+    auto b = registry.Register<UiSettings>("UiSettings");
+    Core::UiUnitFields(b);
+    b.ORVO_FIELD(UiSettings, gemsLabel)
+        .ORVO_FIELD(UiSettings, closeButton)
+        .ORVO_FIELD(UiSettings, termsAndPrivacyButton);
 }
 
 } // namespace Tumblix

@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 enum class SettingsHideResult : std::int32_t { Close = 0 };
@@ -18,6 +22,9 @@ enum class SettingsHideResult : std::int32_t { Close = 0 };
 // (stored there) and sends one analytics event with the new value.
 class UiSettingsModule : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiButton> soundButton;
     Orvo::Ref<Orvo::UiButton> musicButton;
     Orvo::Ref<Orvo::UiButton> vibrationButton;
@@ -39,6 +46,9 @@ private:
 // Sound, music, vibration and notifications, the consent window where the region has one, and close.
 class UiSettings : public OnceUnit<SettingsHideResult> {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     using HideResult = SettingsHideResult;
     static inline ResourceScenePiece<UiSettings> Protoform{"UiSettings"};
 

@@ -70,18 +70,17 @@ void ZubboAnimationScreen::Close() {
         p->Hide();
 }
 
-void RegisterZubboAnimationScreenTypes() {
-    Orvo::TypeRegistry::Global()
-        .Register<ZubboAnimationScreen>("ZubboAnimationScreen")
-        .Field("back", &ZubboAnimationScreen::back)
-        .Field("closeButton", &ZubboAnimationScreen::closeButton)
-        .Field("picker", &ZubboAnimationScreen::picker)
-        .Field("protoformSkinButton", &ZubboAnimationScreen::protoformSkinButton)
-        .Field("skinButtonParent", &ZubboAnimationScreen::skinButtonParent)
-        .Field("previewPosition", &ZubboAnimationScreen::previewPosition)
-        .Field("preview", &ZubboAnimationScreen::preview)
-        .Field("toggleFireworkEffect", &ZubboAnimationScreen::toggleFireworkEffect)
-        .Field("toggleMistEffect", &ZubboAnimationScreen::toggleMistEffect);
+void ZubboAnimationScreen::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ZubboAnimationScreen>("ZubboAnimationScreen")
+        .ORVO_FIELD(ZubboAnimationScreen, back)
+        .ORVO_FIELD(ZubboAnimationScreen, closeButton)
+        .ORVO_FIELD(ZubboAnimationScreen, picker)
+        .ORVO_FIELD(ZubboAnimationScreen, protoformSkinButton)
+        .ORVO_FIELD(ZubboAnimationScreen, skinButtonParent)
+        .ORVO_FIELD(ZubboAnimationScreen, previewPosition)
+        .ORVO_FIELD(ZubboAnimationScreen, preview)
+        .ORVO_FIELD(ZubboAnimationScreen, toggleFireworkEffect)
+        .ORVO_FIELD(ZubboAnimationScreen, toggleMistEffect);
 }
 
 } // namespace Tumblix

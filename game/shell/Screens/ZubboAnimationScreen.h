@@ -11,12 +11,19 @@
 
 #include <vector>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // A developer screen: the hero preview in front of a backdrop, one button per skin to play its select
 // animation, switches for the animation's effects and a row of backdrop colours. Development builds only.
 class ZubboAnimationScreen : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static inline ResourceScenePiece<ZubboAnimationScreen> Protoform{"ZubboAnimationScreen"};
 
     Orvo::Ref<Orvo::UiImage> back;
@@ -43,7 +50,5 @@ private:
     bool firstStart = true;
     std::vector<Orvo::Ref<Orvo::UiButton>> skinButtons;
 };
-
-void RegisterZubboAnimationScreenTypes();
 
 } // namespace Tumblix

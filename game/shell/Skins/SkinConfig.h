@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Orvo {
+class TypeRegistry;
+} // namespace Orvo
+
 namespace Tumblix {
 
 // One skin's look, the root component of a skin template: the body material (authored on `skinSample`, a
@@ -15,6 +19,9 @@ namespace Tumblix {
 // the limb trail templates.
 class SkinConfig : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::Renderer> skinSample;
     Orvo::Ref<Orvo::SceneObject> headwear;
     Trails trails;

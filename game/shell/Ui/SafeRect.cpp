@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiRect.h"
 
 namespace Tumblix::Ui {
@@ -15,6 +16,10 @@ void SafeRect::Start() {
     const Orvo::Rect s = Orvo::Screen::safeArea();
     rect->SetAnchorMin({s.xMin() / w * 0.5f, s.yMin() / h * 0.5f});
     rect->SetAnchorMax({1.0f - (1.0f - s.xMax() / w) * 0.5f, 1.0f - (1.0f - s.yMax() / h) * 0.5f});
+}
+
+void SafeRect::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<SafeRect>("SafeRect");
 }
 
 } // namespace Tumblix::Ui

@@ -27,6 +27,8 @@ struct AnnouncersManagerTest : PhysicalSystemFixture {
     BodyRig target = MakeBody("target", {Tag::Target});
 
     AnnouncersManagerTest() {
+        // The announcers' pooled template is copied with its sprite renderer.
+        Orvo::RegisterEngineTypes();
         Orvo::SceneObject& root = scene.CreateObject("Announcers");
         root.SetActive(false);
         manager = &root.AddComponent<AnnouncersManager>();

@@ -10,7 +10,6 @@
 #include "game/level/LevelTypes.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/PlayTypes.h"
@@ -99,7 +98,6 @@ struct PlayFixture : ShellFixture {
         std::filesystem::create_directories(root / "LevelsRepository" / "Bodies");
         Orvo::Resources::SetContentRoot(root);
         Orvo::RegisterPhysicsTypes();
-        PhysicalSystem::RegisterPhysicalSystemTypes();
         Level::RegisterLevelTypes();
         RegisterPlayTypes();
         StartShellRules();

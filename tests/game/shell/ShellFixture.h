@@ -110,7 +110,6 @@ struct ShellFixture : Core::Testing::RuntimeFixture {
     ShellFixture() {
         Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
         Orvo::RegisterEngineTypes();
-        Core::RegisterSceneTypes();
         Core::RegisterRuntimeTypes();
         RegisterShellTypes();
         Orvo::Prefs::DeleteAll();

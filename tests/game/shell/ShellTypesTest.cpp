@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiTypes.h"
 #include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Ui/UiWaiting.h"
 #include "support/TempDir.h"
@@ -35,6 +36,8 @@ struct ShellTypesTest : Core::Testing::UnitsFixture {
         std::ofstream(content.path() / "Ui" / "WaitingTween.json")
             << R"({"showDuration": 0.2, "curveShow": 1, "hideDuration": 0.1, "curveHide": 1})";
         Orvo::Resources::SetContentRoot(content.path());
+        // The screens stand on the toolkit's types, registered with the engine's at start-up.
+        Orvo::RegisterUiTypes();
         Tumblix::RegisterShellTypes();
     }
 };

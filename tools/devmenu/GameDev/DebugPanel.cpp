@@ -107,18 +107,13 @@ void PlaceDebugPanelInLevelScenes() {
     Level::EventLoaded::Subscribe(+[](GameMode mode, int index) { OnLevelLoaded(mode, index); });
 }
 
-void RegisterDebugPanelType() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    Orvo::TypeRegistry::Global()
-        .Register<DebugPanel>("DebugPanel")
-        .Field("fpsValueLabel", &DebugPanel::fpsValueLabel)
-        .Field("idLabel", &DebugPanel::idLabel)
-        .Field("nameLabel", &DebugPanel::nameLabel)
-        .Field("prevsButton", &DebugPanel::prevsButton)
-        .Field("nextButton", &DebugPanel::nextButton);
+void DebugPanel::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<DebugPanel>("DebugPanel")
+        .ORVO_FIELD(DebugPanel, fpsValueLabel)
+        .ORVO_FIELD(DebugPanel, idLabel)
+        .ORVO_FIELD(DebugPanel, nameLabel)
+        .ORVO_FIELD(DebugPanel, prevsButton)
+        .ORVO_FIELD(DebugPanel, nextButton);
 }
 
 } // namespace Tumblix::Level

@@ -6,6 +6,7 @@
 #include "game/level/Levels/GameMode.h"
 
 namespace Orvo {
+class TypeRegistry;
 class UiButton;
 class UiLabel;
 } // namespace Orvo
@@ -16,6 +17,9 @@ namespace Tumblix::Level {
 // previous or next level (the level scene performs them when it hears the events this holder declares).
 class DebugPanel : public Orvo::Behaviour, public Tumblix::DebugPanel {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     static constexpr float FpsCalculationTime = 0.2f;
     static constexpr const char* IdFormat = "# {0}";
     static constexpr const char* NameFormat = "Id: {0}";
@@ -39,8 +43,6 @@ protected:
 private:
     void OnHud(bool isShowed);
 };
-
-void RegisterDebugPanelType();
 
 // Development builds: when a level starts in a scene without the panel, the panel's template
 // ("DevMenu/DebugPanel") is placed in that scene and shown for the level. Called once at start-up.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "tools/devmenu/DevMenu/DevMenuBootstrap.h"
 #include "tools/devmenu/DevMenu/DevMenuManager.h"
@@ -13,9 +14,17 @@
 namespace Tumblix::GameDev {
 
 void RegisterGameDevTypes() {
-    Level::RegisterDebugPanelType();
-    RegisterPhysicsSettingTypes();
-    Showcase::RegisterShowcaseTypes();
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
+    Level::DebugPanel::RegisterFields(registry);
+    PhysicsSettingInput::RegisterFields(registry);
+    DebugBehavior::RegisterFields(registry);
+    Showcase::ShowButton::RegisterFields(registry);
+    Showcase::UiShowcase::RegisterFields(registry);
+    Showcase::ShowcaseScreen::RegisterFields(registry);
 }
 
 void InstallGameDevPage(bool open) {

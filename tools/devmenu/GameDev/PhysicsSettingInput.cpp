@@ -78,18 +78,16 @@ void DebugBehavior::Awake() {
     sceneObject().SetActive(false);
 }
 
-void RegisterPhysicsSettingTypes() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    r.Register<PhysicsSettingInput>("PhysicsSettingInput")
-        .Field("nameLabel", &PhysicsSettingInput::nameLabel)
-        .Field("defaultValueLabel", &PhysicsSettingInput::defaultValueLabel)
-        .Field("overrideToggle", &PhysicsSettingInput::overrideToggle)
-        .Field("overridingInputField", &PhysicsSettingInput::overridingInputField);
-    r.Register<DebugBehavior>("DebugBehavior");
+void PhysicsSettingInput::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<PhysicsSettingInput>("PhysicsSettingInput")
+        .ORVO_FIELD(PhysicsSettingInput, nameLabel)
+        .ORVO_FIELD(PhysicsSettingInput, defaultValueLabel)
+        .ORVO_FIELD(PhysicsSettingInput, overrideToggle)
+        .ORVO_FIELD(PhysicsSettingInput, overridingInputField);
+}
+
+void DebugBehavior::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<DebugBehavior>("DebugBehavior");
 }
 
 } // namespace Tumblix

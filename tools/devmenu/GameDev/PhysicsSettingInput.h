@@ -7,6 +7,7 @@
 #include <string>
 
 namespace Orvo {
+class TypeRegistry;
 class UiLabel;
 class UiTextField;
 class UiToggle;
@@ -17,6 +18,9 @@ namespace Tumblix {
 // One row of a physics tuning panel: a setting's name, its default, and an override the developer can type.
 class PhysicsSettingInput : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiLabel> nameLabel, defaultValueLabel;
     Orvo::Ref<Orvo::UiToggle> overrideToggle;
     Orvo::Ref<Orvo::UiTextField> overridingInputField;
@@ -37,10 +41,12 @@ protected:
 
 // Hides the object it is on as soon as it exists: debug-only objects stay out of sight in every build.
 class DebugBehavior : public Orvo::Behaviour {
+public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
 protected:
     void Awake() override;
 };
-
-void RegisterPhysicsSettingTypes();
 
 } // namespace Tumblix

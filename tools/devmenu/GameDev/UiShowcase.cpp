@@ -169,19 +169,18 @@ void UiShowcase::OnLoadMenu(ScreenRoute route) {
     currentElement = nullptr;
 }
 
-void RegisterShowcaseTypes() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    Orvo::TypeRegistry& r = Orvo::TypeRegistry::Global();
-    r.Register<ShowButton>("ShowButton")
-        .Field("button", &ShowButton::button)
-        .Field("label", &ShowButton::label);
-    r.Register<UiShowcase>("UiShowcase")
-        .Field("showButtonProtoform", &UiShowcase::showButtonProtoform)
-        .Field("buttonsRoot", &UiShowcase::buttonsRoot);
-    r.Register<ShowcaseScreen>("ShowcaseScreen");
+void ShowButton::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ShowButton>("ShowButton").ORVO_FIELD(ShowButton, button).ORVO_FIELD(ShowButton, label);
+}
+
+void UiShowcase::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<UiShowcase>("UiShowcase")
+        .ORVO_FIELD(UiShowcase, showButtonProtoform)
+        .ORVO_FIELD(UiShowcase, buttonsRoot);
+}
+
+void ShowcaseScreen::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ShowcaseScreen>("ShowcaseScreen");
 }
 
 } // namespace Tumblix::Showcase

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Orvo {
+class TypeRegistry;
 class Transform;
 class UiButton;
 class UiLabel;
@@ -21,18 +22,28 @@ namespace Tumblix::Showcase {
 // One button of the showcase.
 class ShowButton : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     Orvo::Ref<Orvo::UiButton> button;
     Orvo::Ref<Orvo::UiLabel> label;
     void Init(const std::string& text, std::function<void()> onClick);
 };
 
 // A screen with an untyped result and nothing of its own.
-class ShowcaseScreen : public Core::UiUnit<std::any> {};
+class ShowcaseScreen : public Core::UiUnit<std::any> {
+public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+};
 
 // A developer scene: one button per screen and popup of the game, each opening the real screen (its single
 // instance) with sample data, so layouts can be reviewed without playing to where they appear.
 class UiShowcase : public Orvo::Behaviour {
 public:
+    // Its field table entry; the layer's registration calls it.
+    static void RegisterFields(Orvo::TypeRegistry& registry);
+
     struct Entry {
         std::string text;
         std::function<void()> action;
@@ -60,7 +71,5 @@ private:
     Orvo::Ref<Orvo::Behaviour> currentElement;
     std::vector<Orvo::Ref<ShowButton>> buttons;
 };
-
-void RegisterShowcaseTypes();
 
 } // namespace Tumblix::Showcase

@@ -6,13 +6,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/PhysicalSystem/CollisionNotifier.h"
 #include "game/level/PhysicalSystem/InteractionEvents.h"
 #include "game/level/PhysicalSystem/InteractionsSolver.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/runtime/Effects/Vfx.h"
+#include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/ScriptedContacts.h"
 #include "tests/game/runtime/RuntimeFixture.h"
 
@@ -83,7 +84,8 @@ struct PhysicalSystemFixture : Core::Testing::RuntimeFixture {
         engine.SetActiveScene(scene);
         InteractionsSolver::ResetForTests();
         Orvo::RegisterPhysicsTypes();
-        RegisterPhysicalSystemTypes();
+        Core::RegisterRuntimeTypes();
+        Level::RegisterLevelTypes();
         Orvo::TypeRegistry::Global().Register<NotedVfx>("NotedVfx").Field("label", &NotedVfx::label);
         effectsPlayed.clear();
     }

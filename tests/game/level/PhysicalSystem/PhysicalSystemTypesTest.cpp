@@ -1,4 +1,4 @@
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
+#include "game/level/LevelTypes.h"
 
 #include "engine/scene/Template.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"

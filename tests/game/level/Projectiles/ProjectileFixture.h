@@ -6,8 +6,8 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/Projectiles/Projectile.h"
-#include "game/level/Projectiles/ProjectileTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 
 #include <string>
@@ -72,7 +72,7 @@ struct ProjectileFixture : PhysicalSystemFixture {
         Orvo::RegisterAnimTypes();
         Orvo::RegisterRenderTypes();
         RegisterStandInCharacterView();
-        Level::RegisterProjectileTypes();
+        Level::RegisterLevelTypes();
         Level::FigureLook::Install(&look);
         Level::Projectile::lastFlightAnimationIndex = -1;
         Level::Projectile::lastPoseIndex = -1;

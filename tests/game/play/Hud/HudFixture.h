@@ -11,7 +11,6 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/PlayTypes.h"
@@ -42,7 +41,6 @@ struct HudFixture : ShellFixture {
     HudFixture() {
         renderer.AddTo(engine);
         Orvo::RegisterPhysicsTypes();
-        PhysicalSystem::RegisterPhysicalSystemTypes();
         Level::RegisterLevelTypes();
         RegisterPlayTypes();
         Orvo::Screen::SetSize(1280, 720);

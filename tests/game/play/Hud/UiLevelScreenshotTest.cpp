@@ -18,7 +18,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/Levels/Level.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/PlayTypes.h"
@@ -128,9 +127,7 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         engine.AddFrameSystem(ui);
         RegisterEngineTypes();
         RegisterPhysicsTypes();
-        Core::RegisterSceneTypes();
         Core::RegisterRuntimeTypes();
-        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
         Tumblix::Level::RegisterLevelTypes();
         Tumblix::RegisterShellTypes();
         Tumblix::RegisterPlayTypes();

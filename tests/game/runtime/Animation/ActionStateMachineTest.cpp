@@ -11,7 +11,8 @@
 namespace {
 
 std::shared_ptr<const Orvo::AnimatorController> Figure() {
-    Core::RegisterStateMachines();
+    Core::ActionStateMachine::RegisterStateListener();
+    Core::IdleStateMachine::RegisterStateListener();
     const char* text = R"({
       "parameters": [{"name": "ActionIndex", "type": "Int"}, {"name": "IdleIndex", "type": "Int"},
                      {"name": "Go", "type": "Trigger"}],

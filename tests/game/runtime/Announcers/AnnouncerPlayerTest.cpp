@@ -18,6 +18,10 @@ struct AnnouncerPlayerTest : Testing::EffectFixture {
     AnnouncerPlayer* player = nullptr;
 
     AnnouncerPlayerTest() {
+        // The announcers' pooled template carries a sprite renderer: its copies need the type known.
+        Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
+        if (!registry.Find(typeid(Orvo::SpriteRenderer)))
+            registry.Register<Orvo::SpriteRenderer>("SpriteRenderer");
         Orvo::SceneObject& cam = engine.CreateObject("Main Camera");
         cam.SetTag("MainCamera");
         cam.transform().SetPosition({0, 0, -10});

@@ -6,7 +6,7 @@
 #include "framework/core/Pools/ObjectPool.h"
 #include "framework/core/Pools/PoolManager.h"
 #include "framework/core/Pools/PoolableObjectInfo.h"
-#include "game/runtime/Effects/EffectTypes.h"
+#include "game/runtime/RuntimeTypes.h"
 #include "tests/game/runtime/RuntimeFixture.h"
 
 namespace Core::Testing {
@@ -34,7 +34,7 @@ struct EffectFixture : RuntimeFixture {
         r.Register<Orvo::TrailRenderer>("TrailRenderer")
             .Field("time", &Orvo::TrailRenderer::time)
             .Field("minVertexDistance", &Orvo::TrailRenderer::minVertexDistance);
-        RegisterEffectTypes();
+        RegisterRuntimeTypes();
     }
 
     // An inactive template object carrying a particle system that emits for `duration` (forever when

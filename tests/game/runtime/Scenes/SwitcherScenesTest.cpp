@@ -300,7 +300,7 @@ TEST_F(SwitcherScenesTest, ASecondSwitchWhileOneRunsIsRefused) {
 }
 
 TEST_F(SwitcherScenesTest, TheBootGameMakesTheFirstSwitchWhenItStarts) {
-    RegisterSceneTypes();
+    Game::RegisterFields(Orvo::TypeRegistry::Global());
     Orvo::SceneObject& boot = engine->CreateObject("Game");
     boot.AddComponent<Game>().first = {"Scenes/Level"};
     RunUntilSwitched();

@@ -1,7 +1,8 @@
-#include "game/runtime/Ui/UiWidgetTypes.h"
+#include "game/runtime/RuntimeTypes.h"
 
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiTypes.h"
 #include "game/runtime/Ui/PropertyActions.h"
 #include "game/runtime/Ui/RotationRatchet.h"
 #include "game/runtime/Ui/UiItem.h"
@@ -31,7 +32,11 @@ constexpr const char* ToggleTemplate = R"({
 })";
 
 struct UiWidgetTypesTest : Core::Testing::WidgetsFixture {
-    UiWidgetTypesTest() { Core::RegisterUiWidgetTypes(); }
+    UiWidgetTypesTest() {
+        // The authored widgets stand on the toolkit's types, registered with the engine's at start-up.
+        Orvo::RegisterUiTypes();
+        Core::RegisterRuntimeTypes();
+    }
 };
 
 TEST_F(UiWidgetTypesTest, AnAuthoredToggleItemTakesItsLooksAndKeepsThemInACopy) {

@@ -48,7 +48,6 @@ struct LaunchTest : Core::Testing::RuntimeFixture {
     LaunchTest() {
         Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
         Orvo::RegisterEngineTypes();
-        Core::RegisterSceneTypes();
         Core::RegisterRuntimeTypes();
         Tumblix::RegisterShellTypes();
         Orvo::Prefs::DeleteAll();

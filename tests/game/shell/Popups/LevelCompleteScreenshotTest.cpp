@@ -94,7 +94,6 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         engine.AddFrameSystem(scene);
         engine.AddFrameSystem(ui);
         RegisterEngineTypes();
-        Core::RegisterSceneTypes();
         Core::RegisterRuntimeTypes();
         Tumblix::RegisterShellTypes();
         Core::Scheduler::ResetForTests();

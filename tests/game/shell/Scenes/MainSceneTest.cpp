@@ -1,7 +1,6 @@
 #include "game/shell/Scenes/MainScene.h"
 
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/shell/Analytics/Days.h"
 #include "game/shell/Popups/SmallPopups.h"
 #include "game/shell/Rules/DailyRewards.h"
@@ -31,7 +30,6 @@ struct MainSceneTest : Tumblix::Testing::ScreensFixture {
     MainScene* scene = nullptr;
 
     MainSceneTest() {
-        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
         Tumblix::Level::RegisterLevelTypes();
         Tumblix::ShellScenes::observer = [this](const std::string& path,
                                                 const std::shared_ptr<Core::ITransfer>& data, bool) {

@@ -8,7 +8,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Screens/SkinsScreen.h"
 #include "game/shell/Screens/UiLevelSelection.h"
@@ -49,7 +48,6 @@ Box PixelBox(Orvo::Transform& root, Orvo::Transform* element) {
 struct MenuScreensScene : Tumblix::Testing::ScreensFixture {
     TestSupport::TempDir content{"menu_screens_shot"};
     MenuScreensScene() {
-        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
         Tumblix::Level::RegisterLevelTypes();
         std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", content.path(),
                               std::filesystem::copy_options::recursive);

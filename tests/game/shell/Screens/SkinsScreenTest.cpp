@@ -1,7 +1,6 @@
 #include "game/shell/Screens/SkinsScreen.h"
 
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
@@ -26,7 +25,6 @@ struct SkinsScreenTest : Tumblix::Testing::ScreensFixture {
 
     SkinsScreenTest() {
         // The preview's figure is level play's.
-        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
         Tumblix::Level::RegisterLevelTypes();
         Tumblix::Skins::InitLocalData();
     }

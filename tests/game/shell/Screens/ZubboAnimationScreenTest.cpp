@@ -2,7 +2,6 @@
 
 #include "framework/core/Debug/BuildInfo.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 
@@ -12,7 +11,6 @@ using Tumblix::ZubboAnimationScreen;
 
 struct ZubboAnimationScreenTest : Tumblix::Testing::ScreensFixture {
     ZubboAnimationScreenTest() {
-        Tumblix::PhysicalSystem::RegisterPhysicalSystemTypes();
         Tumblix::Level::RegisterLevelTypes();
         Tumblix::Skins::InitLocalData();
     }

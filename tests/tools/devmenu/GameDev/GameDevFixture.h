@@ -6,7 +6,6 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiTextField.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PhysicalSystem/PhysicalSystemTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "tests/game/shell/Popups/PopupsFixture.h"
@@ -29,7 +28,6 @@ struct GameDevFixture : PopupsFixture {
     GameDevFixture() {
         // Every type the shipped screens are made of, as the game registers them.
         Orvo::RegisterPhysicsTypes();
-        PhysicalSystem::RegisterPhysicalSystemTypes();
         Level::RegisterLevelTypes();
         RegisterPlayTypes();
         GameDev::RegisterGameDevTypes();
