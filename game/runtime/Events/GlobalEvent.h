@@ -148,6 +148,8 @@ public:
         if (it->second->Empty())
             actions.erase(it);
     }
+    // Drops every handler of every key.
+    void ClearHandlers() { actions.clear(); }
     void Register(TFilter filter) {
         filters.push_back(std::move(filter));
         NotifierEvents::Register(this);

@@ -23,6 +23,7 @@
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/ShellTypes.h"
 
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ShotFrame.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +98,9 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Core::RegisterSceneTypes();
         Core::RegisterRuntimeTypes();
         Tumblix::RegisterShellTypes();
-        Core::Scheduler::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         Core::Scheduler::Init();
-        Core::BlurManager::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         Tumblix::GameConfig::SetGuiTimeScale(1.0f);
         Time::SetTimeScale(0.0f);
         SceneObject& cameraObject = engine.CreateObject("Main Camera");
@@ -141,8 +142,7 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         EXPECT_TRUE(shot.saved);
         Tumblix::UiLevelComplete::Protoform.DestroyInstance();
         engine.RunFrame();
-        Core::Scheduler::ResetForTests();
-        Core::BlurManager::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         engine.RemoveFrameSystem(ui);
         engine.RemoveFrameSystem(scene);
         engine.RemoveFrameSystem(input);
