@@ -1,4 +1,5 @@
 #include "bench/RatioReporter.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Clock.h"
 #include "framework/advertising/AdvertisingManager.h"
@@ -96,6 +97,6 @@ int main(int argc, char** argv) {
                         "BM_RewardedVideoThroughTheManager", "BM_BareResultCallback");
     benchmark::Shutdown();
     // Let go of the network status holder before the statics it reaches at exit are gone.
-    Modules::General::ReachabilityHandler::ResetForTests();
+    Orvo::ProcessState::ResetAll();
     return 0;
 }

@@ -64,7 +64,7 @@ struct Road {
         engine.SetActiveScene(engine.CreateScene("Bench"));
         General::Scheduler::Instance();
         system.SharedPreferences().SetFolder(Folder() / "shared_prefs");
-        General::NxJavaBridge::SetRuntimeForTests(&java);
+        General::NxJavaBridge::UseRuntime(&java);
         Orvo::FirebaseAnalyticsStandIn::Default().SetLogFileEnabled(false);
         Analytics::AnalyticsBackEnds::Register();
         auto adjust = std::make_shared<Adjust::NxAdjustSettings>();
@@ -89,7 +89,7 @@ struct Road {
     }
     ~Road() {
         Analytics::AnalyticsWorker::Instance().WaitUntilIdle();
-        General::NxJavaBridge::SetRuntimeForTests(nullptr);
+        General::NxJavaBridge::UseRuntime(nullptr);
     }
 };
 

@@ -73,7 +73,7 @@ void BM_EventCachedThenDelivered(benchmark::State& state) {
     Orvo::JavaRuntime java;
     Orvo::AndroidSystemDesktop system(java, Folder() / "machine-id", Folder() / "device-id");
     system.SharedPreferences().SetFolder(Folder() / "shared_prefs");
-    General::NxJavaBridge::SetRuntimeForTests(&java);
+    General::NxJavaBridge::UseRuntime(&java);
     {
         auto backEnd = std::make_shared<CountingBackEnd>();
         auto processor = std::make_shared<Analytics::AnalyticsProcessor>();
@@ -92,7 +92,7 @@ void BM_EventCachedThenDelivered(benchmark::State& state) {
         benchmark::DoNotOptimize(backEnd->events);
         state.SetItemsProcessed(state.iterations() * 2);
     }
-    General::NxJavaBridge::SetRuntimeForTests(nullptr);
+    General::NxJavaBridge::UseRuntime(nullptr);
     Orvo::Prefs::Close();
     std::filesystem::remove_all(Folder());
 }

@@ -4,6 +4,7 @@
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -84,9 +85,8 @@ struct BusyLevel {
         engine.AddFrameSystem(*audio);
         engine.SetActiveScene(scene);
         engine.SetPhysicsStepper(&stepper);
-        Core::Scheduler::ResetForTests();
+        Orvo::ProcessState::ResetAll();
         Core::Scheduler::Init(engine);
-        Tumblix::PhysicalSystem::InteractionsSolver::ResetForTests();
         Orvo::RegisterEngineTypes();
         Orvo::RegisterPhysicsTypes();
         Core::RegisterRuntimeTypes();
@@ -132,7 +132,7 @@ struct BusyLevel {
         for (LevelObject* object : objects)
             object->FinishGame();
         engine.SetPhysicsStepper(&physics);
-        Core::Scheduler::ResetForTests();
+        Orvo::ProcessState::ResetAll();
         engine.RemoveFrameSystem(*audio);
         engine.RemoveFrameSystem(input);
     }

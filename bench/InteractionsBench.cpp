@@ -1,6 +1,7 @@
 // Contact processing per physics step with 1,000 live contacts: scripted reports (as the physics layer
 // delivers them) through CollisionNotifier, PhysicalBody and InteractionsSolver, with the four contact events
 // delivered at late update, beside the same reports counted per pair by a bare behaviour.
+#include "engine/base/ProcessState.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +74,7 @@ struct ContactScene {
     ContactScene() {
         engine.SetActiveScene(scene);
         engine.SetPhysicsStepper(&contacts);
-        Core::Scheduler::ResetForTests();
+        Orvo::ProcessState::ResetAll();
         Core::Scheduler::Init(engine);
         CollisionStarted::Subscribe(onStart);
         CollisionFinished::Subscribe(onFinish);
@@ -88,7 +89,7 @@ struct ContactScene {
         CollisionStarted::Unsubscribe(onStart);
         CollisionFinished::Unsubscribe(onFinish);
         engine.SetPhysicsStepper(nullptr);
-        Core::Scheduler::ResetForTests();
+        Orvo::ProcessState::ResetAll();
     }
 
     Orvo::Collider& Make(int index) {

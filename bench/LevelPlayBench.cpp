@@ -81,11 +81,9 @@ struct LevelRun {
         engine.AddFrameSystem(*audio);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(ui);
-        Core::Scheduler::ResetForTests();
         Core::Scheduler::Init(engine);
         Core::InputTouch::Init(engine);
         Tumblix::StartShellRules();
-        Core::SwitcherScenes::ResetForTests();
     }
     // The one run of the program: the screens and singletons outlive any one engine, so there is one.
     static LevelRun& Get() {

@@ -1,5 +1,7 @@
 #include "engine/platform/ApplicationQuit.h"
 
+#include "engine/base/ProcessState.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -14,9 +16,18 @@ ApplicationQuit::Handler& CurrentHandler() {
     return handler;
 }
 
+// Requests and the flag they leave go with the process state; registered from the first request or handler.
+void RegisterReset() {
+    static const ProcessState::Registration reset = ProcessState::OnReset([] {
+        requested = false;
+        ApplicationQuit::SetHandler(nullptr);
+    });
+}
+
 } // namespace
 
 void ApplicationQuit::Request() {
+    RegisterReset();
     requested = true;
     Handler handler;
     {
@@ -32,15 +43,11 @@ bool ApplicationQuit::IsRequested() {
 }
 
 ApplicationQuit::Handler ApplicationQuit::SetHandler(Handler handler) {
+    RegisterReset();
     std::lock_guard lock(handlerLock);
     Handler previous = std::move(CurrentHandler());
     CurrentHandler() = std::move(handler);
     return previous;
-}
-
-void ApplicationQuit::ResetForTests() {
-    requested = false;
-    SetHandler(nullptr);
 }
 
 } // namespace Orvo

@@ -15,7 +15,6 @@ public:
     // Replaces what a request does (the flag is still set); empty puts back the default. Returns the
     // previous.
     static Handler SetHandler(Handler handler);
-    static void ResetForTests();
 };
 
 } // namespace Orvo

@@ -1,5 +1,6 @@
 #include "engine/sdk/AdMediationStandIn.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
@@ -17,6 +18,7 @@ namespace Orvo {
 namespace {
 std::unique_ptr<AdMediationStandIn>& Holder() {
     static std::unique_ptr<AdMediationStandIn> sdk;
+    static const ProcessState::Registration reset = ProcessState::OnReset([] { sdk.reset(); });
     return sdk;
 }
 } // namespace
@@ -26,10 +28,6 @@ AdMediationStandIn& AdMediationStandIn::Instance() {
     if (!holder)
         holder = std::make_unique<AdMediationStandIn>();
     return *holder;
-}
-
-void AdMediationStandIn::ResetForTests() {
-    Holder().reset();
 }
 
 void AdMediationStandIn::Deliver(float delay, std::function<void()> call) {

@@ -44,7 +44,6 @@ public:
     using Dispatcher = std::function<void(float delay, std::function<void()>)>;
 
     static AdMediationStandIn& Instance();
-    static void ResetForTests();
 
     // Tuning; tests set these before the SDK starts.
     Configuration configuration;

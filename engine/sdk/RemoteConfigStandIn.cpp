@@ -194,7 +194,7 @@ void RemoteConfigStandIn::SetStateDirectory(std::filesystem::path directory) {
     state->lastFetch = FetchStatus::NoFetchYet;
 }
 
-void RemoteConfigStandIn::SetClockForTests(std::function<int64_t()> unixSeconds) {
+void RemoteConfigStandIn::SetClock(std::function<int64_t()> unixSeconds) {
     std::lock_guard lock(state->mutex);
     state->clock = std::move(unixSeconds);
 }

@@ -41,8 +41,8 @@ public:
     void SetFetchFails(bool fails);
     // Where the kept state lives; empty: beside the stored settings (or in the data folder). Reloads it.
     void SetStateDirectory(std::filesystem::path directory);
-    // Overrides the clock fetch times are taken from (tests); null puts back the system clock.
-    void SetClockForTests(std::function<int64_t()> unixSeconds);
+    // Overrides the clock fetch times are taken from; null puts back the system clock.
+    void SetClock(std::function<int64_t()> unixSeconds);
 
     // Replaces the defaults (value texts by key).
     void SetDefaults(std::map<std::string, std::string> defaults);

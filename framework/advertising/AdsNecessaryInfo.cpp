@@ -1,5 +1,6 @@
 #include "framework/advertising/AdsNecessaryInfo.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Ref.h"
@@ -47,6 +48,7 @@ void AdsNecessaryInfoServiceImplementation::StatisticsManager_OnCurrentLevelChan
 namespace {
 std::unique_ptr<InactivityTimer>& TimerHolder() {
     static std::unique_ptr<InactivityTimer> timer;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { timer.reset(); });
     return timer;
 }
 } // namespace
@@ -60,10 +62,6 @@ InactivityTimer& InactivityTimer::Instance() {
 
 InactivityTimer* InactivityTimer::InstanceIfExist() {
     return TimerHolder().get();
-}
-
-void InactivityTimer::DestroyForTests() {
-    TimerHolder().reset();
 }
 
 InactivityTimer::InactivityTimer() {

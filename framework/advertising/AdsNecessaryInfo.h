@@ -46,8 +46,6 @@ class InactivityTimer {
 public:
     static InactivityTimer& Instance();
     static InactivityTimer* InstanceIfExist();
-    // Tests only: forget the singleton.
-    static void DestroyForTests();
 
     Orvo::MulticastDelegate<> OnUpdateInactivityTimer;
     std::function<bool()> UpdateTimerCondition;

@@ -1,5 +1,6 @@
 #include "framework/analytics/AnalyticsManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -16,6 +17,12 @@ using General::Abstraction::IAnalyticsManager;
 namespace {
 
 std::atomic<std::shared_ptr<IAnalyticsManager>> instance;
+
+// Registered once a manager is first kept.
+void RegisterReset() {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { instance.store(nullptr); });
+}
 
 } // namespace
 
@@ -34,17 +41,16 @@ std::shared_ptr<IAnalyticsManager> AnalyticsManager::Instance() {
     std::shared_ptr<IAnalyticsManager> found = instance.load();
     if (!found) {
         found = General::Services::AnalyticsManager();
-        if (found)
+        if (found) {
+            RegisterReset();
             instance.store(found);
+        }
     }
     return found;
 }
 
-void AnalyticsManager::ResetInstanceForTests() {
-    instance.store(nullptr);
-}
-
-void AnalyticsManager::SetInstanceForTests(std::shared_ptr<IAnalyticsManager> manager) {
+void AnalyticsManager::SetInstance(std::shared_ptr<IAnalyticsManager> manager) {
+    RegisterReset();
     instance.store(std::move(manager));
 }
 

@@ -76,9 +76,8 @@ public:
     }
     const std::vector<CachedUserProperty>& CachedUserProperties() const { return cachedUserProperties; }
 
-    // Forgets the manager Instance() keeps, or puts another in its place (tests).
-    static void ResetInstanceForTests();
-    static void SetInstanceForTests(std::shared_ptr<General::Abstraction::IAnalyticsManager> manager);
+    // Puts another manager in the place of the one Instance() keeps (null: Instance() looks it up again).
+    static void SetInstance(std::shared_ptr<General::Abstraction::IAnalyticsManager> manager);
 
 private:
     void CacheEvent(const AnalyticsServiceType& type, const std::string& eventName,

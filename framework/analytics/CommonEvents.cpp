@@ -1,6 +1,7 @@
 #include "framework/analytics/CommonEvents.h"
 
 #include "engine/base/DateTime.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/DataState/DataStateService.h"
@@ -97,10 +98,6 @@ const std::vector<int>& CommonEvents::LevelsToSend() {
 
 const std::string& CommonEvents::SessionId() {
     return sessionId;
-}
-
-void CommonEvents::ResetForTests() {
-    sessionId.clear();
 }
 
 void CommonEvents::Send(const std::string& eventName, const EventParameters& parameters) {
@@ -220,6 +217,8 @@ void CommonEvents::SendAdShowOptimizationEvent(AdModule adModule) {
 }
 
 void CommonEvents::SendSessionStart() {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { sessionId.clear(); });
     const double milliseconds = static_cast<double>(Orvo::DateTime::Now().Ticks()) /
                                 static_cast<double>(Orvo::TimeSpan::TicksPerMillisecond);
     char text[64];

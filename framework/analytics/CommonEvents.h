@@ -83,9 +83,6 @@ public:
     static void SendMiniGameUnlock();
     static void SendPlaytime(int minutes);
 
-    // Forgets the session id (tests).
-    static void ResetForTests();
-
 private:
     static void Send(const std::string& eventName, const EventParameters& parameters);
     static void SendSoftCurrency(int amount, const char* totalKey, const char* chunksKey,

@@ -1,6 +1,7 @@
 #include "framework/analytics/CommonGameAnalyticsTracker.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -72,6 +73,13 @@ void CommonGameAnalyticsTracker::TrySendRetentionEvent() {
 }
 
 void CommonGameAnalyticsTracker::Initialize() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (subscribedToBackground)
+            NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(BackgroundHandler());
+        subscribedToBackground = false;
+        sessionStartTimeInSeconds = 0.0f;
+        timer = {};
+    });
     TrySendRetentionEvent();
 
     if (!timer) {
@@ -120,17 +128,10 @@ PlaytimeTimer* CommonGameAnalyticsTracker::Timer() {
     return timer.Get();
 }
 
-void CommonGameAnalyticsTracker::SetClockForTests(std::function<Orvo::DateTime()> now) {
+void CommonGameAnalyticsTracker::SetClock(std::function<Orvo::DateTime()> now) {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { clock = nullptr; });
     clock = std::move(now);
-}
-
-void CommonGameAnalyticsTracker::ResetForTests() {
-    if (subscribedToBackground)
-        NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(BackgroundHandler());
-    subscribedToBackground = false;
-    sessionStartTimeInSeconds = 0.0f;
-    timer = {};
-    clock = nullptr;
 }
 
 } // namespace Modules::Analytics

@@ -35,10 +35,8 @@ public:
     // The play-time counter started by Initialize, or null.
     static PlaytimeTimer* Timer();
 
-    // Local time from `now` (tests); null puts back the device clock.
-    static void SetClockForTests(std::function<Orvo::DateTime()> now);
-    // Unsubscribes and forgets the session start and the timer (tests).
-    static void ResetForTests();
+    // Local time from `now`; null puts back the device clock.
+    static void SetClock(std::function<Orvo::DateTime()> now);
 
 private:
     static void TrySendRetentionEvent();

@@ -1,6 +1,7 @@
 #include "framework/analytics/Adjust/NxAdjustManager.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/ApplicationQuit.h"
 #include "engine/sdk/AttributionStandIn.h"
 #include "framework/analytics/Firebase/FirebaseManager.h"
@@ -40,6 +41,22 @@ struct ManagerState {
 
 ManagerState& State() {
     static auto* state = new ManagerState();
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        ManagerState& s = *state;
+        if (s.backgroundHandler)
+            General::NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(s.backgroundHandler);
+        s.backgroundHandler = {};
+        if (General::Abstraction::IScheduler* scheduler = General::Scheduler::InstanceIfExist())
+            scheduler->UnscheduleAllMethodForTarget(&managerTarget);
+        s.onAdjustInit.Clear();
+        s.isInitializationStarted = false;
+        s.isConsentSpecified = false;
+        s.isConsentAllowed = false;
+        s.cachedAttribution.reset();
+        s.cachedDeviceId.clear();
+        s.cachedInstallData.reset();
+        std::atomic_store(&s.eventTokens, std::shared_ptr<const std::map<std::string, std::string>>());
+    });
     return *state;
 }
 
@@ -212,23 +229,6 @@ void NxAdjustManager::SetAjIdToFirebase() {
 
 bool NxAdjustManager::IsInitializationStarted() {
     return State().isInitializationStarted;
-}
-
-void NxAdjustManager::ResetForTests() {
-    ManagerState& state = State();
-    if (state.backgroundHandler)
-        General::NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(state.backgroundHandler);
-    state.backgroundHandler = {};
-    if (General::Abstraction::IScheduler* scheduler = General::Scheduler::InstanceIfExist())
-        scheduler->UnscheduleAllMethodForTarget(&managerTarget);
-    state.onAdjustInit.Clear();
-    state.isInitializationStarted = false;
-    state.isConsentSpecified = false;
-    state.isConsentAllowed = false;
-    state.cachedAttribution.reset();
-    state.cachedDeviceId.clear();
-    state.cachedInstallData.reset();
-    std::atomic_store(&state.eventTokens, std::shared_ptr<const std::map<std::string, std::string>>());
 }
 
 } // namespace Modules::Adjust

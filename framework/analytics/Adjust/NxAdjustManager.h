@@ -47,8 +47,6 @@ public:
     static void SetAjIdToFirebase();
 
     static bool IsInitializationStarted();
-    // Back to the state of a new run (tests).
-    static void ResetForTests();
 };
 
 } // namespace Modules::Adjust

@@ -68,8 +68,8 @@ public:
 
     bool IsInitialized() const { return isInitialized; }
     std::shared_ptr<AdRevenueTracker> RevenueTracker() const { return adRevenueTracker; }
-    // A tracker on other A/B data than the service's (tests).
-    void SetRevenueTrackerForTests(std::shared_ptr<AdRevenueTracker> tracker) {
+    // A tracker on other A/B data than the service's.
+    void SetRevenueTracker(std::shared_ptr<AdRevenueTracker> tracker) {
         adRevenueTracker = std::move(tracker);
     }
 

@@ -1,5 +1,6 @@
 #include "framework/analytics/Firebase/FirebaseManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/platform/ApplicationQuit.h"
 #include "framework/analytics/Firebase/FirebaseInitializationImplementation.h"
 #include "framework/analytics/Firebase/FirebaseRemoteConfigImplementation.h"
@@ -44,6 +45,18 @@ struct ManagerState {
 
 ManagerState& State() {
     static auto* state = new ManagerState();
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        ManagerState& s = *state;
+        if (s.listenedConfig)
+            s.listenedConfig->OnRemoteConfigFetch() -= s.configListener;
+        s.listenedConfig.reset();
+        s.Fill();
+        s.attribution.reset();
+        s.isConsentSpecified = false;
+        s.onInitialize.Clear();
+        s.onRemoteConfigFetched.Clear();
+        ++s.generation;
+    });
     return *state;
 }
 
@@ -74,19 +87,6 @@ void FirebaseManager::SetModule(std::type_index contract, std::shared_ptr<IFireb
 
 void FirebaseManager::SetAnalyticsAttribution(std::shared_ptr<IFirebaseAnalytics> module) {
     State().attribution = std::move(module);
-}
-
-void FirebaseManager::ResetForTests() {
-    ManagerState& state = State();
-    if (state.listenedConfig)
-        state.listenedConfig->OnRemoteConfigFetch() -= state.configListener;
-    state.listenedConfig.reset();
-    state.Fill();
-    state.attribution.reset();
-    state.isConsentSpecified = false;
-    state.onInitialize.Clear();
-    state.onRemoteConfigFetched.Clear();
-    ++state.generation;
 }
 
 void FirebaseManager::SetUserConsent(bool isConsentAvailable) {

@@ -62,9 +62,6 @@ public:
     // What replaces the analytics module when Initialize gets no settings.
     static void SetAnalyticsAttribution(std::shared_ptr<IFirebaseAnalytics> module);
 
-    // Back to the registry of type initialisation, no consent, no listeners (tests).
-    static void ResetForTests();
-
 private:
     template <class T>
     static std::shared_ptr<T> GetModule() {

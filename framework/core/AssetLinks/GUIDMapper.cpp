@@ -1,5 +1,6 @@
 #include "framework/core/AssetLinks/GUIDMapper.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "framework/core/AssetLinks/PathUtils.h"
 #include "framework/core/AssetLinks/WebFileRequest.h"
@@ -28,6 +29,10 @@ std::string ElapsedMilliseconds(std::chrono::steady_clock::time_point start) {
 } // namespace
 
 void GUIDMapper::Parse() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        guidMap.clear();
+        isParse = false;
+    });
     if (isParse)
         return;
     const std::string path = PathUtils::AppendPathComponent(PathUtils::GetDataRoot(), GUIDS_FILE);
@@ -81,11 +86,6 @@ std::string GUIDMapper::GUIDToAssetPath(const std::string& guid) {
         return {};
     }
     return found->second;
-}
-
-void GUIDMapper::ResetForTests() {
-    guidMap.clear();
-    isParse = false;
 }
 
 } // namespace Modules::General

@@ -17,9 +17,6 @@ public:
     // Start-up: parses unless parsed.
     static void RuntimeInitialize();
 
-    // Forgets the map so the next lookup reads the file again (tests).
-    static void ResetForTests();
-
 private:
     static std::map<std::string, std::string, std::less<>> guidMap;
     static bool isParse;

@@ -1,5 +1,6 @@
 #include "framework/core/Debug/BuildInfo.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "framework/core/Debug/BuildInfoSource.h"
 
@@ -16,6 +17,14 @@ constexpr bool kDebugBuild = false;
 #endif
 std::atomic<bool> debugBuild{kDebugBuild};
 std::optional<std::map<std::string, std::string>> dictionary;
+
+// Registered once either is first set.
+void RegisterReset() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        debugBuild = kDebugBuild;
+        dictionary.reset();
+    });
+}
 } // namespace
 
 bool BuildInfo::IsDebugBuild() {
@@ -24,6 +33,7 @@ bool BuildInfo::IsDebugBuild() {
 
 const std::map<std::string, std::string>& BuildInfo::BuildInfoDictionary() {
     if (!dictionary) {
+        RegisterReset();
         std::optional<std::string> text = LoadBuildInfoText(BuildInfoFileResourcePath);
         std::map<std::string, std::string> values;
         if (text)
@@ -39,13 +49,9 @@ std::string BuildInfo::GetInfoByKey(const std::string& key) {
     return it == values.end() ? std::string() : it->second;
 }
 
-void BuildInfo::SetDebugBuildForTests(bool value) {
+void BuildInfo::SetDebugBuild(bool value) {
+    RegisterReset();
     debugBuild = value;
-}
-
-void BuildInfo::ResetForTests() {
-    debugBuild = kDebugBuild;
-    dictionary.reset();
 }
 
 } // namespace Modules::General

@@ -25,9 +25,9 @@ public:
     // The value, or the empty text when the key is missing.
     static std::string GetInfoByKey(const std::string& key);
 
-    // Tests only.
-    static void SetDebugBuildForTests(bool value);
-    static void ResetForTests();
+    // Runs as a debug build (or not) in place of how it was built: the developer tools and the debug log
+    // follow it.
+    static void SetDebugBuild(bool value);
 };
 
 } // namespace Modules::General

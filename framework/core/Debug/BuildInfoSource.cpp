@@ -1,5 +1,6 @@
 #include "framework/core/Debug/BuildInfoSource.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/resources/Resources.h"
 
 namespace Modules::General {
@@ -7,6 +8,8 @@ namespace Modules::General {
 namespace {
 TextResourceLoader& Override() {
     static TextResourceLoader loader;
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { loader = nullptr; });
     return loader;
 }
 } // namespace
@@ -19,7 +22,7 @@ std::optional<std::string> LoadBuildInfoText(const std::string& path) {
     return std::nullopt;
 }
 
-void SetBuildInfoLoaderForTests(TextResourceLoader loader) {
+void SetBuildInfoLoader(TextResourceLoader loader) {
     Override() = std::move(loader);
 }
 

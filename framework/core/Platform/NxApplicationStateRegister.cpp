@@ -1,5 +1,7 @@
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 
+#include "engine/base/ProcessState.h"
+
 namespace Modules::General {
 
 namespace {
@@ -12,6 +14,13 @@ struct State {
 };
 State& S() {
     static State s;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        std::lock_guard lock(s.eventSubscriberLock);
+        s.onApplicationEnteredBackground.Clear();
+        s.hook = nullptr;
+        s.wanted = false;
+        s.isInitialized = false;
+    });
     return s;
 }
 } // namespace
@@ -53,15 +62,6 @@ bool NxApplicationStateRegister::IsInitialized() {
     State& s = S();
     std::lock_guard lock(s.eventSubscriberLock);
     return s.isInitialized;
-}
-
-void NxApplicationStateRegister::ResetForTests() {
-    State& s = S();
-    std::lock_guard lock(s.eventSubscriberLock);
-    s.onApplicationEnteredBackground.Clear();
-    s.hook = nullptr;
-    s.wanted = false;
-    s.isInitialized = false;
 }
 
 } // namespace Modules::General

@@ -27,9 +27,6 @@ public:
     static void SetVisibilityHook(VisibilityHook hook);
     static bool IsInitialized();
 
-    // Tests only: forget the hook and every subscriber.
-    static void ResetForTests();
-
 private:
     static void HookIfNeeded();
 };

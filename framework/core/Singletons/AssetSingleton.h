@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ProcessState.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Reflection/TypeName.h"
@@ -44,8 +45,8 @@ private:
     }
     static std::shared_ptr<T>& Cache() {
         static std::shared_ptr<T> cachedInstance;
-        [[maybe_unused]] static bool registered =
-            (SingletonDetail::Resets().push_back([] { cachedInstance.reset(); }), true);
+        static const Orvo::ProcessState::Registration reset =
+            Orvo::ProcessState::OnReset([] { cachedInstance.reset(); });
         return cachedInstance;
     }
 };

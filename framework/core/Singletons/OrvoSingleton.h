@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace Modules::General {
-
-namespace SingletonDetail {
-// Every per-type state registers a reset here, so tests can start a fresh engine with fresh singletons.
-std::vector<std::function<void()>>& Resets();
-} // namespace SingletonDetail
-
-struct SingletonRegistry {
-    static void ResetAllForTests();
-};
 
 class ISingletonBehaviour {
 public:
@@ -107,8 +99,8 @@ private:
     static std::string TypeDisplayName() { return Reflection::TypeNameOf<T>(); }
     static State& S() {
         static State state;
-        [[maybe_unused]] static bool registered =
-            (SingletonDetail::Resets().push_back([] { state = State{}; }), true);
+        static const Orvo::ProcessState::Registration reset =
+            Orvo::ProcessState::OnReset([] { state = State{}; });
         return state;
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/android/JavaRuntime.h"
 #include "engine/android/JavaThreadAttachment.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/Storage/HashUtilities.h"
 #include "framework/core/Storage/StorageUtility.h"
 
@@ -54,6 +55,8 @@ std::string DeviceInfo::OperationSystemVersion() {
 }
 
 void DeviceInfo::RequestDeviceId(const std::function<void(const std::string&)>& callback) {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { deviceId.clear(); });
     if (deviceId.empty())
         deviceId = StorageUtility::Instance().Load(DeviceIdKey);
     if (deviceId.empty()) {

@@ -28,9 +28,6 @@ public:
     // is never needed.
     static std::shared_future<std::string> RequestDeviceIdAsync(int delay);
 
-    // Forgets the identifier cached for the process (tests).
-    static void ResetCacheForTests() { deviceId.clear(); }
-
 private:
     static inline std::string deviceId;
 };

@@ -1,5 +1,6 @@
 #include "framework/core/Utils/CustomGUI.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
@@ -13,14 +14,23 @@
 
 namespace Modules::General {
 
-bool CustomGUI::needShowDebugGui = false;
-bool CustomGUI::needShowDebugSwitch = false;
-std::atomic<std::shared_ptr<const CustomGUI::List>> CustomGUI::onDebugGUI{std::make_shared<const List>()};
-
 namespace {
 std::optional<bool> devicePlatform;
 std::atomic<int> nextToken{1};
 } // namespace
+
+bool CustomGUI::needShowDebugGui = false;
+bool CustomGUI::needShowDebugSwitch = false;
+// Made at static initialisation, when the flags above are; all of it goes with the process state.
+std::atomic<std::shared_ptr<const CustomGUI::List>> CustomGUI::onDebugGUI{[] {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        devicePlatform.reset();
+        needShowDebugGui = false;
+        needShowDebugSwitch = false;
+        onDebugGUI.store(std::make_shared<const List>());
+    });
+    return std::make_shared<const List>();
+}()};
 
 int CustomGUI::SubscribeOnDebugGUI(DrawCallback callback) {
     const int token = nextToken++;
@@ -50,15 +60,8 @@ bool CustomGUI::IsDevicePlatform() {
     return *devicePlatform;
 }
 
-void CustomGUI::SetDevicePlatformForTests(bool isDevice) {
+void CustomGUI::SetDevicePlatform(bool isDevice) {
     devicePlatform = isDevice;
-}
-
-void CustomGUI::ResetForTests() {
-    devicePlatform.reset();
-    needShowDebugGui = false;
-    needShowDebugSwitch = false;
-    onDebugGUI.store(std::make_shared<const List>());
 }
 
 void CustomGUI::OnCreated() {

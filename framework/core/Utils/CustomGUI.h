@@ -25,9 +25,8 @@ public:
     static bool needShowDebugGui;
     static bool needShowDebugSwitch;
     static bool IsDevicePlatform();
-    // Tests play a device.
-    static void SetDevicePlatformForTests(bool isDevice);
-    static void ResetForTests();
+    // Plays a device (or not) in place of what the build is.
+    static void SetDevicePlatform(bool isDevice);
 
     bool IsSimultaneousTouchesSwitchAvailable() const;
     bool IsRightMouseButtonSwitchAvailable() const;

@@ -1,5 +1,6 @@
 #include "framework/core/Utils/TextureManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/render/Image.h"
 #include "framework/core/AssetLinks/AssetStreaming.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -25,6 +26,14 @@ struct State {
 
 State& S() {
     static State state;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        State& s = state;
+        std::lock_guard lock(s.lock);
+        s.loadingTextures.clear();
+        s.externalLoader = nullptr;
+        s.isExistExternalLoader = false;
+        s.initialized = false;
+    });
     return state;
 }
 
@@ -199,15 +208,6 @@ int TextureManager::WaitingCount() {
     State& s = S();
     std::lock_guard lock(s.lock);
     return static_cast<int>(s.loadingTextures.size());
-}
-
-void TextureManager::ResetForTests() {
-    State& s = S();
-    std::lock_guard lock(s.lock);
-    s.loadingTextures.clear();
-    s.externalLoader = nullptr;
-    s.isExistExternalLoader = false;
-    s.initialized = false;
 }
 
 } // namespace Modules::General

@@ -65,8 +65,6 @@ public:
 
     // Pending loads still waiting.
     static int WaitingCount();
-    // No loader, nothing waiting (tests).
-    static void ResetForTests();
 };
 
 } // namespace Modules::General

@@ -1,5 +1,6 @@
 #include "framework/platform/Activity/NxActivity.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/platform/Bridge/NxAndroidJavaCallback.h"
 #include "framework/platform/Bridge/NxAndroidJavaSingletone.h"
@@ -23,11 +24,19 @@ struct Visibility {
     bool flushScheduled = false;
     // Someone is calling the subscribers now; others queue behind them.
     bool delivering = false;
-    uint64_t generation = 0; // bumped by ResetForTests, so a stale flush does nothing
+    uint64_t generation = 0; // bumped by each reset, so a stale flush does nothing
 };
 
 Visibility& V() {
     static Visibility v;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        std::lock_guard lock(v.mutex);
+        v.callbackChangeVisibleState.Clear();
+        v.pending.clear();
+        v.flushScheduled = false;
+        v.delivering = false;
+        ++v.generation;
+    });
     return v;
 }
 
@@ -170,16 +179,6 @@ std::string NxActivity::ReferrerString() {
 
 void NxActivity::ProcessReferrer() {
     Java::CallStatic(METHOD_PROCESS_REFERRER);
-}
-
-void NxActivity::ResetForTests() {
-    Visibility& v = V();
-    std::lock_guard lock(v.mutex);
-    v.callbackChangeVisibleState.Clear();
-    v.pending.clear();
-    v.flushScheduled = false;
-    v.delivering = false;
-    ++v.generation;
 }
 
 } // namespace Modules::General

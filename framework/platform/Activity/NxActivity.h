@@ -54,9 +54,6 @@ public:
     static std::string ReferrerString();
     static void ProcessReferrer();
 
-    // Tests only: forget every subscriber and visibility report still waiting.
-    static void ResetForTests();
-
 private:
     static void FlushVisibilityChanges();
 };

@@ -13,7 +13,7 @@ namespace Modules::General {
 
 namespace {
 
-std::atomic<Orvo::JavaRuntime*> runtimeForTests{nullptr};
+std::atomic<Orvo::JavaRuntime*> runtimeInUse{nullptr};
 
 struct Resets {
     std::mutex mutex;
@@ -27,7 +27,7 @@ Resets& R() {
 } // namespace
 
 Orvo::JavaRuntime& NxJavaBridge::Runtime() {
-    Orvo::JavaRuntime* runtime = runtimeForTests.load();
+    Orvo::JavaRuntime* runtime = runtimeInUse.load();
     return runtime ? *runtime : Orvo::JavaRuntime::Default();
 }
 
@@ -35,8 +35,8 @@ bool NxJavaBridge::IsMainThread() {
     return Runtime().IsMainThread();
 }
 
-void NxJavaBridge::SetRuntimeForTests(Orvo::JavaRuntime* runtime) {
-    runtimeForTests.store(runtime);
+void NxJavaBridge::UseRuntime(Orvo::JavaRuntime* runtime) {
+    runtimeInUse.store(runtime);
     ThreadDispatcher::SetJavaRuntime(runtime);
     std::vector<std::function<void()>> resets;
     {

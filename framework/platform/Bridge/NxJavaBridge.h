@@ -20,15 +20,15 @@ public:
     // Unlike ThreadDispatcher::IsMainThread, never true for every thread.
     static bool IsMainThread();
 
-    // Tests: the bridge and the thread dispatcher use `runtime` (null: the process-wide one), and every
-    // class handle the facades kept is forgotten, so the next call opens its class in the new VM.
-    static void SetRuntimeForTests(Orvo::JavaRuntime* runtime);
+    // The bridge and the thread dispatcher use `runtime` (null: the process-wide one), and every class
+    // handle the facades kept is forgotten, so the next call opens its class in the new VM.
+    static void UseRuntime(Orvo::JavaRuntime* runtime);
 
     // The framework scheduler. On the main thread it is made when missing; on any other thread only an
     // existing one is used (a scene object cannot be made there): InvalidOperationException without one.
     static Abstraction::IScheduler& MainThreadScheduler();
 
-    // Facade state that SetRuntimeForTests clears.
+    // Facade state that UseRuntime clears.
     static void AddReset(std::function<void()> reset);
 };
 

@@ -1,5 +1,6 @@
 #include "framework/platform/PlayGames/GooglePlayGameServices.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "framework/platform/Bridge/NxAndroidJavaCallback.h"
@@ -384,13 +385,17 @@ void SavedGamesGpgs::OnJsonGameProgressLoaded(const std::string& json) {
 // ---- manager
 
 namespace {
-std::unique_ptr<GpgsManager>& Slot() {
-    static std::unique_ptr<GpgsManager> instance;
-    return instance;
-}
 std::optional<bool>& GooglePlayOverride() {
     static std::optional<bool> value;
     return value;
+}
+std::unique_ptr<GpgsManager>& Slot() {
+    static std::unique_ptr<GpgsManager> instance;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        instance.reset();
+        GooglePlayOverride().reset();
+    });
+    return instance;
 }
 bool IsGooglePlayBuild() {
     return GooglePlayOverride().value_or(PlatformInfo::AndroidTarget() == AndroidTarget::GooglePlay);
@@ -424,7 +429,7 @@ bool GpgsManager::IsGpgsAvailable() {
            NxGPGSSettings::Instance().isGpgsEnabled;
 }
 
-void GpgsManager::ResetForTests(std::optional<bool> googlePlayBuild) {
+void GpgsManager::SetGooglePlayBuild(std::optional<bool> googlePlayBuild) {
     Slot().reset();
     GooglePlayOverride() = googlePlayBuild;
 }

@@ -466,8 +466,9 @@ public:
     static ISavedGamesGpgs& SavedGamesGpgs() { return *Instance().savedGamesGpgs; }
     static bool IsGpgsAvailable();
 
-    // Tests: the next Instance makes the objects anew, as for a build of that store.
-    static void ResetForTests(std::optional<bool> googlePlayBuild = std::nullopt);
+    // Which store the build is for (empty: the one the platform reports). The next Instance makes the
+    // objects anew for it.
+    static void SetGooglePlayBuild(std::optional<bool> googlePlayBuild);
 
 private:
     explicit GpgsManager(bool googlePlayBuild);

@@ -1,5 +1,6 @@
 #include "framework/platform/Reachability/ReachabilityHandler.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/platform/Reachability/ReachabilityAndroid.h"
 
 #include <mutex>
@@ -12,6 +13,11 @@ std::unique_ptr<ReachabilityHandler> instance;
 } // namespace
 
 ReachabilityHandler& ReachabilityHandler::Instance() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        std::unique_ptr<ReachabilityHandler> gone;
+        std::lock_guard lock(instanceLock);
+        gone = std::move(instance);
+    });
     std::lock_guard lock(instanceLock);
     if (!instance)
         instance.reset(new ReachabilityHandler());
@@ -39,12 +45,6 @@ void ReachabilityHandler::AddNetworkReachabilityStatusChanged(StatusChanged hand
 
 void ReachabilityHandler::RemoveNetworkReachabilityStatusChanged(const StatusChanged& handler) {
     networkReachabilityStatusChanged.Remove(handler);
-}
-
-void ReachabilityHandler::ResetForTests() {
-    std::unique_ptr<ReachabilityHandler> gone;
-    std::lock_guard lock(instanceLock);
-    gone = std::move(instance);
 }
 
 } // namespace Modules::General

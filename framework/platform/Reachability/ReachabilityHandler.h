@@ -30,9 +30,6 @@ public:
 
     ~ReachabilityHandler();
 
-    // Tests only: the next Instance makes a new holder. Call while no native report is on its way.
-    static void ResetForTests();
-
 private:
     ReachabilityHandler();
 

@@ -1,5 +1,7 @@
 #include "framework/platform/SystemManagers/NxMemoryWarningManager.h"
 
+#include "engine/base/ProcessState.h"
+
 #include <atomic>
 
 namespace Modules::General {
@@ -8,11 +10,16 @@ namespace {
 std::atomic<bool> initialized{false};
 Orvo::MulticastDelegate<>& OnMemoryWarning() {
     static Orvo::MulticastDelegate<> event;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        initialized.store(false);
+        event.Clear();
+    });
     return event;
 }
 } // namespace
 
 void NxMemoryWarningManager::Initialize() {
+    OnMemoryWarning(); // made first, so the flag is reset with it
     initialized.store(true);
 }
 
@@ -32,11 +39,6 @@ void NxMemoryWarningManager::UnregisterMemoryWarning(const Callback& callback) {
 
 void NxMemoryWarningManager::MemoryWarningCallback() {
     OnMemoryWarning().Invoke();
-}
-
-void NxMemoryWarningManager::ResetForTests() {
-    initialized.store(false);
-    OnMemoryWarning().Clear();
 }
 
 } // namespace Modules::General

@@ -15,8 +15,6 @@ public:
     static void UnregisterMemoryWarning(const Callback& callback);
     // The native report.
     static void MemoryWarningCallback();
-
-    static void ResetForTests();
 };
 
 } // namespace Modules::General

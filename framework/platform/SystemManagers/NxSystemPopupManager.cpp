@@ -1,6 +1,7 @@
 #include "framework/platform/SystemManagers/NxSystemPopupManager.h"
 
 #include "engine/base/Guid.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Exceptions.h"
 #include "framework/platform/Activity/NxActivity.h"
@@ -21,12 +22,18 @@ struct Senders {
 };
 Senders& S() {
     static Senders senders;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        isInitialized.store(false);
+        std::lock_guard lock(senders.mutex);
+        senders.sendersCallback.clear();
+    });
     return senders;
 }
 
 } // namespace
 
 void NxSystemPopupManager::Initialize() {
+    S(); // made first, so the flag is reset with it
     isInitialized.store(true);
 }
 
@@ -92,12 +99,6 @@ void NxSystemPopupManager::PopUpManagerCallback(const std::string& callbackName)
     }
     if (callback)
         callback();
-}
-
-void NxSystemPopupManager::ResetForTests() {
-    isInitialized.store(false);
-    std::lock_guard lock(S().mutex);
-    S().sendersCallback.clear();
 }
 
 } // namespace Modules::General

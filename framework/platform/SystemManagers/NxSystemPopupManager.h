@@ -43,9 +43,6 @@ public:
     // The native answer: calls the callback kept under the key once and forgets it; an unknown or empty key
     // does nothing.
     static void PopUpManagerCallback(const std::string& callbackName);
-
-    // Tests only: not initialised, no callbacks kept.
-    static void ResetForTests();
 };
 
 } // namespace Modules::General

@@ -1,6 +1,7 @@
 #include "game/level/Levels/LevelObjectsContainer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -14,8 +15,7 @@ namespace Tumblix::Level {
 
 LevelObjectsContainer& LevelObjectsContainer::Asset() {
     static std::unique_ptr<LevelObjectsContainer> asset;
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { asset.reset(); }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { asset.reset(); });
     if (!asset) {
         std::optional<LevelObjectsContainer> loaded =
             Orvo::Resources::Load<LevelObjectsContainer>(ResourcePath);

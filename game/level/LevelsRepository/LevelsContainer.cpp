@@ -1,6 +1,7 @@
 #include "game/level/LevelsRepository/LevelsContainer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "game/level/LevelsRepository/LevelBody.h"
@@ -29,8 +30,7 @@ int CountOf(const std::map<GameMode, std::vector<LevelsContainer::HeaderPtr>>& l
 } // namespace
 
 void LevelsContainer::EnsureLoaded() {
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { loaded = false; }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { loaded = false; });
     if (!loaded)
         LoadData();
 }

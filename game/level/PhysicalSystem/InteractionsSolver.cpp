@@ -1,5 +1,6 @@
 #include "game/level/PhysicalSystem/InteractionsSolver.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/PhysicalSystem/PhysicalBody.h"
@@ -24,6 +25,10 @@ CollisionPair::BodyInfo InfoOf(const CollisionNotifier::CollisionStartInfo& info
 
 void InteractionsSolver::StartCollision(PhysicalBody& body, const CollisionNotifier::CollisionStartInfo& info,
                                         float impulse) {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        collisions.clear();
+        delayedEventsInfo.clear();
+    });
     InteractionPair key(&body, info.collidedBody);
     if (collisions.insert(key).second) {
         CollisionStartInfo record;
@@ -57,6 +62,8 @@ void InteractionsSolver::FinishCollision(PhysicalBody& body, Orvo::Ref<PhysicalB
 }
 
 void InteractionsSolver::StartTrigger(PhysicalBody& body, Orvo::Ref<PhysicalBody> otherBody) {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { triggers.clear(); });
     InteractionPair pair(&body, otherBody);
     if (triggers.insert(pair).second)
         TriggerStarted::Register(TriggerInfo{pair});
@@ -66,12 +73,6 @@ void InteractionsSolver::FinishTrigger(PhysicalBody& body, Orvo::Ref<PhysicalBod
     InteractionPair pair(&body, otherBody);
     if (triggers.erase(pair) != 0)
         TriggerFinished::Register(TriggerInfo{pair});
-}
-
-void InteractionsSolver::ResetForTests() {
-    collisions.clear();
-    triggers.clear();
-    delayedEventsInfo.clear();
 }
 
 } // namespace Tumblix::PhysicalSystem

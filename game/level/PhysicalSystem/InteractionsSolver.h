@@ -28,8 +28,6 @@ public:
     static bool IsColliding(const InteractionPair& pair) { return collisions.count(pair) != 0; }
     static bool IsOverlapping(const InteractionPair& pair) { return triggers.count(pair) != 0; }
     static std::size_t PendingCount() { return delayedEventsInfo.size(); }
-    // Tests only: forget every pair and record.
-    static void ResetForTests();
 
 private:
     static inline std::unordered_set<InteractionPair, InteractionPair::Hasher> collisions;

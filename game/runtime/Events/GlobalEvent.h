@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Delegate.h"
+#include "engine/base/ProcessState.h"
 
 #include <deque>
 #include <map>
@@ -86,6 +87,9 @@ public:
 
     static TClass& Instance() {
         static TClass instance;
+        // Handlers go with the process state: a world torn down may leave its objects subscribed.
+        static const Orvo::ProcessState::Registration reset =
+            Orvo::ProcessState::OnReset([] { instance.actions.Clear(); });
         return instance;
     }
     static void Subscribe(Action action) { Instance().SubscribeAction(std::move(action)); }
@@ -101,6 +105,9 @@ public:
 
     static TClass& Instance() {
         static TClass instance;
+        // Handlers go with the process state: a world torn down may leave its objects subscribed.
+        static const Orvo::ProcessState::Registration reset =
+            Orvo::ProcessState::OnReset([] { instance.actions.Clear(); });
         return instance;
     }
     static void Subscribe(Action action) {
@@ -148,6 +155,8 @@ public:
         if (it->second->Empty())
             actions.erase(it);
     }
+    // Drops every handler of every key.
+    void ClearHandlers() { actions.clear(); }
     void Register(TFilter filter) {
         filters.push_back(std::move(filter));
         NotifierEvents::Register(this);

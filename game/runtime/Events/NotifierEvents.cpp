@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
@@ -10,6 +11,9 @@ namespace Core {
 
 std::deque<IEvent*>& NotifierEvents::Events() {
     static std::deque<IEvent*> events;
+    // What is pending when the process state is reset was raised by a world that is gone.
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset(&NotifierEvents::DiscardPending);
     // The drain hooks the scheduler's late update (stage 4 of the frame) once, on first use, and stays
     // hooked.
     [[maybe_unused]] static bool hooked = (Scheduler::EventLateUpdate.Add(&NotifierEvents::Update), true);

@@ -1,5 +1,6 @@
 #include "game/runtime/Input/InputKeys.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "game/runtime/Scheduler/Scheduler.h"
@@ -9,11 +10,21 @@ namespace Core {
 InputKeys::TypeEventInputKey& InputKeys::EventInputKey() {
     // Never destroyed: the event queue may still name it while statics are torn down.
     static TypeEventInputKey& event = *new TypeEventInputKey();
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        Scheduler::EventUpdate.Remove(&InputKeys::Step);
+        event.ClearHandlers();
+        _keys.clear();
+    });
     return event;
 }
 
 InputKeys::TypeEventInputKeyDown& InputKeys::EventInputKeyDown() {
     static TypeEventInputKeyDown& event = *new TypeEventInputKeyDown();
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        Scheduler::EventUpdate.Remove(&InputKeys::Step);
+        event.ClearHandlers();
+        _keysDown.clear();
+    });
     return event;
 }
 
@@ -62,14 +73,6 @@ void InputKeys::Step() {
         for (Orvo::KeyCode key : _keysDown)
             if (input->GetKeyDown(key))
                 EventInputKeyDown().Register(key);
-}
-
-void InputKeys::ResetForTests() {
-    Scheduler::EventUpdate.Remove(&InputKeys::Step);
-    EventInputKey().ClearForTests();
-    EventInputKeyDown().ClearForTests();
-    _keys.clear();
-    _keysDown.clear();
 }
 
 } // namespace Core

@@ -15,13 +15,11 @@ public:
     public:
         void Subscribe(Orvo::KeyCode key, Action action) override;
         void Unsubscribe(Orvo::KeyCode key, const Action& action) override;
-        void ClearForTests() { actions.clear(); }
     };
     class TypeEventInputKeyDown : public FilteredEvent<Orvo::KeyCode> {
     public:
         void Subscribe(Orvo::KeyCode key, Action action) override;
         void Unsubscribe(Orvo::KeyCode key, const Action& action) override;
-        void ClearForTests() { actions.clear(); }
     };
 
     // Raised every frame a watched key is held.
@@ -31,9 +29,6 @@ public:
 
     static const std::set<Orvo::KeyCode>& Keys() { return _keys; }
     static const std::set<Orvo::KeyCode>& KeysDown() { return _keysDown; }
-
-    // Tests only: no handlers, nothing watched, not stepping.
-    static void ResetForTests();
 
 private:
     static void EnsureStepping();

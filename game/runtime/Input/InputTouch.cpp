@@ -1,5 +1,6 @@
 #include "game/runtime/Input/InputTouch.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 
 #include "game/runtime/Scheduler/Scheduler.h"
@@ -9,6 +10,16 @@
 
 namespace Core {
 
+namespace {
+// Anyone may subscribe, engine or not: cleared from static initialisation on.
+const Orvo::ProcessState::Registration handlersReset = Orvo::ProcessState::OnReset([] {
+    InputTouch::OnEnable.Clear();
+    InputTouch::OnBegan.Clear();
+    InputTouch::OnMove.Clear();
+    InputTouch::OnEnded.Clear();
+});
+} // namespace
+
 void InputTouch::Init(Orvo::Engine& engine) {
     if (Orvo::Input* input = engine.input())
         input->SetMultiTouchEnabled(false);
@@ -16,6 +27,12 @@ void InputTouch::Init(Orvo::Engine& engine) {
 }
 
 void InputTouch::SetEnable(bool value) {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        Scheduler::EventUpdate.Remove(&InputTouch::Step);
+        enable = false;
+        isBegan = false;
+        useMouse = false;
+    });
     if (value == enable)
         return;
     enable = value;
@@ -24,17 +41,6 @@ void InputTouch::SetEnable(bool value) {
     else
         Scheduler::EventUpdate.Remove(&InputTouch::Step);
     OnEnable.Invoke(value);
-}
-
-void InputTouch::ResetForTests() {
-    Scheduler::EventUpdate.Remove(&InputTouch::Step);
-    enable = false;
-    isBegan = false;
-    useMouse = false;
-    OnEnable.Clear();
-    OnBegan.Clear();
-    OnMove.Clear();
-    OnEnded.Clear();
 }
 
 void InputTouch::Step() {

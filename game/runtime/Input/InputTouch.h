@@ -36,9 +36,6 @@ public:
     static void SetMouseVariant(bool value) { useMouse = value; }
     static bool MouseVariant() { return useMouse; }
 
-    // Tests only: off, no gesture, no handlers.
-    static void ResetForTests();
-
     // The step the scheduler runs; public so tests can feed a phase the device never reports.
     static void ProcessTouch(const Orvo::Touch& touch, bool hasEventSystem, bool overUi);
 

@@ -1,6 +1,7 @@
 #include "game/runtime/Scenes/SwitcherScenes.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -56,6 +57,10 @@ ISceneTransition* SceneTransitionHandle::Get() const {
 
 void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
                                  SceneTransitionHandle transition) {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        current = {};
+        switching = false;
+    });
     if (switching) {
         Orvo::Log::Warning("SwitcherScenes: a switch to '" + to.path +
                            "' was asked while another runs; ignored");
@@ -117,11 +122,6 @@ Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITr
                            "' went with the scene it lived in; the new scene shows without a fade-in");
     if (Scene* started = current.Get())
         started->EndFadeIn();
-}
-
-void SwitcherScenes::ResetForTests() {
-    current = {};
-    switching = false;
 }
 
 void Game::OnStarted() {

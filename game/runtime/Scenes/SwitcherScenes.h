@@ -23,8 +23,6 @@ public:
     static Scene* Current();
     static bool IsSwitching();
 
-    static void ResetForTests();
-
 private:
     static Orvo::Routine SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
                                           SceneTransitionHandle transition);

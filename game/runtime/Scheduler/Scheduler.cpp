@@ -1,6 +1,7 @@
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -29,9 +30,28 @@ std::string DisplayName(const std::type_info& type) {
     return Modules::General::Reflection::Detail::ToDisplayName(status == 0 && demangled ? demangled.get()
                                                                                         : type.name());
 }
+// Whether the scheduler hears the application going to the background and back.
+bool listening = false;
 } // namespace
 
-Orvo::MulticastDelegate<> Scheduler::EventUpdate;
+// Made at static initialisation; the scheduler's state goes with the process state from then on.
+Orvo::MulticastDelegate<> Scheduler::EventUpdate = [] {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        tasks.clear();
+        tasksToAdd.clear();
+        EventUpdate.Clear();
+        EventFixedUpdate.Clear();
+        EventApplicationPause.Clear();
+        EventApplicationResume.Clear();
+        // The late-update drain stays hooked for the process, as in the game. The scheduler object itself
+        // goes with its engine (its handle reads null then).
+        if (listening)
+            Modules::General::NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(
+                &Scheduler::OnApplicationStateChanged);
+        listening = false;
+    });
+    return Orvo::MulticastDelegate<>();
+}();
 Orvo::MulticastDelegate<> Scheduler::EventFixedUpdate;
 Orvo::MulticastDelegate<> Scheduler::EventLateUpdate;
 Orvo::MulticastDelegate<> Scheduler::EventApplicationPause;
@@ -41,7 +61,6 @@ void Scheduler::Init(Orvo::Engine& engine) {
     Orvo::SceneObject& object = engine.CreateObject("Scheduler");
     instance = Orvo::Ref<Scheduler>(&object.AddComponent<Scheduler>());
     engine.DontDestroyOnLoad(object);
-    static bool listening = false;
     if (!listening) {
         listening = true;
         Modules::General::NxApplicationStateRegister::AddOnApplicationEnteredBackground(
@@ -121,17 +140,6 @@ void Scheduler::FixedUpdate() {
 
 void Scheduler::LateUpdate() {
     EventLateUpdate.Invoke();
-}
-
-void Scheduler::ResetForTests() {
-    tasks.clear();
-    tasksToAdd.clear();
-    EventUpdate.Clear();
-    EventFixedUpdate.Clear();
-    EventApplicationPause.Clear();
-    EventApplicationResume.Clear();
-    // The late-update drain stays hooked for the process, as in the game.
-    instance = {};
 }
 
 } // namespace Core

@@ -57,9 +57,6 @@ public:
     static std::shared_ptr<Task> Run(std::function<void()> action, float delay);
     static void Stop(const std::shared_ptr<Task>& task);
 
-    // Tests only: forget tasks and handlers between engines.
-    static void ResetForTests();
-
 protected:
     void Update() override;
     void FixedUpdate() override;

@@ -1,6 +1,7 @@
 #include "game/runtime/Ui/BlurManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -40,6 +41,10 @@ std::shared_ptr<Orvo::RenderTarget> BlurManager::GetBluredTexture(Orvo::CameraVi
 std::shared_ptr<Orvo::RenderTarget> BlurManager::GetBluredTexture(Orvo::RenderSystem* system,
                                                                   Orvo::CameraView& camera,
                                                                   const Orvo::Material& blurMaterial) {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        texturesForBlur.clear();
+        currentBlurredScreensCount = 0;
+    });
     if (!system) {
         Orvo::Log::Error("BlurManager: no renderer to blur with");
         return nullptr;
@@ -80,11 +85,6 @@ void BlurManager::ReturnBluredTexture(const std::shared_ptr<Orvo::Texture>& text
     texturesForBlur.erase(it);
     texturesForBlur.push_back(std::move(set));
     --currentBlurredScreensCount;
-}
-
-void BlurManager::ResetForTests() {
-    texturesForBlur.clear();
-    currentBlurredScreensCount = 0;
 }
 
 } // namespace Core

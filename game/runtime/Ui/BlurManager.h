@@ -41,9 +41,6 @@ public:
     static const std::vector<TexturesForBlur>& TexturesForBlurCache() { return texturesForBlur; }
     static int CurrentBlurredScreensCount() { return currentBlurredScreensCount; }
 
-    // Tests only: an empty cache.
-    static void ResetForTests();
-
 private:
     static inline std::vector<TexturesForBlur> texturesForBlur;
     static inline int currentBlurredScreensCount = 0;

@@ -1,5 +1,6 @@
 #include "game/runtime/Units/ShownUnits.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Extensions/ListExtensions.h"
 #include "game/runtime/Units/UiUnit.h"
 
@@ -8,6 +9,7 @@
 namespace Core {
 
 void ShownUnits::Add(Orvo::Behaviour& unit) {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { units.clear(); });
     units.push_back(Orvo::Ref<Orvo::Behaviour>(unit));
 }
 
@@ -22,11 +24,6 @@ bool ShownUnits::IsLastShownUnit(Orvo::Behaviour& unit) {
     if (units.empty())
         return false;
     return ListExtensions::Peek(units) == Orvo::Ref<Orvo::Behaviour>(unit);
-}
-
-void ShownUnits::ResetForTests() {
-    units.clear();
-    UnitsDetail::ResetForTests();
 }
 
 } // namespace Core

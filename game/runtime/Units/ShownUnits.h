@@ -19,9 +19,6 @@ public:
 
     static const std::vector<Orvo::Ref<Orvo::Behaviour>>& Units() { return units; }
 
-    // Tests only.
-    static void ResetForTests();
-
 private:
     // Handles, so a unit destroyed while listed reads as null but keeps its place.
     static inline std::vector<Orvo::Ref<Orvo::Behaviour>> units;

@@ -1,5 +1,6 @@
 #include "game/runtime/Units/UiUnit.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -30,11 +31,9 @@ bool BackKeyDownThisFrame(const Orvo::Engine& engine) {
 }
 
 void ConsumeBackKey() {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { answeredFrame = -1; });
     answeredFrame = Orvo::Time::frameCount();
-}
-
-void ResetForTests() {
-    answeredFrame = -1;
 }
 
 } // namespace Core::UnitsDetail

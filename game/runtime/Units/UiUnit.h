@@ -20,8 +20,6 @@ void BindCanvasToMainCamera(Orvo::UiCanvas* canvas);
 bool BackKeyDownThisFrame(const Orvo::Engine& engine);
 // Marks this frame's press as answered, so a unit that becomes the head in the same frame ignores it.
 void ConsumeBackKey();
-// Tests only.
-void ResetForTests();
 } // namespace UnitsDetail
 
 // What every screen and popup shares: its canvas is bound to the main camera, touch input and UI hit

@@ -1,5 +1,6 @@
 #include "game/shell/Advertising/AdLimiter.h"
 
+#include "engine/base/ProcessState.h"
 #include "game/level/Levels/Level.h"
 #include "game/shell/Firebase/Firebase.h"
 #include "game/shell/Player/Player.h"
@@ -21,6 +22,16 @@ int AdLimiter::InterstitialDelayAfterVideo() {
 }
 
 void AdLimiter::EnsureListening() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (listening) {
+            Level::Level::EventLoaded::Unsubscribe(&AdLimiter::Level_OnLoaded);
+            CustomAdvertisingManager::EventAdHide::Unsubscribe(&AdLimiter::OnAdHide);
+        }
+        listening = false;
+        isEnabled = true;
+        countMatchesWithoutInterstitial = 0;
+        timeShowNextInterstitial = Orvo::DateTime::MinValue();
+    });
     if (listening)
         return;
     listening = true;
@@ -56,17 +67,6 @@ void AdLimiter::OnAdHide(CustomAdvertisingManager::AdType type) {
     case CustomAdvertisingManager::AdType::Banner:
         break;
     }
-}
-
-void AdLimiter::ResetForTests() {
-    if (listening) {
-        Level::Level::EventLoaded::Unsubscribe(&AdLimiter::Level_OnLoaded);
-        CustomAdvertisingManager::EventAdHide::Unsubscribe(&AdLimiter::OnAdHide);
-    }
-    listening = false;
-    isEnabled = true;
-    countMatchesWithoutInterstitial = 0;
-    timeShowNextInterstitial = Orvo::DateTime::MinValue();
 }
 
 } // namespace Tumblix

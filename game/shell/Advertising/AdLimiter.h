@@ -25,7 +25,6 @@ public:
 
     // Starts listening to level starts and advert hides; the first check does it too.
     static void EnsureListening();
-    static void ResetForTests();
 
 private:
     static void Level_OnLoaded(GameMode mode, int index);

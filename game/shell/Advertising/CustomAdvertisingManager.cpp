@@ -1,5 +1,6 @@
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
@@ -46,6 +47,15 @@ void CustomAdvertisingManager::Initialize(
 }
 
 AdvertisingManager* CustomAdvertisingManager::Manager() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        testInstance.reset();
+        onVideoFinished = nullptr;
+        onVideoClicked = nullptr;
+        onInterstitialFinished = nullptr;
+        onInterstitialClicked = nullptr;
+        shouldShowBanner = false;
+        isBannerShowing = false;
+    });
     if (testInstance)
         return testInstance.get();
     static std::shared_ptr<AdvertisingManager> found;
@@ -54,18 +64,10 @@ AdvertisingManager* CustomAdvertisingManager::Manager() {
     return found.get();
 }
 
-void CustomAdvertisingManager::SetInstanceForTests(std::shared_ptr<AdvertisingManager> manager) {
+void CustomAdvertisingManager::SetInstance(std::shared_ptr<AdvertisingManager> manager) {
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { testInstance.reset(); });
     testInstance = std::move(manager);
-}
-
-void CustomAdvertisingManager::ResetForTests() {
-    testInstance.reset();
-    onVideoFinished = nullptr;
-    onVideoClicked = nullptr;
-    onInterstitialFinished = nullptr;
-    onInterstitialClicked = nullptr;
-    shouldShowBanner = false;
-    isBannerShowing = false;
 }
 
 bool CustomAdvertisingManager::IsVideoAvailable() {

@@ -54,10 +54,9 @@ public:
     static void LockBanner(const std::string& reason);
     static void UnlockBanner(const std::string& reason);
 
-    // The manager the static calls use: the registered advertising manager, or the one a test set.
+    // The manager the static calls use: the registered advertising manager, or the one set in its place.
     static Modules::Advertising::AdvertisingManager* Manager();
-    static void SetInstanceForTests(std::shared_ptr<Modules::Advertising::AdvertisingManager> manager);
-    static void ResetForTests();
+    static void SetInstance(std::shared_ptr<Modules::Advertising::AdvertisingManager> manager);
 
 protected:
     static inline bool isBannerShowing = false;

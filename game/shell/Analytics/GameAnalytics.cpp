@@ -1,6 +1,7 @@
 #include "game/shell/Analytics/GameAnalytics.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -114,6 +115,13 @@ float GameAnalytics::TotalGameMinutes() {
 }
 
 void GameAnalytics::Initialize() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (initialized) {
+            Core::Scheduler::EventApplicationPause.Remove(&GameAnalytics::OnApplicationPause);
+            MatchCounter::EventChangeValue::Unsubscribe(&OnMatchCounterChange);
+        }
+        initialized = false;
+    });
     if (!initialized) {
         initialized = true;
         Core::Scheduler::EventApplicationPause.Add(&GameAnalytics::OnApplicationPause);
@@ -129,14 +137,6 @@ void GameAnalytics::Initialize() {
 
 void GameAnalytics::OnApplicationPause() {
     SetTotalMinutesUserProperty();
-}
-
-void GameAnalytics::ResetForTests() {
-    if (initialized) {
-        Core::Scheduler::EventApplicationPause.Remove(&GameAnalytics::OnApplicationPause);
-        MatchCounter::EventChangeValue::Unsubscribe(&OnMatchCounterChange);
-    }
-    initialized = false;
 }
 
 void GameAnalytics::SendMatchesCountEvent(int value) {

@@ -94,9 +94,6 @@ public:
     // through the framework's analytics manager.
     static void SendMatchesCountEvent(int value);
 
-    // Tests: forget the start so Initialize subscribes again.
-    static void ResetForTests();
-
 private:
     static void SendSettingsSwitch(std::string_view settings, bool isOn);
     static void SendDailyGift(std::string_view action, std::string dayNumberClaim, std::string rewardType);

@@ -1,5 +1,6 @@
 #include "game/shell/Analytics/MatchCounter.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 
@@ -8,6 +9,11 @@ namespace Tumblix {
 using Modules::General::CustomPrefstore;
 
 void MatchCounter::Init() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (initialized)
+            Level::Level::EventFinish::Unsubscribe(&MatchCounter::OnLevelFinish);
+        initialized = false;
+    });
     if (initialized)
         return;
     initialized = true;
@@ -23,12 +29,6 @@ void MatchCounter::OnLevelFinish(Level::Level::FinishType) {
     CustomPrefstore::SetInt(MatchesKey, count);
     EventChangeValue::Register(count);
     GameAnalytics::SetMatchesUserProperty(count);
-}
-
-void MatchCounter::ResetForTests() {
-    if (initialized)
-        Level::Level::EventFinish::Unsubscribe(&MatchCounter::OnLevelFinish);
-    initialized = false;
 }
 
 } // namespace Tumblix

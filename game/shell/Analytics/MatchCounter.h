@@ -15,8 +15,6 @@ public:
     static void Init();
     static int Value();
 
-    static void ResetForTests();
-
 private:
     static void OnLevelFinish(Level::Level::FinishType finishType);
     static inline bool initialized = false;

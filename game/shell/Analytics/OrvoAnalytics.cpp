@@ -1,23 +1,23 @@
 #include "game/shell/Analytics/OrvoAnalytics.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/sdk/EngineAnalyticsStandIn.h"
 
 namespace Tumblix {
 
 void OrvoAnalytics::Initialize() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (initialized) {
+            CustomAdvertisingManager::EventAdShow::Unsubscribe(&OrvoAnalytics::SendAdEvent);
+            CustomAdvertisingManager::EventBannerLoaded::Unsubscribe(&OrvoAnalytics::SendBannerLoadedEvents);
+        }
+        initialized = false;
+    });
     if (initialized)
         return;
     initialized = true;
     CustomAdvertisingManager::EventAdShow::Subscribe(&OrvoAnalytics::SendAdEvent);
     CustomAdvertisingManager::EventBannerLoaded::Subscribe(&OrvoAnalytics::SendBannerLoadedEvents);
-}
-
-void OrvoAnalytics::ResetForTests() {
-    if (initialized) {
-        CustomAdvertisingManager::EventAdShow::Unsubscribe(&OrvoAnalytics::SendAdEvent);
-        CustomAdvertisingManager::EventBannerLoaded::Unsubscribe(&OrvoAnalytics::SendBannerLoadedEvents);
-    }
-    initialized = false;
 }
 
 void OrvoAnalytics::SendAdEvent(CustomAdvertisingManager::AdType type) {

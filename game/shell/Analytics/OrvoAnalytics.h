@@ -13,8 +13,6 @@ public:
     static void SendBannerShowEvent();
     static void SendBannerLoadedEvents(bool isBannerLoaded);
 
-    static void ResetForTests();
-
 private:
     static inline bool initialized = false;
 };

@@ -1,5 +1,6 @@
 #include "game/shell/Analytics/Sessions.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/Analytics/GameAnalytics.h"
@@ -10,6 +11,14 @@ namespace Tumblix {
 using Modules::General::CustomPrefstore;
 
 void Sessions::Init() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (initialized) {
+            Core::Scheduler::EventApplicationPause.Remove(&Sessions::OnApplicationPause);
+            Core::Scheduler::EventApplicationResume.Remove(&Sessions::OnApplicationResume);
+        }
+        initialized = false;
+        calculationStartTime = 0;
+    });
     int count = CustomPrefstore::GetInt(SessionsCountKey) + 1;
     CustomPrefstore::SetInt(SessionsCountKey, count);
     GameAnalytics::SetSessionsUserProperty(count);
@@ -42,15 +51,6 @@ void Sessions::OnApplicationPause() {
 
 void Sessions::OnApplicationResume() {
     calculationStartTime = LocalTime::Now().Ticks();
-}
-
-void Sessions::ResetForTests() {
-    if (initialized) {
-        Core::Scheduler::EventApplicationPause.Remove(&Sessions::OnApplicationPause);
-        Core::Scheduler::EventApplicationResume.Remove(&Sessions::OnApplicationResume);
-    }
-    initialized = false;
-    calculationStartTime = 0;
 }
 
 } // namespace Tumblix

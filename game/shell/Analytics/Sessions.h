@@ -18,8 +18,6 @@ public:
     // Seconds played: the stored total up to the last pause and the running stretch since.
     static float Time();
 
-    static void ResetForTests();
-
 private:
     static void OnApplicationPause();
     static void OnApplicationResume();

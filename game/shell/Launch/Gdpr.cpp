@@ -1,5 +1,6 @@
 #include "game/shell/Launch/Gdpr.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/level/Levels/TutorialType.h"
@@ -61,6 +62,8 @@ void Gdpr::StartApplication() {
     Notifications::Init(sceneObject().engine());
     // For the life of the process: the launch scene goes, adverts keep muting the game.
     static bool audioFollowsAdverts = false;
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { audioFollowsAdverts = false; });
     if (!audioFollowsAdverts) {
         audioFollowsAdverts = true;
         CustomAdvertisingManager::EventAdShow::Subscribe(

@@ -1,5 +1,6 @@
 #include "game/shell/Modes/ModesInfo.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "game/shell/Config/GameModeExtension.h"
@@ -8,14 +9,11 @@
 
 namespace Tumblix {
 
-void ModesInfo::ResetForTests() {
-    enabledModesInfos.reset();
-    Asset.Forget();
-}
-
 const std::vector<ModesInfo::ModeInfo>& ModesInfo::Enabled() {
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { ResetForTests(); }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        enabledModesInfos.reset();
+        Asset.Forget();
+    });
     if (enabledModesInfos)
         return *enabledModesInfos;
     std::vector<Data> remote;

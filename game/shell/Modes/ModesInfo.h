@@ -43,8 +43,6 @@ struct ModesInfo {
     // 0 for a mode left out of the merged list.
     static int GetRequiredStars(GameMode mode);
 
-    static void ResetForTests();
-
     ORVO_JSON_FIELDS(ModesInfo, modesInfos)
 
 private:

@@ -1,5 +1,6 @@
 #include "game/shell/Player/Player.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -32,8 +33,7 @@ std::optional<Player::Data> Parse(const std::string& text) {
 } // namespace
 
 Player::Data& Player::Record() {
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { data.reset(); }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { data.reset(); });
     if (!data)
         Load();
     return *data;
@@ -60,7 +60,7 @@ void Player::Save() {
     CustomPrefstore::SetObjectValue(DataKey, *data, false);
 }
 
-void Player::ResetForTests() {
+void Player::Reload() {
     data.reset();
 }
 

@@ -43,6 +43,9 @@ public:
     // The new balance, on every change of it.
     struct EventChangeGems : Core::GlobalEvent<EventChangeGems, int> {};
 
+    // Reads the stored record again at the next use (the store changed under it).
+    static void Reload();
+
     static int Gems();
     static void AddGems(int gems, GameAnalytics::GemsEarningSource source, GameMode mode, int levelIndex);
     // False, changing nothing, when the balance is below `count`.
@@ -65,9 +68,6 @@ public:
     // Sets the stars as given (the caller keeps a better result). A negative index is refused.
     static void CompleteLevel(GameMode mode, int levelIndex, int receivedStars);
     static void CollectGemOnLevel(GameMode mode, int levelIndex);
-
-    // Tests: read the stored record again at the next use.
-    static void ResetForTests();
 
 private:
     static Data& Record();

@@ -1,5 +1,6 @@
 #include "game/shell/Rules/DailyRewards.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -67,13 +68,8 @@ std::vector<DailyRewards::Week> RewardJsonConverter::ReadWeeks(const std::string
     return weeks;
 }
 
-void DailyRewards::ResetForTests() {
-    weeks.reset();
-}
-
 const std::vector<DailyRewards::Week>& DailyRewards::Weeks() {
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { ResetForTests(); }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { weeks.reset(); });
     if (!weeks)
         weeks = RewardJsonConverter::ReadWeeks(Firebase::GetRemoteSettingsString(RemoteKeys::DailyBonus));
     return *weeks;

@@ -51,8 +51,6 @@ public:
     // Developer shortcut: the next reward becomes available now.
     static void UnlockNextReward();
 
-    static void ResetForTests();
-
 private:
     static const std::vector<Week>& Weeks();
     static inline std::optional<std::vector<Week>> weeks;

@@ -1,5 +1,6 @@
 #include "game/shell/Rules/LuckySpin.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Extensions/ArrayExtension.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
@@ -41,13 +42,12 @@ LuckySpinRewardType LuckySpinRewardTypeExtension::FromName(const std::string& na
     return LuckySpinRewardType::None;
 }
 
-void LuckySpin::ResetForTests() {
+void LuckySpin::ReloadSettings() {
     data.reset();
 }
 
 const LuckySpin::Data& LuckySpin::Settings() {
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { ResetForTests(); }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { data.reset(); });
     if (data)
         return *data;
     data = Data{};

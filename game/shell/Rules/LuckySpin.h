@@ -57,8 +57,8 @@ public:
     static int Spin();
     // Empty for a slot the wheel lacks.
     static std::string GenerateAnalyticsKey(int index);
-
-    static void ResetForTests();
+    // Reads the remote settings again at the next use (they changed since the last read).
+    static void ReloadSettings();
 
 private:
     static const Data& Settings();

@@ -1,5 +1,6 @@
 #include "game/shell/Rules/Notifications.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdk/LocalNotificationsStandIn.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
@@ -30,6 +31,12 @@ void Notifications::SetEnabled(bool value) {
 }
 
 void Notifications::Init(Orvo::Engine& engine) {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (initialized)
+            Modules::General::NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(
+                &Notifications::OnFocus);
+        initialized = false;
+    });
     Unregister();
     if (initialized)
         return;
@@ -114,13 +121,6 @@ void Notifications::RegisterLocalNotification(const std::string& notificationKey
 
 void Notifications::UnregisterLocalNotifications(const std::string& notificationKey) {
     Orvo::LocalNotificationsStandIn::Default().Withdraw(notificationKey);
-}
-
-void Notifications::ResetForTests() {
-    if (initialized)
-        Modules::General::NxApplicationStateRegister::RemoveOnApplicationEnteredBackground(
-            &Notifications::OnFocus);
-    initialized = false;
 }
 
 } // namespace Tumblix

@@ -64,8 +64,6 @@ public:
                                           Orvo::DateTime date);
     static void UnregisterLocalNotifications(const std::string& notificationKey);
 
-    static void ResetForTests();
-
 private:
     static void OnFocusOnMainThread(bool unFocus);
     static inline bool initialized = false;

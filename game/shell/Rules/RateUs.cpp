@@ -1,5 +1,6 @@
 #include "game/shell/Rules/RateUs.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Debug/TargetSettings.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -12,17 +13,16 @@ namespace Tumblix {
 using Modules::General::CustomPrefstore;
 
 void RateUs::Init() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        if (initialized)
+            Level::Level::EventFinish::Unsubscribe(&RateUs::Level_OnFinish);
+        initialized = false;
+        Asset.Forget();
+    });
     if (initialized)
         return;
     initialized = true;
     Level::Level::EventFinish::Subscribe(&RateUs::Level_OnFinish);
-}
-
-void RateUs::ResetForTests() {
-    if (initialized)
-        Level::Level::EventFinish::Unsubscribe(&RateUs::Level_OnFinish);
-    initialized = false;
-    Asset.Forget();
 }
 
 void RateUs::Level_OnFinish(Level::Level::FinishType finishType) {

@@ -33,8 +33,6 @@ struct RateUs {
     static void ShowNativePopup();
     static std::string StoreUrl();
 
-    static void ResetForTests();
-
     ORVO_JSON_FIELDS(RateUs, completedLevelsTodayForShow)
 
 private:

@@ -1,5 +1,6 @@
 #include "game/shell/Rules/TutorialManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@ TutorialManager::Data TutorialManager::Load() {
 }
 
 void TutorialManager::Init() {
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        StopTutorial();
+        tutorialCannon = nullptr;
+    });
     if (!CustomPrefstore::HasKey(DataKey))
         CustomPrefstore::SetObjectValue(DataKey, Data{}, false);
 }
@@ -75,11 +80,6 @@ void TutorialManager::OnCollisionStarted(PhysicalSystem::CollisionStartInfo info
     if (callback)
         callback();
     StopTutorial();
-}
-
-void TutorialManager::ResetForTests() {
-    StopTutorial();
-    tutorialCannon = nullptr;
 }
 
 } // namespace Tumblix

@@ -32,8 +32,6 @@ public:
                                         std::function<void()> onTutorialFinish);
     static void StopTutorial();
 
-    static void ResetForTests();
-
 private:
     static Data Load();
     static void OnCollisionStarted(PhysicalSystem::CollisionStartInfo info);

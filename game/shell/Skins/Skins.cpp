@@ -1,5 +1,6 @@
 #include "game/shell/Skins/Skins.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -20,8 +21,11 @@ using Modules::General::CustomPrefstore;
 namespace {
 
 void RegisterReset() {
-    [[maybe_unused]] static bool registered =
-        (Modules::General::SingletonDetail::Resets().push_back([] { Skins::ResetForTests(); }), true);
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        Skins::isInited = false;
+        Skins::SkinTypes.clear();
+        Skins::Asset.Forget();
+    });
 }
 
 std::vector<SkinPurchase::RemoteData> ParseRemote() {
@@ -38,13 +42,6 @@ std::vector<SkinPurchase::RemoteData> ParseRemote() {
 }
 
 } // namespace
-
-void Skins::ResetForTests() {
-    isInited = false;
-    SkinTypes.clear();
-    configs.clear();
-    Asset.Forget();
-}
 
 void Skins::InitLocalData() {
     RegisterReset();
@@ -96,6 +93,8 @@ SkinConfig* Skins::GetConfig(SkinType type) {
 
 SkinConfig* Skins::InstantiateConfig(const std::string& resourcePath) {
     RegisterReset();
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { configs.clear(); });
     if (resourcePath.empty())
         return nullptr;
     auto known = configs.find(resourcePath);

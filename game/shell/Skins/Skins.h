@@ -73,8 +73,6 @@ struct Skins {
     // or its root carries no SkinConfig.
     static SkinConfig* InstantiateConfig(const std::string& resourcePath);
 
-    static void ResetForTests();
-
     ORVO_JSON_FIELDS(Skins, skins)
 
 private:

@@ -6,14 +6,15 @@
 
 namespace Tumblix {
 
-// The device's local clock, as the meta-game rules read it (day boundaries are local midnights). Tests set a
-// fixed time to walk across days. Main thread only.
+// The device's local clock, as the meta-game rules read it (day boundaries are local midnights). A fixed time
+// walks across days. Main thread only.
 class LocalTime {
 public:
     static Orvo::DateTime Now() { return fixed ? *fixed : Orvo::DateTime::Now(); }
     static Orvo::DateTime Today() { return Now().Date(); }
 
-    static void SetForTests(std::optional<Orvo::DateTime> now) { fixed = now; }
+    // A fixed time in place of the clock; empty: the clock again.
+    static void SetFixed(std::optional<Orvo::DateTime> now) { fixed = now; }
 
 private:
     static inline std::optional<Orvo::DateTime> fixed;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,9 @@
 
 namespace Orvo::Testing {
 
-// An engine on a manual clock; Step advances the clock and runs one frame.
+// An engine on a manual clock, in a fresh process state; Step advances the clock and runs one frame.
 struct SceneFixture : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     std::vector<std::string> journal; // outlives the engine, whose teardown still reports
     ManualClock clock;
     Engine engine{clock};

@@ -93,7 +93,7 @@ struct AdvertisingFixture : Analytics::Testing::AnalyticsFixture {
     General::Ioc::SubscriptionToken soundToken;
 
     AdvertisingFixture() {
-        Analytics::AnalyticsManager::SetInstanceForTests(analytics);
+        Analytics::AnalyticsManager::SetInstance(analytics);
         General::ReachabilityHandler::Instance().SetNetworkStatus(General::NetworkStatus::ReachableViaWiFi);
         soundToken = General::Ioc::EventDispatcher::Subscribe<General::Abstraction::ChangeSoundStateEvent>(
             [this](const General::Abstraction::ChangeSoundStateEvent& e) {
@@ -103,7 +103,6 @@ struct AdvertisingFixture : Analytics::Testing::AnalyticsFixture {
     ~AdvertisingFixture() override {
         General::Ioc::EventDispatcher::Unsubscribe(soundToken);
         manager.reset();
-        General::ReachabilityHandler::ResetForTests();
     }
 
     void Start(std::vector<std::shared_ptr<IAdvertisingAbTestData>> records = {}) {

@@ -5,6 +5,7 @@
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "tests/framework/advertising/AdvertisingFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,6 @@ struct MaxMediationTest : AdvertisingFixture {
     Modules::General::ServiceLocator::ServiceContainer container;
 
     MaxMediationTest() {
-        AdMediationStandIn::ResetForTests();
         NxMaxSettings::Instance() = std::make_shared<NxMaxSettings>();
         ConsentReceivers::Register("Modules.Firebase.FirebaseManager", firebase);
         ConsentReceivers::Register("Modules.Adjust.NxAdjustManager", attribution);
@@ -41,7 +41,6 @@ struct MaxMediationTest : AdvertisingFixture {
         ConsentReceivers::Unregister("Modules.Firebase.FirebaseManager");
         ConsentReceivers::Unregister("Modules.Adjust.NxAdjustManager");
         NxMaxSettings::Instance().reset();
-        Orvo::AdMediationStandIn::ResetForTests();
     }
     static AdMediationStandIn& Sdk() { return AdMediationStandIn::Instance(); }
 
@@ -76,7 +75,7 @@ TEST_F(MaxMediationTest, ConsentFlowPerGeography) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.geography));
-        AdMediationStandIn::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         Sdk().configuration.geography = c.geography;
         Sdk().consentAnswer.vendorConsent = {{229, true}, {2822, false}};
         if (c.storedWindowShown) // the window of an earlier run recorded the answers
@@ -104,7 +103,7 @@ TEST_F(MaxMediationTest, ARefusedOrFailedWindowSwitchesCollectionOffEverywhere) 
     EXPECT_EQ(attribution->decisions, std::vector<bool>{false});
     EXPECT_FALSE(NxMaxManager::HasUserConsent());
 
-    AdMediationStandIn::ResetForTests();
+    Orvo::Testing::ResetProcessState();
     MaxPrivacyService::SetIsFirstCmpPopupShown(false);
     Sdk().consentAnswer.closesWithError = true;
     MaxPrivacyService again;

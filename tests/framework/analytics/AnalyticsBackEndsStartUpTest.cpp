@@ -55,14 +55,14 @@ int RunStartUp() {
     TestSupport::TempDir folder("backends_start_up");
     Orvo::Resources::SetContentRoot(std::string(TUMBLIX_SOURCE_DIR) + "/content");
     Orvo::Prefs::Open(folder.path() / "prefs.sqlite");
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     TestSupport::MainThreadPump main;
     Orvo::JavaRuntime java;
     Orvo::NxToolsetDesktop library(java);
     Orvo::AndroidSystemDesktop system(java, folder.path() / "machine-id", folder.path() / "device-id");
     system.SharedPreferences().SetFolder(folder.path() / "shared_prefs");
-    NxJavaBridge::SetRuntimeForTests(&java);
+    NxJavaBridge::UseRuntime(&java);
     Orvo::AttributionStandIn::Default().SetAttributionIdDelay(std::chrono::milliseconds(0));
 
     TestSupport::TestHttpServer server;
@@ -126,7 +126,7 @@ int RunStartUp() {
         return fail("the attribution SDK did not record the event");
     std::fprintf(stderr, "start-up: both back ends recorded\n");
     std::fflush(stderr);
-    NxJavaBridge::SetRuntimeForTests(nullptr);
+    NxJavaBridge::UseRuntime(nullptr);
     return 0;
 }
 

@@ -33,20 +33,15 @@ struct AnalyticsFixture : Orvo::Testing::SceneFixture {
 
     AnalyticsFixture() {
         Orvo::Prefs::Close();
-        General::BuildInfo::SetDebugBuildForTests(true);
+        General::BuildInfo::SetDebugBuild(true);
         General::Scheduler::Instance();
         system.SharedPreferences().SetFolder(folder.path() / "shared_prefs");
-        General::NxJavaBridge::SetRuntimeForTests(&java);
+        General::NxJavaBridge::UseRuntime(&java);
         General::DataStateService::ResetInstance();
     }
     ~AnalyticsFixture() override {
-        CommonGameAnalyticsTracker::ResetForTests();
-        CommonEvents::ResetForTests();
-        AnalyticsManager::ResetInstanceForTests();
         General::DataStateService::ResetInstance();
-        General::NxJavaBridge::SetRuntimeForTests(nullptr);
-        General::SingletonRegistry::ResetAllForTests();
-        General::BuildInfo::ResetForTests();
+        General::NxJavaBridge::UseRuntime(nullptr);
         Orvo::Prefs::Close();
     }
 

@@ -32,10 +32,6 @@ struct BackEndsFixture : AnalyticsFixture {
     bool quit = false;
 
     BackEndsFixture() {
-        Firebase::FirebaseManager::ResetForTests();
-        Adjust::NxAdjustManager::ResetForTests();
-        General::NxApplicationStateRegister::ResetForTests();
-        Orvo::ApplicationQuit::ResetForTests();
         Orvo::ApplicationQuit::SetHandler([this] { quit = true; });
         remote.SetStateDirectory(folder.path());
         Firebase::FirebaseManager::SetModule<Firebase::IFirebaseRemoteConfig>(
@@ -55,10 +51,6 @@ struct BackEndsFixture : AnalyticsFixture {
         Orvo::AppDependencyCheckStandIn::Default().WaitUntilIdle();
         installations.WaitUntilIdle();
         remote.WaitUntilIdle();
-        Firebase::FirebaseManager::ResetForTests();
-        Adjust::NxAdjustManager::ResetForTests();
-        General::NxApplicationStateRegister::ResetForTests();
-        Orvo::ApplicationQuit::ResetForTests();
         firebase.Reset();
         attribution.Reset();
         installations.SetDataDirectory({});

@@ -31,7 +31,7 @@ struct CommonEventsTest : Testing::AnalyticsFixture {
     std::shared_ptr<RecordingAnalyticsManager> manager = std::make_shared<RecordingAnalyticsManager>();
 
     CommonEventsTest() {
-        AnalyticsManager::SetInstanceForTests(manager);
+        AnalyticsManager::SetInstance(manager);
         // The data-state tree outlives a test; the counters start from nothing in each.
         for (const char* path : {CommonEvents::ShownInterstitials, CommonEvents::ShownRewardedVideos,
                                  CommonEvents::ShownInterstitialsAndRewardedVideos,

@@ -25,11 +25,9 @@ struct TrackerTest : Testing::AnalyticsFixture {
     DateTime now = DateTime(2026, 12, 1, 22, 0, 0, DateTimeKind::Local);
 
     TrackerTest() {
-        AnalyticsManager::SetInstanceForTests(manager);
-        NxApplicationStateRegister::ResetForTests();
-        CommonGameAnalyticsTracker::SetClockForTests([this] { return now; });
+        AnalyticsManager::SetInstance(manager);
+        CommonGameAnalyticsTracker::SetClock([this] { return now; });
     }
-    ~TrackerTest() override { NxApplicationStateRegister::ResetForTests(); }
 
     std::vector<std::string> Retention() const {
         std::vector<std::string> found;

@@ -56,14 +56,14 @@ int RunStartUp() {
     TestSupport::TempDir folder("start_up");
     Orvo::Resources::SetContentRoot(std::string(TUMBLIX_SOURCE_DIR) + "/content");
     Orvo::Prefs::Open(folder.path() / "prefs.sqlite");
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     TestSupport::MainThreadPump main;
     Orvo::JavaRuntime java;
     Orvo::NxToolsetDesktop library(java);
     Orvo::AndroidSystemDesktop system(java, folder.path() / "machine-id", folder.path() / "device-id");
     system.SharedPreferences().SetFolder(folder.path() / "shared_prefs");
-    NxJavaBridge::SetRuntimeForTests(&java);
+    NxJavaBridge::UseRuntime(&java);
 
     TestSupport::TestHttpServer server;
     server.ServeManifest("/v2/android/tumblix.json", Manifest, "e1");
@@ -124,7 +124,7 @@ int RunStartUp() {
         return fail("the back end got no install data");
     std::fprintf(stderr, "start-up: the processor delivered the event\n");
     std::fflush(stderr);
-    NxJavaBridge::SetRuntimeForTests(nullptr);
+    NxJavaBridge::UseRuntime(nullptr);
     return 0;
 }
 

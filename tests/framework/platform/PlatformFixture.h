@@ -28,20 +28,15 @@ struct PlatformFixture : Orvo::Testing::SceneFixture {
 
     PlatformFixture() {
         Orvo::Prefs::Close();
-        NxJavaBridge::SetRuntimeForTests(&java);
+        NxJavaBridge::UseRuntime(&java);
         ThreadDispatcher::Initialize();
         // Java-thread callbacks hand work to the main thread through it; the app makes it at start-up.
         Scheduler::Instance();
-        BuildInfo::SetDebugBuildForTests(true);
+        BuildInfo::SetDebugBuild(true);
     }
     ~PlatformFixture() override {
         java.Thread().WaitUntilIdle();
-        ReachabilityHandler::ResetForTests();
-        NxActivity::ResetForTests();
-        NxSystemPopupManager::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
-        NxJavaBridge::SetRuntimeForTests(nullptr);
-        BuildInfo::ResetForTests();
+        NxJavaBridge::UseRuntime(nullptr);
         Orvo::Prefs::Close();
     }
 

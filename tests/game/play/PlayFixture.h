@@ -103,11 +103,7 @@ struct PlayFixture : ShellFixture {
         StartShellRules();
         Orvo::Screen::SetSize(1280, 720);
         engine.AddFrameSystem(ui);
-        Core::ShownUnits::ResetForTests();
-        Core::InputTouch::ResetForTests();
         Core::InputTouch::SetEnable(true);
-        Core::UnitsDetail::ResetForTests();
-        Core::SwitcherScenes::ResetForTests();
         LevelScene::requestNotificationsRegistration = nullptr;
         Level::Level::EventFinish::Subscribe(onFinish);
         Level::Level::EventRunOutOfProjectiles::Subscribe(onRunOut);
@@ -132,11 +128,8 @@ struct PlayFixture : ShellFixture {
             engine.UnloadScene(*scene);
         Step();
         engine.RemoveFrameSystem(ui);
-        Core::SwitcherScenes::ResetForTests();
         LevelScene::requestNotificationsRegistration = nullptr;
         Orvo::Time::SetTimeScale(1.0f);
-        Core::InputTouch::ResetForTests();
-        Core::ShownUnits::ResetForTests();
         LevelsRepository::LevelsContainer::LoadData();
     }
 

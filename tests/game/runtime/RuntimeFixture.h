@@ -10,9 +10,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/BuildInfo.h"
-#include "framework/core/Singletons/OrvoSingleton.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "game/runtime/Scheduler/Scheduler.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,9 @@
 namespace Core::Testing {
 
 // A headless game runtime: an engine on a manual clock with input and the silent audio system as its frame
-// systems, the game scheduler started, fresh singletons. Step advances the clock and runs frames.
+// systems, the game scheduler started, in a fresh process state. Step advances the clock and runs frames.
 struct RuntimeFixture : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::LogCapture log;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
@@ -31,20 +32,14 @@ struct RuntimeFixture : ::testing::Test {
 
     RuntimeFixture() {
         Orvo::Time::SetTimeScale(1.0f);
-        Modules::General::SingletonRegistry::ResetAllForTests();
-        Modules::General::BuildInfo::SetDebugBuildForTests(true);
+        Modules::General::BuildInfo::SetDebugBuild(true);
         engine.AddFrameSystem(input);
         engine.AddFrameSystem(*audio);
-        Scheduler::ResetForTests();
         Scheduler::Init(engine);
-        // The last test's engine raised contact ends and the like as it went; they are not this world's.
-        NotifierEvents::DiscardPending();
     }
     ~RuntimeFixture() override {
-        Scheduler::ResetForTests();
         engine.RemoveFrameSystem(*audio);
         engine.RemoveFrameSystem(input);
-        Modules::General::BuildInfo::ResetForTests();
         Orvo::Time::SetTimeScale(1.0f);
     }
 

@@ -113,35 +113,29 @@ struct ShellFixture : Core::Testing::RuntimeFixture {
         Core::RegisterRuntimeTypes();
         RegisterShellTypes();
         Orvo::Prefs::DeleteAll();
-        ResetRules();
+        AnalyticsRecorder().ClearEventsCache();
         firebase->defaults = RemoteDefaults();
         Firebase::SetBackend(firebase);
         SetNow(now);
     }
     ~ShellFixture() override {
-        ResetRules();
+        AnalyticsRecorder().ClearEventsCache();
         Firebase::SetBackend(nullptr);
-        LocalTime::SetForTests(std::nullopt);
+        LocalTime::SetFixed(std::nullopt);
         Orvo::Prefs::DeleteAll();
         Orvo::Resources::SetContentRoot(previousRoot);
     }
-    static void ResetRules() {
-        Modules::General::SingletonRegistry::ResetAllForTests();
-        Player::ResetForTests();
-        GameAnalytics::ResetForTests();
-        Sessions::ResetForTests();
-        MatchCounter::ResetForTests();
-        TutorialManager::ResetForTests();
-        Notifications::ResetForTests();
-        RateUs::ResetForTests();
-        OrvoAnalytics::ResetForTests();
+    // A new run of the rules on the same world: a fresh process state (pending global events dropped, not
+    // delivered), set up again as the fixture set it.
+    void ResetRules() {
+        Orvo::Testing::ResetProcessState();
+        Modules::General::BuildInfo::SetDebugBuild(true);
         AnalyticsRecorder().ClearEventsCache();
-        Core::NotifierEvents::Update();
     }
 
     void SetNow(Orvo::DateTime value) {
         now = value;
-        LocalTime::SetForTests(now);
+        LocalTime::SetFixed(now);
     }
     void AdvanceHours(double hours) { SetNow(now.AddHours(hours)); }
     // Delivers the queued global events.

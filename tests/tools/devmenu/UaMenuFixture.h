@@ -30,21 +30,17 @@ struct UaMenuFixture : Orvo::Testing::UiFixture {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        General::BuildInfo::SetDebugBuildForTests(true);
-        DevContent::ResetForTests();
+        General::BuildInfo::SetDebugBuild(true);
         DevContent::SetDataFolder(folder);
-        DevContent::SetApplicationVersionForTests("1.0");
-        ColorSchemes::ColorSchemeManager::SetInstanceForTests(nullptr);
+        DevContent::SetApplicationVersion("1.0");
+        ColorSchemes::ColorSchemeManager::SetInstance(nullptr);
         Orvo::Prefs::Open(folder / "prefs.sqlite");
         previousSink =
             Orvo::Log::SetSink([this](Orvo::LogLevel, std::string_view m) { logged.emplace_back(m); });
     }
     ~UaMenuFixture() override {
         Orvo::Log::SetSink(previousSink);
-        AbTestView::SetServiceForTests(nullptr);
-        ColorSchemes::ColorSchemeManager::ResetForTests();
-        DevContent::ResetForTests();
-        General::BuildInfo::ResetForTests();
+        AbTestView::SetService(nullptr);
         Orvo::Prefs::Close();
         std::filesystem::remove_all(folder);
     }
@@ -58,9 +54,13 @@ struct UaMenuFixture : Orvo::Testing::UiFixture {
     void Restart() {
         if (DevContent* menu = DevContent::Instance())
             Orvo::DestroyImmediate(menu->sceneObject());
-        DevContent::ResetForTests();
+        // What the menu's statics hold goes with the process.
+        DevContent::SetIsSerializationEnabled(false);
+        DevContent::SetDevMenuProtoformPath("DevMenu");
+        DevContent::OnActiveStateChanged().Clear();
+        DevContent::OnMenuOpacityChanged().Clear();
         DevContent::SetDataFolder(folder);
-        DevContent::SetApplicationVersionForTests("1.0");
+        DevContent::SetApplicationVersion("1.0");
     }
     std::filesystem::path DataFile() const { return folder / "ua_data.json"; }
     std::string ReadDataFile() const {

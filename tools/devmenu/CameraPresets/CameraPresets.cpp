@@ -1,5 +1,6 @@
 #include "tools/devmenu/CameraPresets/CameraPresets.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +26,8 @@ namespace {
 
 std::shared_ptr<StaticCameraPresetsStorage>& Cached() {
     static std::shared_ptr<StaticCameraPresetsStorage> storage;
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { storage.reset(); });
     return storage;
 }
 
@@ -62,7 +65,7 @@ StaticCameraPresetsStorage& StaticCameraPresetsStorage::Instance() {
     return *cached;
 }
 
-void StaticCameraPresetsStorage::SetInstanceForTests(std::shared_ptr<StaticCameraPresetsStorage> storage) {
+void StaticCameraPresetsStorage::SetInstance(std::shared_ptr<StaticCameraPresetsStorage> storage) {
     Cached() = std::move(storage);
 }
 

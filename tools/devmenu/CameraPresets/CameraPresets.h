@@ -40,7 +40,7 @@ struct StaticCameraPresetsStorage {
 
     std::vector<CameraPreset>& CameraPresets() { return cameraPresets; }
     static StaticCameraPresetsStorage& Instance();
-    static void SetInstanceForTests(std::shared_ptr<StaticCameraPresetsStorage> storage);
+    static void SetInstance(std::shared_ptr<StaticCameraPresetsStorage> storage);
 };
 
 // The list entries of the presets: the alias, or "Preset #n" (from 1) without one.

@@ -1,6 +1,7 @@
 #include "tools/devmenu/ColorSchemeEditor/ColorSchemeEditor.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
@@ -107,6 +108,8 @@ std::vector<ColorSchemeTargetMarker*>& Markers() {
 
 std::shared_ptr<ColorSchemeStorage>& CachedStorage() {
     static std::shared_ptr<ColorSchemeStorage> storage;
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { storage.reset(); });
     return storage;
 }
 
@@ -262,7 +265,7 @@ bool ColorSchemeStorage::DoesInstanceExist() {
     return CachedStorage() != nullptr;
 }
 
-void ColorSchemeStorage::SetInstanceForTests(std::shared_ptr<ColorSchemeStorage> storage) {
+void ColorSchemeStorage::SetInstance(std::shared_ptr<ColorSchemeStorage> storage) {
     CachedStorage() = std::move(storage);
 }
 

@@ -137,7 +137,7 @@ struct ColorSchemeStorage {
     int GetMaxSchemeId() const;
     static ColorSchemeStorage& Instance();
     static bool DoesInstanceExist();
-    static void SetInstanceForTests(std::shared_ptr<ColorSchemeStorage> storage);
+    static void SetInstance(std::shared_ptr<ColorSchemeStorage> storage);
 };
 
 // The developer menu's view of the schemes: pick a scheme, a preset and a slot, edit the colour, see it

@@ -1,5 +1,6 @@
 #include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -17,6 +18,11 @@ struct Loaded {
 
 Loaded& State() {
     static Loaded state;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+        state = Loaded();
+        ColorSchemeManager::OnColorChanged().Clear();
+        ColorSchemeManager::OnPresetChanged().Clear();
+    });
     return state;
 }
 
@@ -106,15 +112,9 @@ std::shared_ptr<Orvo::Material> ColorSchemeManager::SharedMaterial(const std::st
     return material;
 }
 
-void ColorSchemeManager::SetInstanceForTests(std::shared_ptr<ColorSchemeManager> manager) {
+void ColorSchemeManager::SetInstance(std::shared_ptr<ColorSchemeManager> manager) {
     State().tried = true;
     State().manager = std::move(manager);
-}
-
-void ColorSchemeManager::ResetForTests() {
-    State() = Loaded();
-    OnColorChanged().Clear();
-    OnPresetChanged().Clear();
 }
 
 } // namespace Modules::UaMenu::ColorSchemes

@@ -31,9 +31,8 @@ public:
     // The named materials the asset's material sets refer to; game renderers share them.
     static std::shared_ptr<Orvo::Material> SharedMaterial(const std::string& name);
 
-    // Tests only: an asset made in code (null: none), or back to loading from the content.
-    static void SetInstanceForTests(std::shared_ptr<ColorSchemeManager> manager);
-    static void ResetForTests();
+    // An asset made in code in place of the content's (null: none).
+    static void SetInstance(std::shared_ptr<ColorSchemeManager> manager);
 };
 
 } // namespace Modules::UaMenu::ColorSchemes

@@ -1,6 +1,7 @@
 #include "tools/devmenu/GameDev/DebugPanel.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -101,6 +102,8 @@ void OnLevelLoaded(GameMode mode, int index) {
 
 void PlaceDebugPanelInLevelScenes() {
     static bool done = false;
+    // The event's handlers go with the process state, and so does this.
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { done = false; });
     if (done)
         return;
     done = true;

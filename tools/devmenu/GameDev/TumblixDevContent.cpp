@@ -1,5 +1,6 @@
 #include "tools/devmenu/GameDev/TumblixDevContent.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/platform/ApplicationQuit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiLabel.h"
@@ -54,6 +55,8 @@ void ShowHeroAnimation() {
 
 void ListenForPageEvents() {
     static bool done = false;
+    // The events' handlers go with the process state, and so does this.
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { done = false; });
     if (done)
         return;
     done = true;

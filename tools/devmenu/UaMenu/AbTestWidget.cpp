@@ -1,5 +1,6 @@
 #include "tools/devmenu/UaMenu/AbTestWidget.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
@@ -27,12 +28,14 @@ namespace {
 
 std::shared_ptr<IAbTestService>& ServiceOverride() {
     static std::shared_ptr<IAbTestService> service;
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { service.reset(); });
     return service;
 }
 
 } // namespace
 
-void AbTestView::SetServiceForTests(std::shared_ptr<IAbTestService> service) {
+void AbTestView::SetService(std::shared_ptr<IAbTestService> service) {
     ServiceOverride() = std::move(service);
 }
 

@@ -49,8 +49,8 @@ public:
     void OnTestGroupChanged(int index);
     void ResetAbTestData();
 
-    // Tests only: the service used instead of the container's.
-    static void SetServiceForTests(std::shared_ptr<General::Abstraction::IAbTestService> service);
+    // The service used instead of the container's (null: the container's again).
+    static void SetService(std::shared_ptr<General::Abstraction::IAbTestService> service);
 
 private:
     General::Abstraction::IAbTestService* Service();

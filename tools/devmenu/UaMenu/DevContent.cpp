@@ -1,5 +1,6 @@
 #include "tools/devmenu/UaMenu/DevContent.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Engine.h"
@@ -38,6 +39,16 @@ std::optional<std::string>& VersionOverride() {
     static std::optional<std::string> version;
     return version;
 }
+
+// Made at static initialisation. The menu object itself goes with its scene (its handle reads null then).
+const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
+    DevContent::SetIsSerializationEnabled(false);
+    DevContent::SetDevMenuProtoformPath("DevMenu");
+    DataFolderSetting().reset();
+    VersionOverride().reset();
+    DevContent::OnActiveStateChanged().Clear();
+    DevContent::OnMenuOpacityChanged().Clear();
+});
 
 std::map<std::string, DevContent::MenuProtoform>& MenuTemplates() {
     static std::map<std::string, DevContent::MenuProtoform> templates;
@@ -112,18 +123,8 @@ std::string DevContent::ApplicationVersion() {
     return VersionOverride() ? *VersionOverride() : std::string(TUMBLIX_APP_VERSION);
 }
 
-void DevContent::SetApplicationVersionForTests(std::optional<std::string> version) {
+void DevContent::SetApplicationVersion(std::optional<std::string> version) {
     VersionOverride() = std::move(version);
-}
-
-void DevContent::ResetForTests() {
-    isSerializationEnabled = false;
-    devMenuProtoformPath = "DevMenu";
-    instance = nullptr;
-    DataFolderSetting().reset();
-    VersionOverride().reset();
-    OnActiveStateChanged().Clear();
-    OnMenuOpacityChanged().Clear();
 }
 
 void DevContent::OnDestroy() {

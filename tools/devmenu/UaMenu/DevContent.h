@@ -53,9 +53,8 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
     static std::filesystem::path DataFilePath();
     static std::string ApplicationVersion();
-    static void SetApplicationVersionForTests(std::optional<std::string> version);
-    // Tests only: forgets the flags and the template path (the menu object itself goes with its scene).
-    static void ResetForTests();
+    // Reports `version` in place of the built one (empty: the built one).
+    static void SetApplicationVersion(std::optional<std::string> version);
 
     // Set by the template.
     Orvo::Ref<Orvo::UiImage> menuObject;

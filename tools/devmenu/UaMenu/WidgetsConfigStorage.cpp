@@ -1,5 +1,6 @@
 #include "tools/devmenu/UaMenu/WidgetsConfigStorage.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "tools/devmenu/ColorSchemes/ColorSchemeWidget.h"
 #include "tools/devmenu/UaMenu/AbTestWidget.h"
@@ -20,6 +21,7 @@ std::map<std::string, WidgetProtoform>& Templates() {
 
 std::unique_ptr<WidgetsConfigStorage>& Shared() {
     static std::unique_ptr<WidgetsConfigStorage> shared;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { shared.reset(); });
     return shared;
 }
 
@@ -83,10 +85,6 @@ WidgetProtoform WidgetsConfigStorage::LoadProtoform(const std::string& path) {
         return {};
     }
     return it->second;
-}
-
-void WidgetsConfigStorage::ResetForTests() {
-    Shared().reset();
 }
 
 } // namespace Modules::UaMenu

@@ -38,9 +38,6 @@ public:
     static void RegisterTemplate(const std::string& name, WidgetProtoform protoform);
     static WidgetProtoform LoadProtoform(const std::string& path);
 
-    // Tests only: the registry is made again on next use.
-    static void ResetForTests();
-
 private:
     WidgetsConfigStorage();
     std::map<std::type_index, WidgetProtoform> protoforms;

@@ -1,5 +1,6 @@
 #include "framework/core/Pools/Units/PoolManager.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,8 @@ namespace Modules::General::Pool {
 
 std::unique_ptr<PoolManager>& PoolManager::InstanceSlot() {
     static std::unique_ptr<PoolManager> instance;
+    static const Orvo::ProcessState::Registration reset =
+        Orvo::ProcessState::OnReset([] { instance.reset(); });
     return instance;
 }
 
@@ -20,10 +23,6 @@ PoolManager& PoolManager::Instance() {
         slot->EnsureAnchors();
     }
     return *slot;
-}
-
-void PoolManager::ResetForTests() {
-    InstanceSlot().reset();
 }
 
 void PoolManager::EnsureAnchors() {

@@ -19,8 +19,6 @@ namespace Modules::General::Pool {
 class PoolManager {
 public:
     static PoolManager& Instance();
-    // Tests only: forget the manager and its pools.
-    static void ResetForTests();
 
     // The default pool "Pool".
     class Pool& Pool();

@@ -52,16 +52,12 @@ struct AbTestHelperTest : Modules::Analytics::Testing::AnalyticsFixture {
     Orvo::Delegate<void()> onLoad{[this] { ++loads; }};
     std::vector<Orvo::SceneObject*> made;
 
-    AbTestHelperTest() {
-        ReachabilityHandler::ResetForTests();
-        ColourTest::OnDataLoad() += onLoad;
-    }
+    AbTestHelperTest() { ColourTest::OnDataLoad() += onLoad; }
     ~AbTestHelperTest() override {
         // While the native library and the reachability holder still live: the helpers unsubscribe.
         for (Orvo::SceneObject* object : made)
             Orvo::DestroyImmediate(*object);
         ColourTest::OnDataLoad() -= onLoad;
-        ReachabilityHandler::ResetForTests();
     }
     // As the scene makes it: authored data first, then the object wakes.
     ColourTest& Make(const std::function<void(ColourTest&)>& author = nullptr) {

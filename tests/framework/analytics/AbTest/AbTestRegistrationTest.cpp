@@ -7,6 +7,7 @@
 #include "framework/core/Abstraction/SamplingAbTestData.h"
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,10 @@ TEST(AbTestRegistration, SettingsRegisterTheRequiredRecordsAndTakeTheServerFromC
     RegisterAbTestServices();
     std::filesystem::path before = Orvo::Resources::contentRoot();
     Orvo::Resources::SetContentRoot(std::string(TUMBLIX_SOURCE_DIR) + "/content");
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     AbTestServiceSettings settings;
     Orvo::Resources::SetContentRoot(before);
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     ASSERT_EQ(settings.TestsData().Records().size(), 2u);
     EXPECT_EQ(settings.TestsData().Records()[0].type,
               Reflection::Type::Of<Abstraction::ModulesSamplingAbTestData>());

@@ -3,6 +3,7 @@
 #include "framework/analytics/Adjust/AdjustAnalyticsServiceImplementor.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "tests/framework/analytics/BackEndsFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_F(NxAdjustManagerTest, TheSdkStartsOnceWithTheSettingsAfterTheConsentDecisi
     EXPECT_TRUE(log.Contains("You should call SetUserConsent method before Initialize!"));
     EXPECT_FALSE(attribution.IsStarted());
 
-    NxAdjustManager::ResetForTests();
+    Orvo::Testing::ResetProcessState();
     NxAdjustManager::OnAdjustInit() += [this](bool) { ++inits; };
     Start();
     NxAdjustManager::Initialize(&settings, "device-1");
@@ -142,7 +143,7 @@ TEST_F(NxAdjustManagerTest, TheAttributionIdArrivingLateIsStoredAndPublishedWhen
     EXPECT_EQ(CustomPrefstore::GetString(NxAdjustManager::AdjustIdKey), "adid-42");
 
     // Next run, before the SDK has answered: the stored id.
-    NxAdjustManager::ResetForTests();
+    Orvo::Testing::ResetProcessState();
     attribution.Reset();
     attribution.SetAttributionIdDelay(std::chrono::hours(1));
     Start();

@@ -112,7 +112,7 @@ TEST_F(AdRevenueTrackerTest, TheFirebaseBackEndTurnsAReachedThresholdIntoAnEvent
     EXPECT_TRUE(log.Contains("Ad Revenue Tracker: impression with country code US, revenue 0.12"));
     EXPECT_TRUE(log.Contains("Ad Revenue Tracker: NO reached revenue out of 0 values"));
 
-    service.SetRevenueTrackerForTests(std::make_shared<AdRevenueTracker>(Groups()));
+    service.SetRevenueTracker(std::make_shared<AdRevenueTracker>(Groups()));
     service.SendImpressionEvent("ad_revenue", R"({"country_code":"US"})", "u", 0.12f, "s");
     service.SendImpressionEvent("ad_revenue", "not json", "u", 0.5f, "s");
     ASSERT_TRUE(Settle());

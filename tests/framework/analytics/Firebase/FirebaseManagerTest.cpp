@@ -48,12 +48,10 @@ struct FirebaseManagerTest : AnalyticsFixture {
     bool quit = false;
 
     FirebaseManagerTest() {
-        FirebaseManager::ResetForTests();
-        Orvo::ApplicationQuit::ResetForTests();
         Orvo::ApplicationQuit::SetHandler([this] { quit = true; });
         remote.SetStateDirectory(folder.path());
         remote.SetRemoteValuesFile(folder.path() / "remote.json");
-        remote.SetClockForTests([this] { return now; });
+        remote.SetClock([this] { return now; });
         config = std::make_shared<FirebaseRemoteConfigImplementation>(remote);
         FirebaseManager::SetModule<IFirebaseRemoteConfig>(config);
         settings.defaultValues = {{"levels_step", "3", ""}, {"title", "Tumblix", ""}};
@@ -62,8 +60,6 @@ struct FirebaseManagerTest : AnalyticsFixture {
         Orvo::AppDependencyCheckStandIn::Default().WaitUntilIdle();
         Orvo::AppDependencyCheckStandIn::Default().SetStatus(Orvo::AppDependencyCheckStandIn::Available);
         remote.WaitUntilIdle();
-        FirebaseManager::ResetForTests();
-        Orvo::ApplicationQuit::ResetForTests();
     }
 
     // Starts a remote-config module on its own and waits for its fetch result.
@@ -236,7 +232,7 @@ TEST_F(FirebaseManagerTest,
         Orvo::RemoteConfigStandIn nextRun;
         nextRun.SetStateDirectory(folder.path());
         nextRun.SetRemoteValuesFile(folder.path() / "remote.json");
-        nextRun.SetClockForTests([this] { return now + 3599; });
+        nextRun.SetClock([this] { return now + 3599; });
         FirebaseRemoteConfigImplementation module(nextRun);
         EXPECT_EQ(module.GetRemoteSettingsInt("levels_step"), 5);
         EXPECT_EQ(StartConfig(module), std::vector<bool>{true}); // from the cache, still a success

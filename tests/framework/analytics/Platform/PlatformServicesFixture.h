@@ -35,7 +35,6 @@ struct PlatformServicesFixture : PlatformFixture {
         TargetSettings::Instance().androidSettings.versionName = "1.2.0";
     }
     ~PlatformServicesFixture() override {
-        NxApplicationStateRegister::ResetForTests();
         Orvo::UrlOpener::SetLauncher(nullptr);
         Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
     }

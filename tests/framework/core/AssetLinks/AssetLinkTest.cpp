@@ -16,6 +16,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ struct Tuning {
 };
 
 struct AssetLinkTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     TestSupport::TempDir temp{"asset_links"};
     fs::path root = temp.path();
     fs::path previousRoot = Orvo::Resources::contentRoot();
@@ -59,18 +61,13 @@ struct AssetLinkTest : ::testing::Test {
         Orvo::Resources::SetContentRoot(root);
         Orvo::Template::ClearCache();
         PathUtils::SetDataRoot("");
-        GUIDMapper::ResetForTests();
-        BuildInfo::SetDebugBuildForTests(true);
+        BuildInfo::SetDebugBuild(true);
         OrvoResourceLoaders::Install();
-        SingletonRegistry::ResetAllForTests();
     }
     ~AssetLinkTest() override {
         ServiceLocator::OrvoResources::SetHooks({});
-        SingletonRegistry::ResetAllForTests();
         Orvo::Resources::SetContentRoot(previousRoot);
         Orvo::Template::ClearCache();
-        GUIDMapper::ResetForTests();
-        BuildInfo::ResetForTests();
     }
     std::string Stream(const std::string& rest) const {
         return (root / "StreamingAssets").string() + "/" + rest;

@@ -3,6 +3,7 @@
 #include "engine/base/LogCapture.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "support/TempDir.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,9 @@ TEST(CSVReader, GridIsColumnMajorWithASpareColumnAndRow) {
     EXPECT_FALSE(grid[0][2]);
 
     Orvo::LogCapture log;
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     CSVReader::DebugOutputGrid(grid);
-    BuildInfo::ResetForTests();
+    Orvo::Testing::ResetProcessState();
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Entries()[0].message, "a, b, c, ");
     EXPECT_EQ(log.Entries()[1].message, "d, , , ");

@@ -6,6 +6,7 @@
 #include "framework/core/Debug/BuildInfoSource.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Debug/DeepLinkParser.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,20 @@ using namespace Modules::General;
 namespace {
 
 class BuildInfoTest : public ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
+
 protected:
-    void TearDown() override {
-        SetBuildInfoLoaderForTests(nullptr);
-        BuildInfo::ResetForTests();
-    }
+    void TearDown() override { SetBuildInfoLoader(nullptr); }
 };
 
 TEST_F(BuildInfoTest, CustomDebugIsSilentOutsideDebugBuilds) {
     Orvo::LogCapture log;
-    BuildInfo::SetDebugBuildForTests(false);
+    BuildInfo::SetDebugBuild(false);
     CustomDebug::Log("quiet");
     CustomDebug::LogWarningFormat("{0}", 1);
     EXPECT_FALSE(CustomDebug::Enable());
     EXPECT_TRUE(log.Entries().empty());
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     CustomDebug::LogWarning(42);
     CustomDebug::LogErrorFormat("{0} of {1}", 1, 2);
     ASSERT_EQ(log.Entries().size(), 2u);
@@ -42,7 +42,7 @@ TEST_F(BuildInfoTest, CustomDebugNamesTheContextObjectGivenByReferenceOrPointer)
     Orvo::Engine engine{clock};
     Orvo::SceneObject& cannon = engine.CreateObject("Cannon");
     Orvo::LogCapture log;
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     CustomDebug::LogWarning("jammed", cannon);
     CustomDebug::LogError(std::string("stuck"), &cannon);
     CustomDebug::Log("alone", static_cast<Orvo::SceneObject*>(nullptr));
@@ -52,14 +52,14 @@ TEST_F(BuildInfoTest, CustomDebugNamesTheContextObjectGivenByReferenceOrPointer)
     EXPECT_EQ(log.Entries()[1].message, "[Cannon] stuck");
     EXPECT_EQ(log.Entries()[1].level, Orvo::LogLevel::Error);
     EXPECT_EQ(log.Entries()[2].message, "alone");
-    BuildInfo::SetDebugBuildForTests(false);
+    BuildInfo::SetDebugBuild(false);
     CustomDebug::LogWarning("jammed", cannon);
     EXPECT_EQ(log.Entries().size(), 3u);
 }
 
 TEST_F(BuildInfoTest, DictionaryReadsTheResourceOnceAndMissingKeysAreEmpty) {
     int loads = 0;
-    SetBuildInfoLoaderForTests([&](const std::string& path) -> std::optional<std::string> {
+    SetBuildInfoLoader([&](const std::string& path) -> std::optional<std::string> {
         ++loads;
         EXPECT_EQ(path, "jenkins_build_info");
         return R"({"BuildNumber":"17","GitBranch":"main"})";
@@ -70,7 +70,7 @@ TEST_F(BuildInfoTest, DictionaryReadsTheResourceOnceAndMissingKeysAreEmpty) {
 }
 
 TEST_F(BuildInfoTest, TextThatIsNotJsonFailsOnFirstUse) {
-    SetBuildInfoLoaderForTests([](const std::string&) -> std::optional<std::string> { return "{not json"; });
+    SetBuildInfoLoader([](const std::string&) -> std::optional<std::string> { return "{not json"; });
     EXPECT_ANY_THROW(BuildInfo::GetInfoByKey(BuildInfo::BranchKey));
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,12 @@ namespace {
 struct Marker : Orvo::Behaviour {};
 
 struct Hierarchy : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     Orvo::SceneObject& root = engine.CreateObject("Figure");
     Orvo::SceneObject& body = engine.CreateObject("Body", &root.transform());
     Orvo::SceneObject& arm = engine.CreateObject("Arm", &body.transform());
-
-    Hierarchy() { Modules::General::SingletonRegistry::ResetAllForTests(); }
-    ~Hierarchy() override { Modules::General::SingletonRegistry::ResetAllForTests(); }
 
     void Frame() {
         clock.Advance(0.02);

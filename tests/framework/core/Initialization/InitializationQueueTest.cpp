@@ -16,6 +16,7 @@
 #include "tests/engine/scene/SceneFixture.h"
 
 #include "support/TempDir.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ using namespace QueueFixture;
 namespace {
 
 struct QueueTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     ServiceLocator::ServiceContainer container{nullptr};
     InitializationQueue queue{container};
     int completed = 0;
@@ -150,10 +152,7 @@ struct QueueTest : ::testing::Test {
                 errorServices.push_back(service.GetType());
             });
     }
-    ~QueueTest() override {
-        ResetAll();
-        BuildInfo::ResetForTests();
-    }
+    ~QueueTest() override { ResetAll(); }
 
     static InitializationQueueConfiguration
     Configuration(std::vector<std::pair<std::string, SupportedPlarforms>> classes) {
@@ -257,7 +256,7 @@ TEST_F(QueueTest, AClassWithoutTheAttributeIsAnArgumentFailureAndNothingStarts) 
 }
 
 TEST_F(QueueTest, TheConfigurationKeepsOnlyThisStoresBindingsAndLogsNamesOfNoClass) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture log;
     queue.Apply(
         Configuration({{"QueueFixture.Late", SupportedPlarforms::Google},
@@ -477,21 +476,21 @@ TEST(InitializationQueueConfiguration, AMissingOrUnreadableAssetIsNoConfiguratio
     std::filesystem::create_directories(root);
     Orvo::Resources::SetContentRoot(root);
     Orvo::LogCapture log;
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     EXPECT_FALSE(InitializationQueueConfiguration::DoesInstanceExist());
 
     std::ofstream(root / "InitializationQueueConfiguration.json") << R"({"serviceBindings": [)";
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     EXPECT_FALSE(InitializationQueueConfiguration::DoesInstanceExist());
     EXPECT_TRUE(log.Contains("could not be read"));
 
     std::ofstream(root / "InitializationQueueConfiguration.json")
         << R"({"serviceBindings": [{"serviceClass": "A"}]})";
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     ASSERT_TRUE(InitializationQueueConfiguration::DoesInstanceExist());
     EXPECT_EQ(InitializationQueueConfiguration::Instance().ServiceBindings().size(), 1u);
 
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     Orvo::Resources::SetContentRoot(previous);
     std::filesystem::remove_all(root);
 }

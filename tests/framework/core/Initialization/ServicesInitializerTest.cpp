@@ -139,7 +139,6 @@ struct InitializerTest : Orvo::Testing::SceneFixture {
                 kept.push_back(line);
         return kept;
     }
-    ~InitializerTest() override { BuildInfo::ResetForTests(); }
 };
 
 } // namespace
@@ -150,7 +149,7 @@ TEST_F(InitializerTest, AnEmptyGroupReportsNoneAtOnceWithBothCallbacks) {
 }
 
 TEST_F(InitializerTest, TheCombinedStatusArrivesOnTheMainThreadAtTheNextTickAfterEveryReport) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture capture;
     auto good = Make("good");
     auto bad = Make("bad");
@@ -242,7 +241,7 @@ TEST_F(InitializerTest, AWorkerStartIsWaitedForBeforeTheNextProviderStarts) {
 }
 
 TEST_F(InitializerTest, FailedWorkerStartsAreReportedAsFailedAndLoggedWithTheirTask) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture capture;
     auto preFails = Make("pre", true);
     preFails->onPreInitialize = [] { throw std::runtime_error("no activity"); };

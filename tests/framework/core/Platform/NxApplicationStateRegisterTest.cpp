@@ -1,4 +1,5 @@
 #include "framework/core/Platform/NxApplicationStateRegister.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,15 @@ struct FakeNative {
 };
 
 class NxApplicationStateRegisterTest : public ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
+
 protected:
     void SetUp() override {
-        NxApplicationStateRegister::ResetForTests();
         NxApplicationStateRegister::SetVisibilityHook([this](Orvo::Delegate<void(bool)> h) {
             ++native.hooks;
             native.visibility.Add(h);
         });
     }
-    void TearDown() override { NxApplicationStateRegister::ResetForTests(); }
     FakeNative native;
 };
 
@@ -45,7 +46,7 @@ TEST_F(NxApplicationStateRegisterTest, HooksTheNativeEventOnceOnTheFirstSubscrib
 }
 
 TEST_F(NxApplicationStateRegisterTest, ASubscriberBeforeTheHookIsHookedWhenTheHookArrives) {
-    NxApplicationStateRegister::ResetForTests();
+    Orvo::Testing::ResetProcessState(); // without the hook SetUp gave
     int calls = 0;
     NxApplicationStateRegister::AddOnApplicationEnteredBackground(
         NxApplicationStateRegister::Handler([&](bool) { ++calls; }));

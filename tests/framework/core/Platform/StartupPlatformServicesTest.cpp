@@ -152,7 +152,7 @@ TEST(SystemPopupService, InitialisesTheManagerAndForwardsEveryPopup) {
 }
 
 TEST(RemoteAvailabilityService, TheGateStopsOnlyADisabledApplication) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture log;
     RemoteAvailabilityService gate;
     struct Case {
@@ -177,7 +177,6 @@ TEST(RemoteAvailabilityService, TheGateStopsOnlyADisabledApplication) {
     }
     EXPECT_TRUE(log.Contains("Application is allowed to run"));
     EXPECT_TRUE(log.Contains("Application is not allowed to run"));
-    BuildInfo::ResetForTests();
 }
 
 TEST(RequiredAbDataStorage, KeepsEachClassOnceAndSkipsNamesOfNoType) {

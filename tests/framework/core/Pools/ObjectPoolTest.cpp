@@ -18,6 +18,7 @@
 #include "framework/core/Pools/PoolableReference.h"
 #include "framework/core/ServiceLocator/OrvoResources.h"
 #include "tests/engine/resources/ContentFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,13 @@ struct Launcher : Orvo::Behaviour {
 };
 
 struct ObjectPoolTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     Orvo::LogCapture log;
 
     ObjectPoolTest() {
-        SingletonRegistry::ResetAllForTests();
-        BuildInfo::SetDebugBuildForTests(true);
+        BuildInfo::SetDebugBuild(true);
         Orvo::TypeRegistry::Global()
             .Register<CallbackProbe>("PoolTestCallbackProbe")
             .Field("tag", &CallbackProbe::tag);
@@ -62,10 +63,6 @@ struct ObjectPoolTest : ::testing::Test {
             .Register<Launcher>("PoolTestLauncher")
             .Field("projectile", &Launcher::projectile);
         Journal().clear();
-    }
-    ~ObjectPoolTest() override {
-        BuildInfo::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
     }
     void Frame() {
         clock.Advance(0.02);
@@ -354,13 +351,12 @@ TEST_F(TemplateAssetPoolTest, ATemplateNamedByAssetIdIsTheOneItsPathNames) {
     content.Write("Objects/Mortar.json", R"({"name": "Mortar", "components": [{"type": "PoolTestLauncher",
         "fields": {"projectile": {"templateGuid": "ball"}}}]})");
     PathUtils::SetDataRoot("");
-    GUIDMapper::ResetForTests();
+    Orvo::Testing::ResetProcessState();
     OrvoResourceLoaders::Install();
     struct Uninstall {
         ~Uninstall() {
             ServiceLocator::OrvoResources::SetHooks({});
             Orvo::Template::SetGuidResolver(nullptr);
-            GUIDMapper::ResetForTests();
         }
     } uninstall;
     Launcher& mortar = Place("Objects/Mortar");

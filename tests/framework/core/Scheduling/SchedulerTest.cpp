@@ -99,7 +99,7 @@ TEST_F(SchedulerFixture, DelayZeroRunsAtTheNextTickEvenWhenGameTimeStands) {
 }
 
 TEST_F(SchedulerFixture, ReschedulingAPairChangesItsIntervalRestartsItAndLogsTheChange) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture log;
     Receiver receiver;
     scheduler.ScheduleMethod(&receiver, {&receiver, &Receiver::Hit}, 1.0f);
@@ -112,7 +112,6 @@ TEST_F(SchedulerFixture, ReschedulingAPairChangesItsIntervalRestartsItAndLogsThe
     EXPECT_NEAR(tasks.front()->Elapsed, 0.25f, 1e-5f);
     EXPECT_FALSE(tasks.front()->IsNeedUnscaledDeltaTime); // the flag stays as first scheduled
     EXPECT_TRUE(log.Contains("Scheduler: update interval for method Orvo.Delegate<void()> from: 1 to: 3"));
-    BuildInfo::ResetForTests();
 }
 
 TEST_F(SchedulerFixture, OneShotsOfOnePairAreSeparateTasksAndUnschedulingThePairDropsBoth) {

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 
 #include "support/TempDir.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ struct BrokenSettings : AssetSingleton<BrokenSettings> {
 namespace {
 
 struct AssetSingletonTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     TestSupport::TempDir tempDir{"asset_singleton"};
     std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
@@ -40,13 +42,10 @@ struct AssetSingletonTest : ::testing::Test {
         std::ofstream(root / "TuningSettings.json") << R"({"shots": 7})";
         std::ofstream(root / "BrokenSettings.json") << R"({"lives": )";
         Orvo::Resources::SetContentRoot(root);
-        SingletonRegistry::ResetAllForTests();
-        BuildInfo::SetDebugBuildForTests(true);
+        BuildInfo::SetDebugBuild(true);
     }
     ~AssetSingletonTest() override {
         Orvo::Resources::SetContentRoot(previous);
-        SingletonRegistry::ResetAllForTests();
-        BuildInfo::ResetForTests();
         std::filesystem::remove_all(root);
     }
 };

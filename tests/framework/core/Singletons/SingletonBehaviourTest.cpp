@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,11 @@ protected:
 namespace {
 
 struct SingletonTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     Orvo::LogCapture log;
-    SingletonTest() {
-        SingletonRegistry::ResetAllForTests();
-        BuildInfo::SetDebugBuildForTests(true);
-    }
-    ~SingletonTest() override {
-        BuildInfo::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
-    }
+    SingletonTest() { BuildInfo::SetDebugBuild(true); }
     int Count(const std::string& text) {
         int n = 0;
         for (auto& e : log.Entries())

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/core/Storage/HashUtilities.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,11 @@ namespace {
 
 // The device answers a fixed id and counts how often it is asked.
 class DeviceInfoTest : public ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
+
 protected:
     void SetUp() override {
         Orvo::Prefs::Close();
-        DeviceInfo::ResetCacheForTests();
         DefineDevice([] { return Orvo::JavaValue("ABCDEF0123"); });
     }
     static void DefineDevice(std::function<Orvo::JavaValue()> answer) {
@@ -36,10 +38,7 @@ protected:
                       });
         Orvo::JavaRuntime::Default().Define(std::move(secure));
     }
-    void TearDown() override {
-        DeviceInfo::ResetCacheForTests();
-        Orvo::Prefs::Close();
-    }
+    void TearDown() override { Orvo::Prefs::Close(); }
 
     static inline std::atomic<int> asked{0};
 };
@@ -69,7 +68,7 @@ TEST_F(DeviceInfoTest, SaltIsThirtyTwoLowerCaseLettersAndDigits) {
 TEST_F(DeviceInfoTest, IdIsStableAcrossDeletionOfEveryKey) {
     std::string first = Request();
     CustomPrefstore::DeleteAll();
-    DeviceInfo::ResetCacheForTests();
+    Orvo::Testing::ResetProcessState();
     EXPECT_EQ(Request(), first);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/time/Clock.h"
 #include "framework/core/Debug/BuildInfo.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ using namespace Modules::General;
 namespace {
 
 struct CustomGUITest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     Orvo::Input input;
@@ -19,17 +21,10 @@ struct CustomGUITest : ::testing::Test {
 
     CustomGUITest() {
         engine.AddFrameSystem(input);
-        SingletonRegistry::ResetAllForTests();
-        CustomGUI::ResetForTests();
-        BuildInfo::SetDebugBuildForTests(true);
+        BuildInfo::SetDebugBuild(true);
         CustomGUI::SubscribeOnDebugGUI([this] { ++drawn; });
     }
-    ~CustomGUITest() override {
-        engine.RemoveFrameSystem(input);
-        CustomGUI::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
-        BuildInfo::ResetForTests();
-    }
+    ~CustomGUITest() override { engine.RemoveFrameSystem(input); }
     void Frame(double seconds = 0.02) {
         clock.Advance(seconds);
         engine.RunFrame();
@@ -59,7 +54,7 @@ TEST_F(CustomGUITest, EachRightClickTogglesTheOverlayOnce) {
 }
 
 TEST_F(CustomGUITest, FourFingersHeldToggleOnceOnADevice) {
-    CustomGUI::SetDevicePlatformForTests(true);
+    CustomGUI::SetDevicePlatform(true);
     input.SetMultiTouchEnabled(true);
     CustomGUI::Instance();
     for (int finger = 0; finger < 4; ++finger)
@@ -86,7 +81,7 @@ TEST_F(CustomGUITest, FiveQuickTapsInTheAreaToggleButSlowOnesDoNot) {
 }
 
 TEST_F(CustomGUITest, AReleaseBuildRemovesTheGate) {
-    BuildInfo::SetDebugBuildForTests(false);
+    BuildInfo::SetDebugBuild(false);
     CustomGUI::Instance();
     input.PushMouseButton(1, true, {10, 10});
     Frame();

@@ -7,6 +7,7 @@
 #include "framework/core/AssetLinks/PathUtils.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TextureManagerTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     TestSupport::TempDir temp{"textures"};
     fs::path root = temp.path();
     std::string image = (root / "red.png").string();
@@ -33,12 +35,6 @@ struct TextureManagerTest : ::testing::Test {
         red.pixels.assign(6, Orvo::Color32{255, 0, 0, 255});
         std::string error;
         EXPECT_TRUE(Orvo::SavePng(image, red, error)) << error;
-        TextureManager::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
-    }
-    ~TextureManagerTest() override {
-        TextureManager::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
     }
 };
 
@@ -115,7 +111,7 @@ TEST_F(TextureManagerTest, AnExternalLoaderGivesTheTexturesAndHearsTheirRelease)
 }
 
 TEST_F(TextureManagerTest, TheEditorLoadReportsAMissingFileOrABrokenImage) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture log;
     EXPECT_NE(TextureManager::LoadTextureEditor(image, false), nullptr);
     const std::string missing = (root / "none.png").string();
@@ -125,5 +121,5 @@ TEST_F(TextureManagerTest, TheEditorLoadReportsAMissingFileOrABrokenImage) {
     std::ofstream(root / "broken.png") << "not an image";
     EXPECT_EQ(TextureManager::LoadTextureEditor((root / "broken.png").string(), false), nullptr);
     EXPECT_TRUE(log.Contains("Can't load image"));
-    BuildInfo::ResetForTests();
+    Orvo::Testing::ResetProcessState();
 }

@@ -155,7 +155,6 @@ TEST_F(NxActivityTest, AReportWithNoSubscribersDoesNothing) {
 }
 
 TEST_F(NxActivityTest, TheStartupHookFeedsTheApplicationStateRegisterFromTheActivity) {
-    NxApplicationStateRegister::ResetForTests();
     PlatformStartup::Install(engine);
     Received<bool> background;
     NxApplicationStateRegister::Handler handler([&](bool entered) { background.Add(entered); });
@@ -168,5 +167,4 @@ TEST_F(NxActivityTest, TheStartupHookFeedsTheApplicationStateRegisterFromTheActi
     Drain();
     Step();
     EXPECT_EQ(background.Values(), (std::vector<bool>{true, false}));
-    NxApplicationStateRegister::ResetForTests();
 }

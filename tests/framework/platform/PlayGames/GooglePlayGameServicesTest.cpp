@@ -28,7 +28,6 @@ struct GpgsTest : Testing::PlatformFixture {
     std::shared_ptr<SocialGpgs> social = std::make_shared<SocialGpgs>(user, nullptr);
 
     GpgsTest() { java.ClearJournal(); }
-    ~GpgsTest() override { GpgsManager::ResetForTests(); }
 
     // A signed-in player who granted both cloud-save permissions, with saves ready.
     std::shared_ptr<SavedGamesGpgs> ReadySaves() {
@@ -65,7 +64,7 @@ TEST_F(GpgsTest, SignInFillsTheProfileAndAFailedOneLeavesIt) {
 }
 
 TEST_F(GpgsTest, OtherStoresGetDummiesThatTouchNoJavaClass) {
-    GpgsManager::ResetForTests(false);
+    GpgsManager::SetGooglePlayBuild(false);
     std::optional<bool> answer;
     GpgsManager::LocalUserGpgs().Authenticate([&](bool ok) { answer = ok; });
     EXPECT_EQ(answer, std::optional<bool>(false));
@@ -73,7 +72,7 @@ TEST_F(GpgsTest, OtherStoresGetDummiesThatTouchNoJavaClass) {
     EXPECT_FALSE(GpgsManager::IsGpgsAvailable());
     EXPECT_TRUE(java.Journal().empty());
 
-    GpgsManager::ResetForTests(true);
+    GpgsManager::SetGooglePlayBuild(true);
     EXPECT_NE(dynamic_cast<SocialGpgs*>(&GpgsManager::SocialGpgs()), nullptr);
     EXPECT_FALSE(GpgsManager::SocialGpgs().IsRequestedAuthCode()); // no settings asset: no web client id
 }

@@ -52,11 +52,11 @@ TEST_F(PersistentStorageTest, AValueWrittenIsReadBackAlsoAfterARestartFromAPriva
 
     // A new process: a new VM and activity over the same files.
     Orvo::JavaRuntime nextRun;
-    Modules::General::NxJavaBridge::SetRuntimeForTests(&nextRun);
+    Modules::General::NxJavaBridge::UseRuntime(&nextRun);
     Boot(nextRun);
     EXPECT_EQ(PersistentStorage::Get("kc_uid"), "0f8fad5b-d9cb-469f-a165-70867728950e");
     EXPECT_EQ(PersistentStorage::Get("kc_install_date"), "12/30/2026 09:30:00");
-    Modules::General::NxJavaBridge::SetRuntimeForTests(&java);
+    Modules::General::NxJavaBridge::UseRuntime(&java);
 }
 
 TEST_F(PersistentStorageTest, RemovalAndTheEmptyStringBehaveAsOnADevice) {

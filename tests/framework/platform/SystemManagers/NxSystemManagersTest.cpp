@@ -4,6 +4,7 @@
 #include "framework/platform/SystemManagers/NxMemoryWarningManager.h"
 #include "framework/platform/SystemManagers/NxTextureManager.h"
 #include "tests/framework/platform/PlatformFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST_F(NxSystemManagersTest, NativeReportsReachTheCallbacksRegisteredForThem) {
     NxMemoryWarningManager::UnregisterMemoryWarning(onWarning);
     NxMemoryWarningManager::MemoryWarningCallback();
     EXPECT_EQ(warnings, 1);
-    NxMemoryWarningManager::ResetForTests();
+    Orvo::Testing::ResetProcessState();
 
     std::vector<std::pair<intptr_t, intptr_t>> loaded, failed;
     NxTextureManager::NxTextureLoader::Init([&](intptr_t id, intptr_t p) { loaded.emplace_back(id, p); },

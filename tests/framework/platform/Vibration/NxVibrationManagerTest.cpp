@@ -6,6 +6,7 @@
 #include "framework/platform/Vibration/NxVibrationSettings.h"
 #include "framework/platform/Vibration/TestVibration.h"
 #include "tests/framework/platform/PlatformFixture.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ struct NxVibrationManagerTest : PlatformFixture {
     ~NxVibrationManagerTest() override { Orvo::Resources::SetContentRoot(previous); }
     void Asset(const std::string& json) {
         std::ofstream(root.path() / "NxVibrationSettings.json") << json;
-        SingletonRegistry::ResetAllForTests();
+        Orvo::Testing::ResetProcessState();
+        BuildInfo::SetDebugBuild(true);
     }
     std::vector<JavaArgs> Played() {
         std::vector<JavaArgs> played;
@@ -93,7 +95,7 @@ TEST_F(NxVibrationManagerTest, APresetListHoldingAKindTwiceFailsTheTableBuild) {
 
 TEST_F(NxVibrationManagerTest, TheShippedAssetHoldsTheDefaultPresetOfEveryKind) {
     Orvo::Resources::SetContentRoot(TUMBLIX_SOURCE_DIR "/content");
-    SingletonRegistry::ResetAllForTests();
+    Orvo::Testing::ResetProcessState();
     ASSERT_TRUE(NxVibrationSettings::DoesInstanceExist());
     NxVibrationSettings& shipped = NxVibrationSettings::Instance();
     EXPECT_TRUE(shipped.IsVibrationOn());

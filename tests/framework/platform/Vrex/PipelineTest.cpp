@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,10 @@ struct Step : IPipelineTask<Trace> {
 };
 
 struct PipelineTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     PipelineTest() {
         General::ThreadDispatcher::Initialize();
-        General::BuildInfo::SetDebugBuildForTests(true);
+        General::BuildInfo::SetDebugBuild(true);
         previousSink = Orvo::Log::SetSink([this](Orvo::LogLevel, std::string_view line) {
             if (line.find("Executor:") != std::string_view::npos)
                 executorLog.emplace_back(line);

@@ -82,17 +82,13 @@ struct PhysicalSystemFixture : Core::Testing::RuntimeFixture {
     PhysicalSystemFixture() {
         Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
         engine.SetActiveScene(scene);
-        InteractionsSolver::ResetForTests();
         Orvo::RegisterPhysicsTypes();
         Core::RegisterRuntimeTypes();
         Level::RegisterLevelTypes();
         Orvo::TypeRegistry::Global().Register<NotedVfx>("NotedVfx").Field("label", &NotedVfx::label);
         effectsPlayed.clear();
     }
-    ~PhysicalSystemFixture() override {
-        InteractionsSolver::ResetForTests();
-        Orvo::Resources::SetContentRoot(previousRoot);
-    }
+    ~PhysicalSystemFixture() override { Orvo::Resources::SetContentRoot(previousRoot); }
 
     // An effect template, kept off as templates are.
     NotedVfx& MakeEffect(const std::string& label) {

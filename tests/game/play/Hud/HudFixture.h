@@ -45,10 +45,7 @@ struct HudFixture : ShellFixture {
         RegisterPlayTypes();
         Orvo::Screen::SetSize(1280, 720);
         engine.AddFrameSystem(ui);
-        Core::ShownUnits::ResetForTests();
-        Core::InputTouch::ResetForTests();
         Core::InputTouch::SetEnable(true);
-        Core::UnitsDetail::ResetForTests();
         Orvo::SceneObject& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.transform().SetPosition({0.0f, 2.0f, -12.0f});
@@ -62,8 +59,6 @@ struct HudFixture : ShellFixture {
         Step();
         engine.RemoveFrameSystem(ui);
         Orvo::Time::SetTimeScale(1.0f);
-        Core::InputTouch::ResetForTests();
-        Core::ShownUnits::ResetForTests();
     }
 
     // Frames of 1/50 s of real time up to `seconds`, then the global events raised meanwhile.

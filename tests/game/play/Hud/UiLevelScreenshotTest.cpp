@@ -29,6 +29,7 @@
 #include "game/shell/ShellTypes.h"
 #include "game/shell/Ui/GemsLabel.h"
 #include "tests/game/play/Hud/HudFixture.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ShotFrame.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Tumblix::Level::RegisterLevelTypes();
         Tumblix::RegisterShellTypes();
         Tumblix::RegisterPlayTypes();
-        Core::Scheduler::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         Core::Scheduler::Init(engine);
         SceneObject& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
@@ -167,7 +168,7 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Tumblix::UiLastChanceProjectilesAdding::Protoform.DestroyInstance();
         Time::SetTimeScale(1.0f);
         engine.RunFrame();
-        Core::Scheduler::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         engine.RemoveFrameSystem(ui);
         engine.RemoveFrameSystem(scene);
         engine.RemoveFrameSystem(input);

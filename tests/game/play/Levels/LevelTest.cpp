@@ -88,7 +88,6 @@ TEST_F(LevelTest, TheLoseWaitLastsByModeAndEndsAtOnceWhenNothingMoves) {
             engine.UnloadScene(*loaded);
         UiLevel::Protoform.DestroyInstance();
         SuperZubboPopup::Protoform.DestroyInstance();
-        Core::SwitcherScenes::ResetForTests();
         Step();
     }
 }
@@ -198,7 +197,6 @@ TEST_F(LevelTest, ABrokenBodyIsRefusedWithItsReason) {
         EXPECT_TRUE(level.LevelObjects().empty());
         for (Orvo::Scene* loaded : engine.loadedScenes())
             engine.UnloadScene(*loaded);
-        Core::SwitcherScenes::ResetForTests();
         Step();
     }
 }

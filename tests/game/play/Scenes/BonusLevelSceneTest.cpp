@@ -135,7 +135,6 @@ TEST_F(BonusLevelSceneTest, LastChancesAreOfferedUpToTheConfiguredCount) {
         UiLastChanceProjectilesAdding::Protoform.DestroyInstance();
         UiBonusLevelStart::Protoform.DestroyInstance();
         UiLevel::Protoform.DestroyInstance();
-        Core::SwitcherScenes::ResetForTests();
         Step();
     }
 }

@@ -6,6 +6,7 @@
 #include "game/shell/Rules/RateUs.h"
 #include "tests/game/play/PlayFixture.h"
 #include "tests/game/shell/Advertising/AdvertisingFakes.h"
+#include "tests/support/ProcessReset.h"
 
 namespace Tumblix::Testing {
 namespace {
@@ -17,9 +18,7 @@ struct LevelSceneTest : PlayFixture {
     std::shared_ptr<FakeAdvertisingManager> ads = std::make_shared<FakeAdvertisingManager>();
 
     LevelSceneTest() {
-        CustomAdvertisingManager::ResetForTests();
-        AdLimiter::ResetForTests();
-        CustomAdvertisingManager::SetInstanceForTests(ads);
+        CustomAdvertisingManager::SetInstance(ads);
         ads->Initialize({}, nullptr, {}, {}, {});
         ads->available[CustomAdvertisingManager::AdModule::Interstitial] = true;
         Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -29,10 +28,6 @@ struct LevelSceneTest : PlayFixture {
         firebase->remote["free_skins_level_unlock"] = "1000";
         for (int i = 0; i < 3; ++i)
             WriteLevel("L" + std::to_string(i), GameMode::Classic, i + 1, Bodies::OneTarget(), 3, 2, 1);
-    }
-    ~LevelSceneTest() override {
-        AdLimiter::ResetForTests();
-        CustomAdvertisingManager::ResetForTests();
     }
 
     int InterstitialRequests() const {
@@ -61,7 +56,7 @@ TEST_F(LevelSceneTest, NextLevelAsksForARatingThenNotificationsAndOnlyOtherwiseS
     enum class Path { RateUs, Notifications, Interstitial };
     for (Path path : {Path::RateUs, Path::Notifications, Path::Interstitial}) {
         SCOPED_TRACE(static_cast<int>(path));
-        Player::ResetForTests();
+        Player::Reload();
         Orvo::Prefs::DeleteAll();
         ads->shows.clear();
         // Enough levels with stars in the mode for interstitials; with this win, 13 completed on one path.
@@ -100,7 +95,6 @@ TEST_F(LevelSceneTest, NextLevelAsksForARatingThenNotificationsAndOnlyOtherwiseS
         UiLevelComplete::Protoform.DestroyInstance();
         RateUsPopup::Protoform.DestroyInstance();
         UiLevel::Protoform.DestroyInstance();
-        Core::SwitcherScenes::ResetForTests();
         Step();
     }
 }

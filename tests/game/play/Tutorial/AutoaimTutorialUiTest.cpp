@@ -40,7 +40,6 @@ struct AutoaimTutorialUiTest : Tumblix::Testing::HudFixture {
 
     AutoaimTutorialUiTest() { camera->transform().SetPosition({3.5f, 2.4f, -11.0f}); }
     ~AutoaimTutorialUiTest() override {
-        TutorialManager::ResetForTests();
         if (cannon)
             cannon->FinishGame(); // lets go of the input before it goes
     }

@@ -11,8 +11,6 @@ namespace {
 
 struct InputKeysTest : Core::Testing::RuntimeFixture {
     std::string trace;
-    InputKeysTest() { InputKeys::ResetForTests(); }
-    ~InputKeysTest() override { InputKeys::ResetForTests(); }
 };
 
 TEST_F(InputKeysTest, HeldKeysRaiseEveryFrameAndPressesOnlyInTheirFrame) {

@@ -17,7 +17,6 @@ struct InputTouchTest : Core::Testing::RuntimeFixture {
     bool overUi = false;
 
     InputTouchTest() {
-        InputTouch::ResetForTests();
         InputTouch::OnBegan.Add([this](Vector2 p) { events.push_back("began " + Text(p)); });
         InputTouch::OnMove.Add([this](Vector2 p) { events.push_back("move " + Text(p)); });
         InputTouch::OnEnded.Add([this](bool ok, Vector2 p) {
@@ -26,7 +25,6 @@ struct InputTouchTest : Core::Testing::RuntimeFixture {
         InputTouch::OnEnable.Add([this](bool v) { enables.push_back(v); });
         InputTouch::Init(engine);
     }
-    ~InputTouchTest() override { InputTouch::ResetForTests(); }
 
     static std::string Text(Vector2 p) {
         return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));

@@ -10,6 +10,7 @@
 #include "game/runtime/Scheduler/Scheduler.h"
 
 #include "support/TempDir.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,7 @@ public:
 };
 
 struct SwitcherScenesTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     TestSupport::TempDir tempDir{"switcher_scenes"};
     std::filesystem::path root = tempDir.path();
     std::filesystem::path previous = Orvo::Resources::contentRoot();
@@ -134,14 +136,10 @@ struct SwitcherScenesTest : ::testing::Test {
         Orvo::Resources::SetContentRoot(root);
         Orvo::Template::ClearCache();
         engine = std::make_unique<Orvo::Engine>(clock);
-        Scheduler::ResetForTests();
-        SwitcherScenes::ResetForTests();
         Scheduler::Init(*engine);
     }
     ~SwitcherScenesTest() override {
         engine.reset();
-        Scheduler::ResetForTests();
-        SwitcherScenes::ResetForTests();
         Orvo::Resources::SetContentRoot(previous);
         Orvo::Template::ClearCache();
         std::filesystem::remove_all(root);
@@ -265,7 +263,7 @@ TEST_F(SwitcherScenesTest, TheTargetIsFoundEvenWhenAnotherSceneIsReportedLoadedA
 }
 
 TEST_F(SwitcherScenesTest, ASwitchThatCouldNotStartDoesNotBlockTheNextOne) {
-    Scheduler::ResetForTests();
+    Orvo::DestroyImmediate(Scheduler::Instance()->sceneObject());
     EXPECT_THROW(SwitcherScenes::SwitchScene({"Scenes/Menu"}), std::logic_error);
     EXPECT_FALSE(SwitcherScenes::IsSwitching());
     Scheduler::Init(*engine);

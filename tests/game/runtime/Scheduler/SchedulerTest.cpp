@@ -7,6 +7,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "game/runtime/Events/GlobalEvent.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,12 @@ struct ForeignTask : Scheduler::Task {};
 namespace {
 
 struct SchedulerTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     std::string trace;
 
-    SchedulerTest() {
-        Scheduler::ResetForTests();
-        Scheduler::Init(engine);
-    }
-    ~SchedulerTest() override { Scheduler::ResetForTests(); }
+    SchedulerTest() { Scheduler::Init(engine); }
     void Step(double dt, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             clock.Advance(dt);

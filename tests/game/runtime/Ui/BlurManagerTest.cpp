@@ -21,9 +21,7 @@ struct BlurManagerTest : Core::Testing::RuntimeFixture {
     BlurManagerTest() {
         renderer.AddTo(engine);
         blur.name = "blur";
-        BlurManager::ResetForTests();
     }
-    ~BlurManagerTest() override { BlurManager::ResetForTests(); }
     size_t Sets() const { return BlurManager::TexturesForBlurCache().size(); }
     const BlurManager::TexturesForBlur& Set(size_t i) const { return BlurManager::TexturesForBlurCache()[i]; }
 };

@@ -11,8 +11,6 @@ struct Probe : Orvo::Behaviour {};
 struct ShownUnitsTest : Core::Testing::RuntimeFixture {
     Probe& a = engine.CreateObject("A").AddComponent<Probe>();
     Probe& b = engine.CreateObject("B").AddComponent<Probe>();
-    ShownUnitsTest() { ShownUnits::ResetForTests(); }
-    ~ShownUnitsTest() override { ShownUnits::ResetForTests(); }
 };
 
 TEST_F(ShownUnitsTest, TheHeadIsTheEarliestAddedStillListed) {

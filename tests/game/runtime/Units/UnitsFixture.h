@@ -19,19 +19,13 @@ struct UnitsFixture : RuntimeFixture {
 
     UnitsFixture() {
         Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
-        ShownUnits::ResetForTests();
-        InputTouch::ResetForTests();
         InputTouch::SetEnable(true);
         Orvo::SceneObject& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         camera = &cameraObject.AddComponent<Orvo::Camera>();
         camera->nearClipPlane = 0.5f;
     }
-    ~UnitsFixture() override {
-        InputTouch::ResetForTests();
-        ShownUnits::ResetForTests();
-        Orvo::Resources::SetContentRoot(previousRoot);
-    }
+    ~UnitsFixture() override { Orvo::Resources::SetContentRoot(previousRoot); }
 
     // A screen object with a canvas and its hit tester, inactive as screens wait to be shown.
     template <class U>

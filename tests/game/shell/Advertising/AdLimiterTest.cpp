@@ -2,6 +2,7 @@
 
 #include "game/level/Levels/Level.h"
 #include "tests/game/shell/Advertising/AdvertisingFakes.h"
+#include "tests/support/ProcessReset.h"
 
 namespace {
 
@@ -14,14 +15,12 @@ using AdType = CustomAdvertisingManager::AdType;
 
 struct AdLimiterTest : Tumblix::Testing::ShellFixture {
     AdLimiterTest() {
-        AdLimiter::ResetForTests();
         firebase->remote[RemoteKeys::MatchesBetweenInterstitials] = "3";
         firebase->remote[RemoteKeys::MinLevelForInterstitial] = "2";
         firebase->remote[RemoteKeys::InterstitialCooldown] = "60";
         firebase->remote[RemoteKeys::InterstitialDelayAfterVideo] = "30";
         AdLimiter::EnsureListening();
     }
-    ~AdLimiterTest() override { AdLimiter::ResetForTests(); }
 
     void StartLevels(int count) {
         for (int i = 0; i < count; ++i)
@@ -68,7 +67,6 @@ TEST_F(AdLimiterTest, InterstitialAvailabilityFollowsProgressCooldownAndLevelCou
         SCOPED_TRACE(c.name);
         Orvo::Prefs::DeleteAll();
         ResetRules();
-        AdLimiter::ResetForTests();
         AdLimiter::EnsureListening();
         SetNow(start);
         for (int i = 0; i < c.wonInMode; ++i)

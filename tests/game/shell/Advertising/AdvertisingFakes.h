@@ -70,9 +70,7 @@ struct AdvertisingShellFixture : ShellFixture {
     std::vector<std::string> adEvents;
 
     AdvertisingShellFixture() {
-        CustomAdvertisingManager::ResetForTests();
-        AdLimiter::ResetForTests();
-        CustomAdvertisingManager::SetInstanceForTests(ads);
+        CustomAdvertisingManager::SetInstance(ads);
         ads->Initialize({}, nullptr, {}, {}, {});
         Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
         CustomAdvertisingManager::EventAdShow::Subscribe(
@@ -95,8 +93,6 @@ struct AdvertisingShellFixture : ShellFixture {
             Orvo::Delegate<void(bool)>(this, &AdvertisingShellFixture::OnLoaded));
         Deliver();
         Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
-        AdLimiter::ResetForTests();
-        CustomAdvertisingManager::ResetForTests();
     }
     void SetOnline(bool online) {
         Orvo::NetworkAvailability::Set(online ? Orvo::NetworkReachability::ReachableViaLocalAreaNetwork

@@ -47,7 +47,6 @@ TEST_F(FirebaseTest, IntegerKeysAreReadAtEveryUse) {
 
 TEST_F(FirebaseTest, TheManagersRoadAnswersTheAssetDefaultsBeforeItsModuleStarts) {
     Firebase::SetBackend(nullptr);
-    Modules::Firebase::FirebaseManager::ResetForTests();
     EXPECT_EQ(Firebase::GetRemoteSettingsInt(RemoteKeys::RateUsLevelUnlock), 8);
     EXPECT_NE(Firebase::GetRemoteSettingsString(RemoteKeys::LuckySpin).find("spins_for_day"),
               std::string::npos);
@@ -74,7 +73,6 @@ struct AnalyticsModule : Modules::Firebase::IFirebaseAnalytics {
 };
 
 TEST_F(FirebaseTest, GameEventsReachTheFirebaseAnalyticsModuleWithTheirValueKinds) {
-    Modules::Firebase::FirebaseManager::ResetForTests();
     auto module = std::make_shared<AnalyticsModule>();
     Modules::Firebase::FirebaseManager::SetModule<Modules::Firebase::IFirebaseAnalytics>(module);
     Firebase::SetBackend(nullptr);
@@ -94,7 +92,6 @@ TEST_F(FirebaseTest, GameEventsReachTheFirebaseAnalyticsModuleWithTheirValueKind
     EXPECT_EQ(module->events[1].first, "ironsource_banner_show");
     EXPECT_TRUE(module->events[1].second.empty());
     EXPECT_EQ(module->properties, (std::vector<std::pair<std::string, std::string>>{{"matches_count", "4"}}));
-    Modules::Firebase::FirebaseManager::ResetForTests();
 }
 
 TEST_F(FirebaseTest, AdvertEventsHaveTheirFixedNames) {

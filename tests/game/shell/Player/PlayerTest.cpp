@@ -1,6 +1,7 @@
 #include "game/shell/Player/Player.h"
 
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,7 @@ struct PlayerTest : Tumblix::Testing::ShellFixture {
     Player::Data Stored() {
         return Orvo::FromJsonText<Player::Data>(CustomPrefstore::GetString(Player::DataKey));
     }
-    void Reload() { Player::ResetForTests(); }
+    void Reload() { Player::Reload(); }
 };
 
 TEST_F(PlayerTest, AFreshInstallStartsWithTwentyGemsAndOneStartingGiftEvent) {

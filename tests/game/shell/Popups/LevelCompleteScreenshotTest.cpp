@@ -23,6 +23,7 @@
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/ShellTypes.h"
 
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ShotFrame.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,8 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         RegisterEngineTypes();
         Core::RegisterRuntimeTypes();
         Tumblix::RegisterShellTypes();
-        Core::Scheduler::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         Core::Scheduler::Init(engine);
-        Core::BlurManager::ResetForTests();
         Tumblix::GameConfig::SetGuiTimeScale(1.0f);
         Time::SetTimeScale(0.0f);
         SceneObject& cameraObject = engine.CreateObject("Main Camera");
@@ -140,8 +140,7 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         EXPECT_TRUE(shot.saved);
         Tumblix::UiLevelComplete::Protoform.DestroyInstance();
         engine.RunFrame();
-        Core::Scheduler::ResetForTests();
-        Core::BlurManager::ResetForTests();
+        Orvo::Testing::ResetProcessState();
         engine.RemoveFrameSystem(ui);
         engine.RemoveFrameSystem(scene);
         engine.RemoveFrameSystem(input);

@@ -29,11 +29,7 @@ struct PopupsFixture : AdvertisingShellFixture {
 
     PopupsFixture() {
         renderer.AddTo(engine);
-        Core::BlurManager::ResetForTests();
-        Core::ShownUnits::ResetForTests();
-        Core::InputTouch::ResetForTests();
         Core::InputTouch::SetEnable(true);
-        Core::UnitsDetail::ResetForTests();
         Orvo::SceneObject& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.AddComponent<Orvo::Camera>().nearClipPlane = 0.5f;
@@ -46,10 +42,6 @@ struct PopupsFixture : AdvertisingShellFixture {
         EventLoadMenu::Unsubscribe(Orvo::Delegate<void(ScreenRoute)>(this, &PopupsFixture::OnLoadMenu));
         Orvo::Time::SetTimeScale(1.0f);
         GameConfig::SetGuiTimeScale(0.0f);
-        Core::InputTouch::ResetForTests();
-        Core::ShownUnits::ResetForTests();
-        Core::BlurManager::ResetForTests();
-        LuckySpin::ResetForTests();
     }
     void OnLoadMenu(ScreenRoute route) { menuRequests.push_back(route); }
 
@@ -57,7 +49,7 @@ struct PopupsFixture : AdvertisingShellFixture {
         firebase->remote[RemoteKeys::LuckySpin] =
             "{\"min_level\":" + std::to_string(minLevel) +
             ",\"spins_for_day\":3,\"rewards\":[{\"type\":\"Gems\",\"count\":10,\"weight\":1}]}";
-        LuckySpin::ResetForTests();
+        LuckySpin::ReloadSettings();
     }
 
     // Unscaled seconds of frames.

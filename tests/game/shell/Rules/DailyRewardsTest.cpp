@@ -137,7 +137,6 @@ TEST_F(DailyRewardsTest, AStoredCountPastTheWeekFinishesIt) {
 }
 
 TEST_F(DailyRewardsTest, AnUnreadableCalendarOffersNoDayInsteadOfFailing) {
-    DailyRewards::ResetForTests();
     firebase->remote[RemoteKeys::DailyBonus] = "{\"weeks\":";
     EXPECT_TRUE(DailyRewards::CurrentWeekConfig().empty());
     EXPECT_FALSE(DailyRewards::Take(0, false));

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <algorithm>
 #include <map>
@@ -14,7 +15,7 @@ using Tumblix::RemoteKeys;
 
 struct LuckySpinTest : Tumblix::Testing::ShellFixture {
     void Wheel(const std::string& rewards, int spinsForDay = 3, int minLevel = 2) {
-        LuckySpin::ResetForTests();
+        LuckySpin::ReloadSettings();
         firebase->remote[RemoteKeys::LuckySpin] = "{\"min_level\":" + std::to_string(minLevel) +
                                                   ",\"spins_for_day\":" + std::to_string(spinsForDay) +
                                                   ",\"rewards\":" + rewards + "}";

@@ -20,12 +20,10 @@ struct NotificationsTest : Tumblix::Testing::ShellFixture {
 
     NotificationsTest() {
         Modules::General::ThreadDispatcher::Initialize();
-        Modules::General::NxApplicationStateRegister::ResetForTests();
         platform.Clear();
         platform.SetLogDirectory(data.path());
     }
     ~NotificationsTest() override {
-        Modules::General::NxApplicationStateRegister::ResetForTests();
         platform.Clear();
         platform.SetLogDirectory({});
     }

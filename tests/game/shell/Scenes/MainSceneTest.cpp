@@ -13,6 +13,7 @@
 #include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiSettings.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
+#include "tests/support/ProcessReset.h"
 
 namespace {
 
@@ -132,7 +133,6 @@ TEST_F(MainSceneTest, LeavingTheWheelAfterALevelGoesBackToThatLevel) {
 }
 
 TEST_F(MainSceneTest, ABonusLevelWonOnTheWheelStartsWithTheLevelToGoBackTo) {
-    Tumblix::LuckySpin::ResetForTests();
     Start(std::make_shared<Tumblix::LevelLuckySpinTransfer>(GameMode::Classic, 7));
     // Videos watched at once, gems claimed at once.
     Tumblix::MenuScreenHooks::Current().showVideo = [](auto onResult, auto) {
@@ -146,7 +146,6 @@ TEST_F(MainSceneTest, ABonusLevelWonOnTheWheelStartsWithTheLevelToGoBackTo) {
         Click(wheel, "Safe/Spin");
         Step(0.05, 140);
     }
-    Tumblix::LuckySpin::ResetForTests();
     ASSERT_EQ(switches.size(), 1u);
     EXPECT_EQ(switches[0].path, "Scenes/BonusLevel");
     auto* bonus = dynamic_cast<Tumblix::BonusLevelTransferData*>(switches[0].data.get());

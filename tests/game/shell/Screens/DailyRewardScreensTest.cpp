@@ -4,6 +4,7 @@
 #include "game/shell/Rules/DailyRewards.h"
 #include "game/shell/Ui/UiWaiting.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <algorithm>
 #include <any>
@@ -24,7 +25,6 @@ struct DailyRewardScreensTest : Tumblix::Testing::ScreensFixture {
     std::vector<VideoResult> videoAnswers;
 
     DailyRewardScreensTest() {
-        DailyRewards::ResetForTests();
         Tumblix::MenuScreenHooks::Current().showVideo = [this](std::function<void(VideoResult)> onResult,
                                                                std::function<void()>) {
             VideoResult r = videoAnswers.empty() ? VideoResult::NoAds : videoAnswers.front();
@@ -37,7 +37,6 @@ struct DailyRewardScreensTest : Tumblix::Testing::ScreensFixture {
         UiDailyReward::Protoform.DestroyInstance();
         UiCalendar::Protoform.DestroyInstance();
         Tumblix::Ui::UiWaiting::Protoform.DestroyInstance();
-        DailyRewards::ResetForTests();
     }
 
     UiCalendar& Calendar(bool automatically = false) {
@@ -142,7 +141,6 @@ TEST_F(DailyRewardScreensTest, OpenedAutomaticallyItClosesAfterTheOneReward) {
 TEST_F(DailyRewardScreensTest, AnEmptySlotShowsNoRewardAndItsDayPassesWithoutThePopup) {
     firebase->remote[Tumblix::RemoteKeys::DailyBonus] =
         R"([[{"type":"gems","count":20},0,{"type":"gems","count":40}]])";
-    DailyRewards::ResetForTests();
     UiCalendar& calendar = Calendar();
     TakeDay(calendar, 0);
     Click(Popup()->sceneObject(), "Panel/Gems/Take");

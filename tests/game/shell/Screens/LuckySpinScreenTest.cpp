@@ -5,6 +5,7 @@
 #include "game/shell/Rules/LuckySpin.h"
 #include "game/shell/Ui/UiWaiting.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
+#include "tests/support/ProcessReset.h"
 
 #include <cmath>
 #include <optional>
@@ -27,14 +28,12 @@ struct LuckySpinScreenTest : Tumblix::Testing::ScreensFixture {
     std::vector<std::pair<GameMode, std::optional<LevelLuckySpinTransfer>>> bonuses;
 
     LuckySpinScreenTest() {
-        LuckySpin::ResetForTests();
         Tumblix::MenuScreenHooks::Current().showVideo = [this](std::function<void(VideoResult)> onResult,
                                                                std::function<void()>) { onResult(answer); };
     }
     ~LuckySpinScreenTest() override {
         LuckySpinScreen::Protoform.DestroyInstance();
         Tumblix::Ui::UiWaiting::Protoform.DestroyInstance();
-        LuckySpin::ResetForTests();
     }
     LuckySpinScreen& Shown(std::optional<LevelLuckySpinTransfer> from = std::nullopt) {
         LuckySpinScreen* screen = LuckySpinScreen::Protoform.Instance();
@@ -107,7 +106,6 @@ TEST_F(LuckySpinScreenTest, ASkippedVideoOnlySendsItsEvent) {
 TEST_F(LuckySpinScreenTest, AWheelWithoutARewardIsNotCountedAndLeavesAWayBack) {
     firebase->remote[Tumblix::RemoteKeys::LuckySpin] =
         R"({"min_level":0,"spins_for_day":3,"rewards":[{"type":"None","count":0,"weight":1}]})";
-    LuckySpin::ResetForTests();
     LuckySpinScreen& screen = Shown();
     SpinAndSettle(screen);
     EXPECT_EQ(Modules::General::CustomPrefstore::GetInt(LuckySpin::AllSpinsKey), 0);
@@ -123,7 +121,6 @@ TEST_F(LuckySpinScreenTest, ARemoteListLongerThanTheWheelUsesTheSlotsThereAre) {
                    R"(,"weight":1})";
     firebase->remote[Tumblix::RemoteKeys::LuckySpin] =
         R"({"min_level":0,"spins_for_day":9,"rewards":[)" + rewards + "]}";
-    LuckySpin::ResetForTests();
     LuckySpinScreen& screen = Shown();
     EXPECT_EQ(screen.wheel.Get()->RewardsCount(), 8);
     EXPECT_EQ(Text(screen.sceneObject(), "Safe/WheelFrame/Wheel/Slot8/Gems/Count"), "x17");

@@ -25,11 +25,7 @@ struct ScreensFixture : ShellFixture {
     ScreensFixture() {
         Orvo::Screen::SetSize(1280, 720);
         Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Core::ShownUnits::ResetForTests();
-        Core::InputTouch::ResetForTests();
         Core::InputTouch::SetEnable(true);
-        Core::UnitsDetail::ResetForTests();
-        ModesInfo::ResetForTests();
         MenuScreenHooks::Current() = {};
         MenuScreenHooks::Current().showInfo = [this](const std::string& type) { infos.push_back(type); };
         Orvo::SceneObject& cameraObject = engine.CreateObject("Main Camera");
@@ -39,9 +35,6 @@ struct ScreensFixture : ShellFixture {
     ~ScreensFixture() override {
         MenuScreenHooks::Current() = {};
         Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
-        ModesInfo::ResetForTests();
-        Core::InputTouch::ResetForTests();
-        Core::ShownUnits::ResetForTests();
     }
 
     template <class T>

@@ -50,7 +50,7 @@ TEST_F(ZubboAnimationScreenTest, OneButtonPerSkinPlaysItsAnimationAndTheControls
 }
 
 TEST_F(ZubboAnimationScreenTest, AReleaseBuildNeverShowsIt) {
-    Modules::General::BuildInfo::SetDebugBuildForTests(false);
+    Modules::General::BuildInfo::SetDebugBuild(false);
     ZubboAnimationScreen& screen = Screen();
     screen.Show();
     EXPECT_FALSE(screen.sceneObject().activeSelf());

@@ -42,7 +42,6 @@ struct UiTweensUnitWithBlurTest : Core::Testing::UnitsFixture {
 
     UiTweensUnitWithBlurTest() {
         renderer.AddTo(engine);
-        BlurManager::ResetForTests();
         GameConfig::SetGuiTimeScale(1.0f);
         Orvo::Time::SetTimeScale(0.0f); // popups open over a stopped level
         auto panelMaterial = std::make_shared<Orvo::Material>();
@@ -61,10 +60,7 @@ struct UiTweensUnitWithBlurTest : Core::Testing::UnitsFixture {
         data->curveShow = data->curveHide = Orvo::Ease::Linear;
         popup.data = data;
     }
-    ~UiTweensUnitWithBlurTest() override {
-        GameConfig::SetGuiTimeScale(0.0f);
-        BlurManager::ResetForTests();
-    }
+    ~UiTweensUnitWithBlurTest() override { GameConfig::SetGuiTimeScale(0.0f); }
     bool CaptureDrew(const std::string& material) const {
         const auto& set = BlurManager::TexturesForBlurCache().at(0);
         for (const auto& d : device->Draws())

@@ -24,8 +24,8 @@ const Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
 
 struct ColorSchemeEditorTest : UaMenuFixture {
     std::shared_ptr<ColorSchemeStorage> storage = std::make_shared<ColorSchemeStorage>();
-    ColorSchemeEditorTest() { ColorSchemeStorage::SetInstanceForTests(storage); }
-    ~ColorSchemeEditorTest() override { ColorSchemeStorage::SetInstanceForTests(nullptr); }
+    ColorSchemeEditorTest() { ColorSchemeStorage::SetInstance(storage); }
+    ~ColorSchemeEditorTest() override { ColorSchemeStorage::SetInstance(nullptr); }
 
     Orvo::UiImage& Image(Color c) {
         Orvo::UiImage& image = MakeImage("Image");

@@ -58,7 +58,7 @@ struct ColorSchemesTest : UaMenuFixture {
         scheme->presets[0]->displayName = "Day";
         night.displayName = "Night";
         manager->colorSchemes.push_back(scheme);
-        ColorSchemeManager::SetInstanceForTests(manager);
+        ColorSchemeManager::SetInstance(manager);
         ColorSchemeManager::OnColorChanged() +=
             [this](ColorScheme*, const std::string& target) { announced.push_back("colour " + target); };
         ColorSchemeManager::OnPresetChanged() +=
@@ -205,7 +205,7 @@ TEST_F(ColorSchemesTest, WidgetEditsCopiesAndItsEditsComeBackAfterARestart) {
 }
 
 TEST_F(ColorSchemesTest, WithoutAnAssetTheWidgetIsHiddenAndStoresNoScheme) {
-    ColorSchemeManager::SetInstanceForTests(nullptr);
+    ColorSchemeManager::SetInstance(nullptr);
     auto model = Menu().AddWidget(std::make_shared<ColorSchemeModel>(), 0);
     EXPECT_FALSE(model->widgetInstance->sceneObject().activeSelf());
     EXPECT_EQ(model->ToJson(), Orvo::OrderedJson({{"ColorSchemes", Orvo::OrderedJson::array()}}));

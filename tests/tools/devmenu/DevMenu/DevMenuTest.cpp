@@ -22,10 +22,8 @@ using Modules::UaMenu::Testing::UaMenuFixture;
 namespace {
 
 struct DevMenuTest : UaMenuFixture {
-    DevMenuTest() {
-        StaticCameraPresetsStorage::SetInstanceForTests(std::make_shared<StaticCameraPresetsStorage>());
-    }
-    ~DevMenuTest() override { StaticCameraPresetsStorage::SetInstanceForTests(nullptr); }
+    DevMenuTest() { StaticCameraPresetsStorage::SetInstance(std::make_shared<StaticCameraPresetsStorage>()); }
+    ~DevMenuTest() override { StaticCameraPresetsStorage::SetInstance(nullptr); }
 
     DevCanvas& Canvas() {
         DevCanvas* canvas = DevCanvas::Instance();

@@ -27,7 +27,7 @@ TEST_F(SamplesTest, UaSampleFillsEveryTabAndItsSwitchShowsTheValueGivenBeforeIts
 }
 
 TEST_F(SamplesTest, FirstGenerationSampleShowsTwoColourSchemeWidgetsAfterTheOpacitySlider) {
-    Modules::ColorSchemeEditor::ColorSchemeStorage::SetInstanceForTests(
+    Modules::ColorSchemeEditor::ColorSchemeStorage::SetInstance(
         std::make_shared<Modules::ColorSchemeEditor::ColorSchemeStorage>());
     auto& main = engine.CreateObject("Main").AddComponent<Samples::ColorSchemeTestMain>();
     Step();
@@ -35,7 +35,7 @@ TEST_F(SamplesTest, FirstGenerationSampleShowsTwoColourSchemeWidgetsAfterTheOpac
     ASSERT_EQ(main.canvas->Widgets.size(), 3u);
     for (int i : {1, 2})
         EXPECT_NE(main.canvas->Widgets[i]->InstantiatedWidget(), nullptr);
-    Modules::ColorSchemeEditor::ColorSchemeStorage::SetInstanceForTests(nullptr);
+    Modules::ColorSchemeEditor::ColorSchemeStorage::SetInstance(nullptr);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(UaMenuAdaptersTest, CameraToolsListCamerasMoveAlongTheViewAndApplyTheFirs
     auto storage = std::make_shared<StaticCameraPresetsStorage>();
     storage->cameraPresets = {CameraPreset{{0, 5, 0}, {90, 0, 0}, true, 4, "Top"},
                               CameraPreset{{}, {}, false, 30, ""}, CameraPreset{{}, {}, false, 40, ""}};
-    StaticCameraPresetsStorage::SetInstanceForTests(storage);
+    StaticCameraPresetsStorage::SetInstance(storage);
     std::shared_ptr<CameraUtilitiesModel> model = std::make_shared<StoreVideoCamera>();
     Menu().AddWidget(model, 0);
     auto& view = dynamic_cast<CameraUtilitiesView&>(*model->widgetInstance.Get());
@@ -95,7 +95,7 @@ TEST_F(UaMenuAdaptersTest, CameraToolsListCamerasMoveAlongTheViewAndApplyTheFirs
     EXPECT_FLOAT_EQ(b.orthographicSize, 4);
     EXPECT_NEAR(b.transform().position().y, 5, 1e-4);
     EXPECT_NEAR(b.transform().eulerAngles().x, 90, 1e-2);
-    StaticCameraPresetsStorage::SetInstanceForTests(nullptr);
+    StaticCameraPresetsStorage::SetInstance(nullptr);
 }
 
 } // namespace

@@ -131,7 +131,7 @@ struct DebugPanelTemplateTest : GameDevFixture {};
 
 TEST_F(DebugPanelTemplateTest, TheAuthoredPanelIsWiredAndShowsOnlyInDevelopmentBuilds) {
     for (bool debugBuild : {true, false}) {
-        Modules::General::BuildInfo::SetDebugBuildForTests(debugBuild);
+        Modules::General::BuildInfo::SetDebugBuild(debugBuild);
         std::shared_ptr<const Orvo::Template> source = Orvo::Template::Load("DevMenu/DebugPanel");
         ASSERT_NE(source, nullptr);
         Orvo::SceneObject* object = Orvo::Instantiate(*source);

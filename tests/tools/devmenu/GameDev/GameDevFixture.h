@@ -39,7 +39,6 @@ struct GameDevFixture : PopupsFixture {
     ~GameDevFixture() override {
         Deliver();
         page.reset();
-        Orvo::ApplicationQuit::ResetForTests();
         TumblixDevContent::ShouldShowWinEffect = true;
         TumblixDevContent::AreModesUnlocked = false;
     }

@@ -271,11 +271,11 @@ namespace {
 struct GameDevInstallTest : PopupsFixture {};
 
 TEST_F(GameDevInstallTest, TheGamePageIsInstalledOnlyInDevelopmentBuildsAndOutlivesTheFirstScene) {
-    Modules::General::BuildInfo::SetDebugBuildForTests(false);
+    Modules::General::BuildInfo::SetDebugBuild(false);
     GameDev::InstallGameDevPage(false);
     EXPECT_EQ(Modules::DevMenu::DevCanvas::Instance(), nullptr);
 
-    Modules::General::BuildInfo::SetDebugBuildForTests(true);
+    Modules::General::BuildInfo::SetDebugBuild(true);
     GameDev::RegisterGameDevTypes();
     Orvo::Scene* first = engine.LoadScene(GameDev::ShowcaseScenePath);
     ASSERT_NE(first, nullptr);

@@ -81,7 +81,7 @@ struct AbTestWidgetTest : UaMenuFixture {
     AbTestView* view = nullptr;
     std::vector<std::string> events;
 
-    AbTestWidgetTest() { AbTestView::SetServiceForTests(service); }
+    AbTestWidgetTest() { AbTestView::SetService(service); }
     void Add() {
         model->onGroupChanged = [this] { events.push_back("group changed"); };
         model->onReset = [this] { events.push_back("reset"); };
@@ -162,9 +162,9 @@ TEST_F(AbTestWidgetTest, ResetAlwaysShowsTheRestartMessage) {
 
 // Against the real service: the forced group and the test-url flag are what stays stored.
 TEST_F(AbTestWidgetTest, TheServiceKeepsTheForcedGroup) {
-    AbTestView::SetServiceForTests(nullptr);
+    AbTestView::SetService(nullptr);
     auto real = Modules::AbTest::AbTestService::Instance();
-    AbTestView::SetServiceForTests(real);
+    AbTestView::SetService(real);
     Add();
     view->testUrlModel->SetValue(true);
     Orvo::Prefs::SetString("progress", "level 12");

@@ -200,7 +200,7 @@ TEST_F(DevContentTest, ClosingSavesOnlyWithPersistenceOn) {
 
 TEST_F(DevContentTest, ReleaseBuildsHaveNoMenuAndReadNoFile) {
     WriteDataFile(R"({"appVersion": "1.0", "widget_1": {"Value": true}})");
-    Modules::General::BuildInfo::SetDebugBuildForTests(false);
+    Modules::General::BuildInfo::SetDebugBuild(false);
     EXPECT_EQ(DevContent::Instance(), nullptr);
     DevContent::SetIsSerializationEnabled(true);
     EXPECT_EQ(DevContent::Instance(), nullptr);

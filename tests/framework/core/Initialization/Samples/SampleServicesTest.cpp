@@ -13,14 +13,12 @@ using namespace Modules::General;
 using Orvo::Testing::SceneFixture;
 
 namespace {
-struct SampleTest : SceneFixture {
-    ~SampleTest() override { BuildInfo::ResetForTests(); }
-};
+struct SampleTest : SceneFixture {};
 } // namespace
 
 // The sample runs on the process-wide queue and container, so this is its one test.
 TEST_F(SampleTest, TheSampleStartsItsServicesByOrderAndFindsThemAll) {
-    BuildInfo::SetDebugBuildForTests(true);
+    BuildInfo::SetDebugBuild(true);
     Orvo::LogCapture log;
     scene.CreateObject("Sample").AddComponent<Samples::InitializationQueueSample>();
     Step();

@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Clock.h"
 #include "framework/core/Pools/Units/IPoolRestorable.h"
+#include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,16 @@ struct Bullet {
 };
 
 struct UnitPoolTest : ::testing::Test {
+    Orvo::Testing::FreshProcessState fresh;
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     Orvo::SceneObject* crate = nullptr;
 
     UnitPoolTest() {
-        PoolManager::ResetForTests();
         Orvo::TypeRegistry::Global().Register<Counter>("UnitPoolTestCounter");
         crate = &engine.CreateObject("Crate");
         crate->AddComponent<Counter>();
     }
-    ~UnitPoolTest() override { PoolManager::ResetForTests(); }
     void Frame() {
         clock.Advance(0.02);
         engine.RunFrame();
