@@ -129,8 +129,8 @@ ClipCurve ReadCurve(const json& j) {
     return c;
 }
 
-AnimationEvent ReadEvent(const json& j) {
-    AnimationEvent e;
+ClipEvent ReadEvent(const json& j) {
+    ClipEvent e;
     e.time = j.at("time").get<float>();
     e.method = j.at("method").get<std::string>();
     e.number = j.value("number", e.number);
@@ -177,7 +177,7 @@ std::optional<AnimationClip> AnimationClip::Parse(const json& j, std::string& er
         return std::nullopt;
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     return clip;
 }
 

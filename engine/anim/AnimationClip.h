@@ -55,7 +55,7 @@ struct ClipCurve {
 };
 
 // A call a clip makes at its time: the named method of the behaviours on the animated object.
-struct AnimationEvent {
+struct ClipEvent {
     float time = 0.0f;
     std::string method;
     float number = 0.0f;
@@ -66,7 +66,7 @@ struct AnimationEvent {
 // Keyed curves and timed events, played by an Animator's states. An authored asset of the content folder:
 //   {"name", "length",
 //    "curves": [{"path", "component", "property", "tangents": "Authored"|"Linear"|"Smooth"|"Step",
-//                "keys": [{"time", "value", "inTangent", "outTangent"}], "preWrapMode", "postWrapMode"}],
+//                "keys": [{"time", "value", "inTangent", "outTangent"}], "preWrap", "postWrap"}],
 //    "events": [{"time", "method", "number", "integer", "text"}]}
 // docs/animation.md describes every member.
 struct AnimationClip {
@@ -75,7 +75,7 @@ struct AnimationClip {
     float length = 0.0f;
     std::vector<ClipCurve> curves;
     // Sorted by time.
-    std::vector<AnimationEvent> events;
+    std::vector<ClipEvent> events;
 
     // Malformed JSON, an unknown property or component, or a clip without length gives nothing and a
     // message in `error`. `fallbackName` names a clip that does not name itself.

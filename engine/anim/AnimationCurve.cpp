@@ -121,21 +121,21 @@ float AnimationCurve::Evaluate(float time) const {
     const CurveKey& first = keys_.front();
     const CurveKey& last = keys_.back();
     float span = last.time - first.time;
-    auto wrap = [&](WrapMode mode, const CurveKey& end) -> float {
+    auto wrap = [&](WrapStyle mode, const CurveKey& end) -> float {
         switch (mode) {
-        case WrapMode::Loop:
+        case WrapStyle::Loop:
             return EvaluateInside(first.time + Maths::Repeat(time - first.time, span));
-        case WrapMode::PingPong:
+        case WrapStyle::PingPong:
             return EvaluateInside(first.time + Maths::PingPong(time - first.time, span));
-        case WrapMode::Clamp:
+        case WrapStyle::Clamp:
             break;
         }
         return end.value;
     };
     if (time < first.time)
-        return wrap(preWrapMode, first);
+        return wrap(preWrap, first);
     if (time > last.time)
-        return wrap(postWrapMode, last);
+        return wrap(postWrap, last);
     return EvaluateInside(time);
 }
 
@@ -162,31 +162,31 @@ float AnimationCurve::EvaluateInside(float time) const {
 
 namespace {
 
-const char* WrapName(WrapMode mode) {
+const char* WrapName(WrapStyle mode) {
     switch (mode) {
-    case WrapMode::Loop:
+    case WrapStyle::Loop:
         return "Loop";
-    case WrapMode::PingPong:
+    case WrapStyle::PingPong:
         return "PingPong";
-    case WrapMode::Clamp:
+    case WrapStyle::Clamp:
         break;
     }
     return "Clamp";
 }
 
-WrapMode WrapFromJson(const nlohmann::json& j) {
+WrapStyle WrapFromJson(const nlohmann::json& j) {
     if (j.is_number_integer()) {
         int v = j.get<int>();
         if (v >= 0 && v <= 2)
-            return static_cast<WrapMode>(v);
+            return static_cast<WrapStyle>(v);
     } else {
         std::string name = j.get<std::string>();
         if (name == "Clamp")
-            return WrapMode::Clamp;
+            return WrapStyle::Clamp;
         if (name == "Loop")
-            return WrapMode::Loop;
+            return WrapStyle::Loop;
         if (name == "PingPong")
-            return WrapMode::PingPong;
+            return WrapStyle::PingPong;
     }
     throw nlohmann::json::other_error::create(501, "unknown wrap mode " + j.dump(), &j);
 }
@@ -208,9 +208,8 @@ void from_json(const nlohmann::json& j, CurveKey& key) {
 }
 
 void to_json(nlohmann::json& j, const AnimationCurve& curve) {
-    j = {{"keys", curve.keys()},
-         {"preWrapMode", WrapName(curve.preWrapMode)},
-         {"postWrapMode", WrapName(curve.postWrapMode)}};
+    j = {
+        {"keys", curve.keys()}, {"preWrap", WrapName(curve.preWrap)}, {"postWrap", WrapName(curve.postWrap)}};
 }
 
 void from_json(const nlohmann::json& j, AnimationCurve& curve) {
@@ -219,10 +218,10 @@ void from_json(const nlohmann::json& j, AnimationCurve& curve) {
             302, std::string("a curve must be an object, not ") + j.type_name(), &j);
     if (j.contains("keys"))
         curve.SetKeys(j.at("keys").get<std::vector<CurveKey>>());
-    if (j.contains("preWrapMode"))
-        curve.preWrapMode = WrapFromJson(j.at("preWrapMode"));
-    if (j.contains("postWrapMode"))
-        curve.postWrapMode = WrapFromJson(j.at("postWrapMode"));
+    if (j.contains("preWrap"))
+        curve.preWrap = WrapFromJson(j.at("preWrap"));
+    if (j.contains("postWrap"))
+        curve.postWrap = WrapFromJson(j.at("postWrap"));
 }
 
 } // namespace Orvo

@@ -23,7 +23,7 @@ struct CurveKey {
 };
 
 // How a curve reads before its first key and after its last one.
-enum class WrapMode : int {
+enum class WrapStyle : int {
     Clamp = 0,    // the end key's value
     Loop = 1,     // repeats the keyed span
     PingPong = 2, // repeats it forwards then backwards
@@ -65,8 +65,8 @@ public:
     const std::vector<CurveKey>& keys() const { return keys_; }
     void SetKeys(std::vector<CurveKey> keys);
 
-    WrapMode preWrapMode = WrapMode::Clamp;
-    WrapMode postWrapMode = WrapMode::Clamp;
+    WrapStyle preWrap = WrapStyle::Clamp;
+    WrapStyle postWrap = WrapStyle::Clamp;
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 
@@ -76,7 +76,7 @@ private:
     std::vector<CurveKey> keys_;
 };
 
-// Authored form: {"keys": [{"time", "value", "inTangent", "outTangent"}...], "preWrapMode", "postWrapMode"}
+// Authored form: {"keys": [{"time", "value", "inTangent", "outTangent"}...], "preWrap", "postWrap"}
 // with the wrap modes as names ("Clamp", "Loop", "PingPong"). Absent members keep their defaults; a
 // malformed member (or anything but an object) throws nlohmann::json::exception for the reader to report.
 void to_json(nlohmann::json& j, const CurveKey& key);

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationEventMethods.h"
+#include "engine/anim/ClipEventMethods.h"
 #include "engine/base/Log.h"
 #include "engine/resources/ContentAssets.h"
 #include "engine/scene/SceneObject.h"
@@ -61,7 +61,7 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(h);
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+Animator::Animator(std::shared_ptr<const AnimatorGraph> controller) {
     SetController(std::move(controller));
 }
 
@@ -74,7 +74,7 @@ bool Animator::IsCrossFading(int layer) const {
            layers_[static_cast<size_t>(layer)].fromState >= 0;
 }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<const AnimatorGraph> controller) {
     ++switches_;
     controller_ = std::move(controller);
     parameterIndex_.clear();
@@ -348,13 +348,13 @@ void Animator::FireEvents(int layer, float from, float to) {
     float pass = std::floor(start / length);
     // A frame longer than many passes fires each event at most a few times, not without end.
     for (int guard = 0; guard < 16 && pass * length <= end; ++guard, pass += 1.0f) {
-        for (const AnimationEvent& e : clip->events) {
+        for (const ClipEvent& e : clip->events) {
             float at = pass * length + e.time;
             if (at > end)
                 break;
             if (at < start || (at == start && !inclusive))
                 continue;
-            if (AnimationEventMethods::Send(sceneObject(), e) == 0)
+            if (ClipEventMethods::Send(sceneObject(), e) == 0)
                 Warn(StringToHash(clip->name + "/" + e.method), "clip '" + clip->name + "' calls '" +
                                                                     e.method + "', which no behaviour of '" +
                                                                     sceneObject().name() + "' answers");
@@ -475,7 +475,7 @@ void Animator::Step(float deltaTime) {
     for (int l = 0; l < layerCount(); ++l)
         if (!layers_[static_cast<size_t>(l)].entered)
             Enter(l);
-    const std::shared_ptr<const AnimatorController> controller = controller_; // kept while it runs
+    const std::shared_ptr<const AnimatorGraph> controller = controller_; // kept while it runs
     for (int l = 0; l < layerCount(); ++l) {
         LayerRuntime& runtime = layers_[static_cast<size_t>(l)];
         const AnimatorState& s = StateOf(l, runtime.state);
@@ -534,8 +534,8 @@ bool Animator::AddBehaviour(std::string_view stateName, std::unique_ptr<Animator
 
 namespace {
 
-ContentAssets<const AnimatorController>& Controllers() {
-    static ContentAssets<const AnimatorController> controllers;
+ContentAssets<const AnimatorGraph>& Controllers() {
+    static ContentAssets<const AnimatorGraph> controllers;
     return controllers;
 }
 
@@ -567,7 +567,7 @@ std::shared_ptr<const AnimationClip> ClipAt(const std::string& path, std::string
 }
 
 // A controller asset of the content folder, read once per path.
-std::shared_ptr<const AnimatorController> ControllerAt(const std::string& path) {
+std::shared_ptr<const AnimatorGraph> ControllerAt(const std::string& path) {
     if (path.empty())
         return nullptr;
     if (auto known = Controllers().Find(path))
@@ -576,15 +576,15 @@ std::shared_ptr<const AnimatorController> ControllerAt(const std::string& path) 
     if (!text)
         throw JsonError("no animator controller '" + path + "' among the content");
     std::string error;
-    std::optional<AnimatorController> controller;
+    std::optional<AnimatorGraph> controller;
     try {
-        controller = AnimatorController::Parse(ParseJson(text->text), error, &ClipAt);
+        controller = AnimatorGraph::Parse(ParseJson(text->text), error, &ClipAt);
     } catch (const JsonError& e) {
         error = e.what();
     }
     if (!controller)
         throw JsonError("the animator controller '" + path + "' is broken: " + error);
-    auto shared = std::make_shared<const AnimatorController>(std::move(*controller));
+    auto shared = std::make_shared<const AnimatorGraph>(std::move(*controller));
     Controllers().Add(path, shared);
     return shared;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "engine/anim/AnimatorStateListener.h"
 #include "engine/anim/ClipBindings.h"
 #include "engine/scene/Behaviour.h"
@@ -34,12 +34,12 @@ struct AnimatorClipStatus {
     float length = 0.0f;
 };
 
-// Runs an AnimatorController: parameters, one current state per layer, transitions on each Step.
+// Runs an AnimatorGraph: parameters, one current state per layer, transitions on each Step.
 // On a scene object the frame update steps it by the frame's game time (or real time, with
 // useUnscaledTime); switched off, it stands still. Each Step also poses the object: the current state's
 // first clip is sampled at the state's time (looped or held at its end) and written to the values its
 // curves name, blended from the previous state's clip while a transition with a duration cross-fades, and
-// the clip's events that the step passed call their methods (AnimationEventMethods) on the animated object.
+// the clip's events that the step passed call their methods (ClipEventMethods) on the animated object.
 // Layers pose in order, so a later layer wins. Main thread only.
 class Animator : public Behaviour {
 public:
@@ -49,12 +49,12 @@ public:
     using StateCallback = std::function<void(Animator&, const AnimatorStateStatus&, int layer)>;
 
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    explicit Animator(std::shared_ptr<const AnimatorGraph> controller);
 
     // Resets to the controller's defaults (as Rebind). A null controller leaves an animator that ignores
     // every call.
-    void SetController(std::shared_ptr<const AnimatorController> controller);
-    const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+    void SetController(std::shared_ptr<const AnimatorGraph> controller);
+    const std::shared_ptr<const AnimatorGraph>& controller() const { return controller_; }
 
     // The 32-bit name hash used for parameters and states.
     static int StringToHash(std::string_view name);
@@ -157,7 +157,7 @@ private:
     void Warn(int hash, std::string_view what) const;
     int FindState(int layer, int stateHash) const;
 
-    std::shared_ptr<const AnimatorController> controller_;
+    std::shared_ptr<const AnimatorGraph> controller_;
     std::vector<Value> values_;
     std::unordered_map<int, size_t> parameterIndex_;
     std::vector<LayerRuntime> layers_;

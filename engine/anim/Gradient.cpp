@@ -11,7 +11,7 @@ namespace {
 
 // Reads keyed values of one channel group; `get` maps a key to the value type.
 template <typename Key, typename Value, typename Get, typename Lerp>
-Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value none, Get get, Lerp lerp) {
+Value Sample(const std::vector<Key>& keys, float t, GradientBlend mode, Value none, Get get, Lerp lerp) {
     if (keys.empty())
         return none;
     if (t <= keys.front().time)
@@ -20,7 +20,7 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value non
         return get(keys.back());
     auto next =
         std::lower_bound(keys.begin(), keys.end(), t, [](const Key& k, float v) { return k.time < v; });
-    if (mode == GradientMode::Fixed || next->time == t)
+    if (mode == GradientBlend::Fixed || next->time == t)
         return get(*next);
     const Key& a = *(next - 1);
     float f = (t - a.time) / (next->time - a.time);
@@ -29,13 +29,13 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value non
 
 } // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
-                   GradientMode mode)
+Gradient::Gradient(std::vector<GradientColorStop> colorKeys, std::vector<GradientAlphaStop> alphaKeys,
+                   GradientBlend mode)
     : mode(mode) {
     SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }
 
-void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
+void Gradient::SetKeys(std::vector<GradientColorStop> colorKeys, std::vector<GradientAlphaStop> alphaKeys) {
     std::stable_sort(colorKeys.begin(), colorKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
     std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
     colorKeys_ = std::move(colorKeys);
@@ -44,10 +44,10 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 
 Color Gradient::Evaluate(float time) const {
     Color rgb = Sample(
-        colorKeys_, time, mode, Color::white(), [](const GradientColorKey& k) { return k.color; },
+        colorKeys_, time, mode, Color::white(), [](const GradientColorStop& k) { return k.color; },
         [](Color a, Color b, float f) { return Color::LerpUnclamped(a, b, f); });
     float alpha = Sample(
-        alphaKeys_, time, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
+        alphaKeys_, time, mode, 1.0f, [](const GradientAlphaStop& k) { return k.alpha; },
         [](float a, float b, float f) { return a + (b - a) * f; });
     return {rgb.r, rgb.g, rgb.b, alpha};
 }
@@ -61,19 +61,19 @@ void to_json(nlohmann::json& j, const Gradient& gradient) {
         alphas.push_back({{"alpha", k.alpha}, {"time", k.time}});
     j = {{"colorKeys", colors},
          {"alphaKeys", alphas},
-         {"mode", gradient.mode == GradientMode::Fixed ? "Fixed" : "Blend"}};
+         {"mode", gradient.mode == GradientBlend::Fixed ? "Fixed" : "Blend"}};
 }
 
 void from_json(const nlohmann::json& j, Gradient& gradient) {
     if (!j.is_object())
         throw nlohmann::json::type_error::create(
             302, std::string("a gradient must be an object, not ") + j.type_name(), &j);
-    std::vector<GradientColorKey> colors = gradient.colorKeys();
-    std::vector<GradientAlphaKey> alphas = gradient.alphaKeys();
+    std::vector<GradientColorStop> colors = gradient.colorKeys();
+    std::vector<GradientAlphaStop> alphas = gradient.alphaKeys();
     if (j.contains("colorKeys")) {
         colors.clear();
         for (const auto& k : j.at("colorKeys")) {
-            GradientColorKey key;
+            GradientColorStop key;
             if (k.contains("color")) {
                 const auto& c = k.at("color");
                 if (c.is_object())
@@ -94,9 +94,9 @@ void from_json(const nlohmann::json& j, Gradient& gradient) {
     if (j.contains("mode")) {
         std::string mode = j.at("mode").get<std::string>();
         if (mode == "Fixed")
-            gradient.mode = GradientMode::Fixed;
+            gradient.mode = GradientBlend::Fixed;
         else if (mode == "Blend")
-            gradient.mode = GradientMode::Blend;
+            gradient.mode = GradientBlend::Blend;
         else
             throw nlohmann::json::other_error::create(501, "unknown gradient mode " + mode, &j);
     }

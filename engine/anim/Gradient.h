@@ -8,17 +8,17 @@
 
 namespace Orvo {
 
-struct GradientColorKey {
+struct GradientColorStop {
     Color color = Color::white();
     float time = 0.0f; // 0..1
 };
 
-struct GradientAlphaKey {
+struct GradientAlphaStop {
     float alpha = 1.0f;
     float time = 0.0f; // 0..1
 };
 
-enum class GradientMode : int {
+enum class GradientBlend : int {
     Blend = 0, // linear between neighbouring keys
     Fixed = 1, // the first key at or after the time (the last key beyond it)
 };
@@ -28,21 +28,21 @@ enum class GradientMode : int {
 class Gradient {
 public:
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
-             GradientMode mode = GradientMode::Blend);
+    Gradient(std::vector<GradientColorStop> colorKeys, std::vector<GradientAlphaStop> alphaKeys,
+             GradientBlend mode = GradientBlend::Blend);
 
     Color Evaluate(float time) const;
 
     // Keys are sorted by time on the way in.
-    void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
-    const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
+    void SetKeys(std::vector<GradientColorStop> colorKeys, std::vector<GradientAlphaStop> alphaKeys);
+    const std::vector<GradientColorStop>& colorKeys() const { return colorKeys_; }
+    const std::vector<GradientAlphaStop>& alphaKeys() const { return alphaKeys_; }
 
-    GradientMode mode = GradientMode::Blend;
+    GradientBlend mode = GradientBlend::Blend;
 
 private:
-    std::vector<GradientColorKey> colorKeys_;
-    std::vector<GradientAlphaKey> alphaKeys_;
+    std::vector<GradientColorStop> colorKeys_;
+    std::vector<GradientAlphaStop> alphaKeys_;
 };
 
 // Authored form: {"colorKeys": [{"color": [r, g, b(, a)] or {"r", "g", "b", "a"}, "time"}...],

@@ -83,7 +83,7 @@ Tween Channelled(Transform& transform, Channel channel, int axis, Vector3 end, f
         .SetTarget(TargetOf(transform));
 }
 
-Tween Rotation(Transform& transform, Channel channel, Vector3 end, float duration, RotateMode mode) {
+Tween Rotation(Transform& transform, Channel channel, Vector3 end, float duration, RotationPath mode) {
     struct Span {
         Vector3 from;
         Vector3 by;
@@ -99,8 +99,8 @@ Tween Rotation(Transform& transform, Channel channel, Vector3 end, float duratio
                     return;
                 span->from = Read(*t, channel);
                 for (int i = 0; i < 3; ++i)
-                    span->by[i] = mode == RotateMode::Fast ? Maths::DeltaAngle(span->from[i], end[i])
-                                                           : end[i] - span->from[i];
+                    span->by[i] = mode == RotationPath::Fast ? Maths::DeltaAngle(span->from[i], end[i])
+                                                             : end[i] - span->from[i];
             },
             [target, span, channel](float p) {
                 Transform* t = target.Get();
@@ -165,10 +165,10 @@ Tween TweenScale(Transform& t, Vector3 localScale, float duration) {
 Tween TweenScale(Transform& t, float localScale, float duration) {
     return TweenScale(t, Vector3(localScale, localScale, localScale), duration);
 }
-Tween TweenRotate(Transform& t, Vector3 eulerAngles, float duration, RotateMode mode) {
+Tween TweenRotate(Transform& t, Vector3 eulerAngles, float duration, RotationPath mode) {
     return Rotation(t, Channel::Rotation, eulerAngles, duration, mode);
 }
-Tween TweenLocalRotate(Transform& t, Vector3 eulerAngles, float duration, RotateMode mode) {
+Tween TweenLocalRotate(Transform& t, Vector3 eulerAngles, float duration, RotationPath mode) {
     return Rotation(t, Channel::LocalRotation, eulerAngles, duration, mode);
 }
 Tween TweenPunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {

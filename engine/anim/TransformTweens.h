@@ -26,9 +26,9 @@ Tween TweenScale(Transform& transform, float localScale, float duration);
 
 // World (TweenRotate) or local Euler angles in degrees; FastBeyond360 turns through every whole turn.
 Tween TweenRotate(Transform& transform, Vector3 eulerAngles, float duration,
-                  RotateMode mode = RotateMode::Fast);
+                  RotationPath mode = RotationPath::Fast);
 Tween TweenLocalRotate(Transform& transform, Vector3 eulerAngles, float duration,
-                       RotateMode mode = RotateMode::Fast);
+                       RotationPath mode = RotationPath::Fast);
 
 // Shakes the local scale around its start value and brings it back there (see TweenManager::Punch).
 Tween TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,

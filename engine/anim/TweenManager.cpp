@@ -295,7 +295,7 @@ Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Ve
 }
 
 Tween TweenManager::Rotate(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                           Vector3 endAngles, float duration, RotateMode mode) {
+                           Vector3 endAngles, float duration, RotationPath mode) {
     struct Span {
         Vector3 from;
         Vector3 by;
@@ -306,8 +306,8 @@ Tween TweenManager::Rotate(std::function<Vector3()> getter, std::function<void(V
         [getter, span, endAngles, mode] {
             span->from = getter();
             for (int i = 0; i < 3; ++i)
-                span->by[i] = mode == RotateMode::Fast ? Maths::DeltaAngle(span->from[i], endAngles[i])
-                                                       : endAngles[i] - span->from[i];
+                span->by[i] = mode == RotationPath::Fast ? Maths::DeltaAngle(span->from[i], endAngles[i])
+                                                         : endAngles[i] - span->from[i];
         },
         [setter, span](float p) {
             setter(span->from + span->by * p);

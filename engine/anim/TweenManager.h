@@ -53,7 +53,7 @@ struct Registry {
 
 } // namespace TweenDetail
 
-enum class RotateMode : int {
+enum class RotationPath : int {
     Fast = 0,          // each Euler angle the shortest way (at most 180 degrees)
     FastBeyond360 = 1, // straight to the given angles, whole turns included (-1800 turns five times)
 };
@@ -100,7 +100,7 @@ public:
 
     // Euler angles in degrees from the value read at the start to `endAngles`, per `mode`.
     Tween Rotate(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endAngles,
-                 float duration, RotateMode mode = RotateMode::Fast);
+                 float duration, RotationPath mode = RotationPath::Fast);
 
     // Shakes a value around its start: the offset swings `vibrato` times towards and away from `punch`
     // with shrinking amplitude and comes back to zero at the end. Elasticity 0..1 scales the swing to

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioRegistration.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Orvo {
 
 void RegisterAudioTypes() {
-    AudioSource::RegisterFields(TypeRegistry::Global());
+    SoundEmitter::RegisterFields(TypeRegistry::Global());
 }
 
 } // namespace Orvo

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Engine.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
@@ -16,7 +16,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend(std::m
 }
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* s : sources)
+    for (SoundEmitter* s : sources)
         s->system = nullptr;
     if (engine)
         engine->RemoveFrameSystem(*this);
@@ -52,16 +52,16 @@ std::unique_ptr<AudioSystem> AudioSystem::Open(bool headless) {
     return std::make_unique<AudioSystem>(std::move(device));
 }
 
-void AudioSystem::Unregister(AudioSource* source) {
+void AudioSystem::Unregister(SoundEmitter* source) {
     std::erase(sources, source);
 }
 
-void AudioSystem::AddMixer(std::shared_ptr<AudioMixer> mixer) {
+void AudioSystem::AddMixer(std::shared_ptr<SoundMixer> mixer) {
     if (mixer && std::find(mixers.begin(), mixers.end(), mixer) == mixers.end())
         mixers.push_back(std::move(mixer));
 }
 
-std::shared_ptr<AudioMixerGroup> AudioSystem::FindGroup(std::string_view name) const {
+std::shared_ptr<MixerBus> AudioSystem::FindGroup(std::string_view name) const {
     for (const auto& m : mixers)
         if (auto group = m->FindGroup(name))
             return group;
@@ -72,7 +72,7 @@ void AudioSystem::Update(float deltaTime, float unscaledDeltaTime) {
     for (auto& m : mixers)
         m->Update(deltaTime, unscaledDeltaTime);
     std::vector<MixVoice> voices;
-    for (AudioSource* s : sources) {
+    for (SoundEmitter* s : sources) {
         if (!paused)
             s->Advance(unscaledDeltaTime);
         s->Collect(voices, paused);

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/scene/FrameSystem.h"
 
 #include <map>
@@ -13,7 +13,7 @@
 
 namespace Orvo {
 
-class AudioSource;
+class SoundEmitter;
 
 // The engine's sound: the sources, the mixers they are routed through, the global pause and the backend
 // that makes it heard. Stepped once a frame by Update: as an Engine frame system it does so at the end of
@@ -30,7 +30,7 @@ public:
     // (said once in the log).
     static std::unique_ptr<AudioSystem> Open(bool headless);
 
-    // Added to an engine, it is the engine's `audio()`: AudioSource components on its objects play on it.
+    // Added to an engine, it is the engine's `audio()`: SoundEmitter components on its objects play on it.
     void AddedTo(Engine& engine) override;
     void RemovedFrom(Engine& engine) override;
 
@@ -48,23 +48,23 @@ public:
     bool IsPaused() const { return paused; }
 
     // Mixers stepped by Update (their snapshot transitions).
-    void AddMixer(std::shared_ptr<AudioMixer> mixer);
+    void AddMixer(std::shared_ptr<SoundMixer> mixer);
     // The first group of that name among those mixers; null when none has it.
-    std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
+    std::shared_ptr<MixerBus> FindGroup(std::string_view name) const;
 
     // A clip by file path, decoded once and kept. Null (the error logged once per path) when it cannot be
     // read.
     std::shared_ptr<const AudioClip> LoadClip(const std::string& path);
 
 private:
-    friend class AudioSource;
-    void Register(AudioSource* source) { sources.push_back(source); }
-    void Unregister(AudioSource* source);
+    friend class SoundEmitter;
+    void Register(SoundEmitter* source) { sources.push_back(source); }
+    void Unregister(SoundEmitter* source);
     std::uint64_t NextVoiceId() { return ++lastVoiceId; }
 
     std::unique_ptr<AudioBackend> backend;
-    std::vector<AudioSource*> sources;
-    std::vector<std::shared_ptr<AudioMixer>> mixers;
+    std::vector<SoundEmitter*> sources;
+    std::vector<std::shared_ptr<SoundMixer>> mixers;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips; // a null entry: failed before
     std::uint64_t lastVoiceId = 0;
     bool paused = false;

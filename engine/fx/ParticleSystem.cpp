@@ -97,13 +97,13 @@ void ParticleSystem::Play(bool withChildren) {
     }
 }
 
-void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+void ParticleSystem::Stop(bool withChildren, ParticleStopAction behavior) {
     ForEach(withChildren, [behavior](ParticleSystem& s) {
         s.playing_ = false;
         s.emitting_ = false;
         s.time_ = 0.0f;
         s.emitCarry_ = 0.0f;
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
+        if (behavior == ParticleStopAction::StopEmittingAndClear)
             s.particles_.clear();
     });
 }

@@ -131,7 +131,7 @@ struct Particle {
     }
 };
 
-enum class ParticleSystemStopBehavior : int {
+enum class ParticleStopAction : int {
     StopEmitting = 0,         // live particles play out
     StopEmittingAndClear = 1, // live particles go at once
 };
@@ -177,8 +177,7 @@ public:
     // Starts emitting from the start of a cycle; a system already playing carries on. A stopped system
     // starts again from its seed, so an effect replays identically.
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleStopAction behavior = ParticleStopAction::StopEmitting);
     // Removes every live particle; emission goes on if it was running.
     void Clear(bool withChildren = true);
     // Emitting, or with live particles.

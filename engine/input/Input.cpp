@@ -19,17 +19,17 @@ bool ValidButton(int button) {
 
 } // namespace
 
-std::string_view ToString(TouchPhase phase) {
+std::string_view ToString(TouchStage phase) {
     switch (phase) {
-    case TouchPhase::Began:
+    case TouchStage::Began:
         return "Began";
-    case TouchPhase::Moved:
+    case TouchStage::Moved:
         return "Moved";
-    case TouchPhase::Stationary:
+    case TouchStage::Stationary:
         return "Stationary";
-    case TouchPhase::Ended:
+    case TouchStage::Ended:
         return "Ended";
-    case TouchPhase::Canceled:
+    case TouchStage::Canceled:
         return "Canceled";
     }
     return "Unknown";
@@ -78,13 +78,13 @@ void Input::BeginFrame() {
         t.position = c.position;
         t.deltaPosition = c.began ? Vector2() : c.position - c.previous;
         if (c.canceled)
-            t.phase = TouchPhase::Canceled;
+            t.phase = TouchStage::Canceled;
         else if (c.ended)
-            t.phase = TouchPhase::Ended;
+            t.phase = TouchStage::Ended;
         else if (c.began)
-            t.phase = TouchPhase::Began;
+            t.phase = TouchStage::Began;
         else
-            t.phase = c.position == c.previous ? TouchPhase::Stationary : TouchPhase::Moved;
+            t.phase = c.position == c.previous ? TouchStage::Stationary : TouchStage::Moved;
         touches.push_back(t);
     }
 }
@@ -105,15 +105,15 @@ bool Input::GetMouseButtonUp(int button) const {
     return ValidButton(button) && mouseUp[button];
 }
 
-bool Input::GetKey(KeyCode key) const {
+bool Input::GetKey(KeyId key) const {
     auto i = static_cast<std::size_t>(key);
     return i < KeyCount && keysHeld.test(i);
 }
-bool Input::GetKeyDown(KeyCode key) const {
+bool Input::GetKeyDown(KeyId key) const {
     auto i = static_cast<std::size_t>(key);
     return i < KeyCount && keysDown.test(i);
 }
-bool Input::GetKeyUp(KeyCode key) const {
+bool Input::GetKeyUp(KeyId key) const {
     auto i = static_cast<std::size_t>(key);
     return i < KeyCount && keysUp.test(i);
 }
@@ -148,7 +148,7 @@ void Input::PushCancelTouches() {
     queue.push_back(RawEvent(RawKind::CancelTouches));
 }
 
-void Input::PushKey(KeyCode key, bool pressed) {
+void Input::PushKey(KeyId key, bool pressed) {
     RawEvent e(RawKind::Key);
     e.key = key;
     e.pressed = pressed;
@@ -255,7 +255,7 @@ bool Input::ApplyTouch(std::int64_t source, TouchEvent event, Vector2 position) 
 
 bool Input::ApplyKey(const RawEvent& e) {
     auto i = static_cast<std::size_t>(e.key);
-    if (i >= KeyCount || e.key == KeyCode::None)
+    if (i >= KeyCount || e.key == KeyId::None)
         return true;
     if (keysDown.test(i) || keysUp.test(i))
         return false;

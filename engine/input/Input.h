@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/KeyId.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/FrameSystem.h"
 
@@ -12,15 +12,15 @@
 
 namespace Orvo {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchStage { Began, Moved, Stationary, Ended, Canceled };
 
-std::string_view ToString(TouchPhase phase);
+std::string_view ToString(TouchStage phase);
 
 struct Touch {
     int fingerId = 0;
     Vector2 position;      // pixels from the bottom-left corner, y up
     Vector2 deltaPosition; // movement since the previous frame; zero in the frame it began
-    TouchPhase phase = TouchPhase::Began;
+    TouchStage phase = TouchStage::Began;
 };
 
 // Touch, mouse and keyboard state of one frame. Raw events (the window's feeder, tests, scripted runs) queue
@@ -67,9 +67,9 @@ public:
     bool GetMouseButtonUp(int button) const;   // went up this frame
     Vector2 MousePosition() const { return mousePosition; }
 
-    bool GetKey(KeyCode key) const;     // held
-    bool GetKeyDown(KeyCode key) const; // went down this frame
-    bool GetKeyUp(KeyCode key) const;   // went up this frame
+    bool GetKey(KeyId key) const;     // held
+    bool GetKeyDown(KeyId key) const; // went down this frame
+    bool GetKeyUp(KeyId key) const;   // went up this frame
     bool AnyKey() const { return keysHeld.any(); }
     bool AnyKeyDown() const { return keysDown.any(); }
 
@@ -88,7 +88,7 @@ public:
     void PushTouch(std::int64_t finger, TouchEvent event, Vector2 position = {});
     // Cancels every contact (the window lost focus, the system took the screen).
     void PushCancelTouches();
-    void PushKey(KeyCode key, bool pressed);
+    void PushKey(KeyId key, bool pressed);
 
 private:
     enum class RawKind { MouseButton, MouseMotion, Touch, CancelTouches, Key };
@@ -97,7 +97,7 @@ private:
         RawKind kind;
         bool pressed = false;
         int button = 0;
-        KeyCode key = KeyCode::None;
+        KeyId key = KeyId::None;
         std::int64_t finger = 0;
         TouchEvent touchEvent = TouchEvent::Move;
         Vector2 position;
@@ -134,7 +134,7 @@ private:
     bool mouseUp[MouseButtonCount] = {};
     Vector2 mousePosition;
 
-    static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyCode::Count);
+    static constexpr std::size_t KeyCount = static_cast<std::size_t>(KeyId::Count);
     std::bitset<KeyCount> keysHeld, keysDown, keysUp;
 
     PointerOverUiQuery pointerOverUi;

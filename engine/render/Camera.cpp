@@ -69,7 +69,7 @@ std::string ClearFlagsName(const Camera& c) {
 void SetClearFlagsByName(Camera& c, const std::string& name) {
     for (size_t i = 0; i < ClearFlagNames.size(); ++i)
         if (name == ClearFlagNames[i]) {
-            c.clearFlags = static_cast<CameraClearFlags>(i);
+            c.clearFlags = static_cast<CameraClear>(i);
             return;
         }
     throw JsonError("unknown clear flags '" + name + "'");

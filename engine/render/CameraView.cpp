@@ -46,20 +46,20 @@ float CameraView::aspect() const {
     return aspectOverride ? *aspectOverride : AspectOf(pixelRect());
 }
 
-Matrix4x4 CameraView::cameraToWorldMatrix() const {
-    return Matrix4x4::TRS(position(), rotation().Normalized(), Vector3::one());
+Mat4 CameraView::cameraToWorldMatrix() const {
+    return Mat4::TRS(position(), rotation().Normalized(), Vector3::one());
 }
 
-Matrix4x4 CameraView::worldToCameraMatrix() const {
+Mat4 CameraView::worldToCameraMatrix() const {
     // The inverse of a rotation and translation, without a general inverse.
     Quaternion inverse = Quaternion::Inverse(rotation().Normalized());
-    return Matrix4x4::Rotate(inverse) * Matrix4x4::Translate(-position());
+    return Mat4::Rotate(inverse) * Mat4::Translate(-position());
 }
 
-Matrix4x4 CameraView::Perspective(float fovDegrees, float aspect, float nearClip, float farClip) {
+Mat4 CameraView::Perspective(float fovDegrees, float aspect, float nearClip, float farClip) {
     float f = 1.0f / std::tan(fovDegrees * Maths::Deg2Rad * 0.5f);
     float range = farClip - nearClip;
-    Matrix4x4 p = Matrix4x4::Zero();
+    Mat4 p = Mat4::Zero();
     p(0, 0) = f / aspect;
     p(1, 1) = f;
     p(2, 2) = (farClip + nearClip) / range;
@@ -68,9 +68,9 @@ Matrix4x4 CameraView::Perspective(float fovDegrees, float aspect, float nearClip
     return p;
 }
 
-Matrix4x4 CameraView::Orthographic(float halfHeight, float aspect, float nearClip, float farClip) {
+Mat4 CameraView::Orthographic(float halfHeight, float aspect, float nearClip, float farClip) {
     float range = farClip - nearClip;
-    Matrix4x4 p;
+    Mat4 p;
     p(0, 0) = 1.0f / (halfHeight * aspect);
     p(1, 1) = 1.0f / halfHeight;
     p(2, 2) = 2.0f / range;
@@ -78,14 +78,14 @@ Matrix4x4 CameraView::Orthographic(float halfHeight, float aspect, float nearCli
     return p;
 }
 
-Matrix4x4 CameraView::ProjectionIn(int width, int height) const {
+Mat4 CameraView::ProjectionIn(int width, int height) const {
     float a = aspectOverride ? *aspectOverride : AspectOf(PixelRectIn(width, height));
     if (orthographic)
         return Orthographic(orthographicSize, a, nearClipPlane, farClipPlane);
     return Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }
 
-Matrix4x4 CameraView::projectionMatrix() const {
+Mat4 CameraView::projectionMatrix() const {
     return ProjectionIn(targetWidth(), targetHeight());
 }
 

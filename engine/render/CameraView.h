@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -15,7 +15,7 @@ namespace Orvo {
 
 class RenderTarget;
 
-enum class CameraClearFlags { SolidColor, Depth, Nothing };
+enum class CameraClear { SolidColor, Depth, Nothing };
 
 // A view into the world: projection settings, a pose and the conversions between world, screen and viewport
 // points. The Camera component is one whose pose is its object's transform. The camera looks along its own +z
@@ -41,7 +41,7 @@ public:
     float depth = 0.0f;
     // Bit per layer: a renderer on layer n is drawn when bit n is set.
     unsigned int cullingMask = 0xFFFFFFFFu;
-    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    CameraClear clearFlags = CameraClear::SolidColor;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     // Null: the active render target, or the screen.
     std::shared_ptr<RenderTarget> targetTexture;
@@ -66,16 +66,16 @@ public:
     Rect pixelRect() const;
     // The pixel rectangle and the projection this camera would have in a target of another size.
     Rect PixelRectIn(int width, int height) const;
-    Matrix4x4 ProjectionIn(int width, int height) const;
+    Mat4 ProjectionIn(int width, int height) const;
     int pixelWidth() const;
     int pixelHeight() const;
 
-    Matrix4x4 cameraToWorldMatrix() const;
-    Matrix4x4 worldToCameraMatrix() const;
+    Mat4 cameraToWorldMatrix() const;
+    Mat4 worldToCameraMatrix() const;
     // Maps camera space (z forward) to the clip space of the renderer (depth -1 at near, +1 at far).
-    Matrix4x4 projectionMatrix() const;
-    static Matrix4x4 Perspective(float fovDegrees, float aspect, float nearClip, float farClip);
-    static Matrix4x4 Orthographic(float halfHeight, float aspect, float nearClip, float farClip);
+    Mat4 projectionMatrix() const;
+    static Mat4 Perspective(float fovDegrees, float aspect, float nearClip, float farClip);
+    static Mat4 Orthographic(float halfHeight, float aspect, float nearClip, float farClip);
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -90,9 +90,9 @@ std::vector<float> StyleBreaks(const LineStyle& style) {
                 breaks.push_back(i / 32.0f);
     }
     if (style.colorGradient) {
-        for (const GradientColorKey& k : style.colorGradient->colorKeys())
+        for (const GradientColorStop& k : style.colorGradient->colorKeys())
             breaks.push_back(k.time);
-        for (const GradientAlphaKey& k : style.colorGradient->alphaKeys())
+        for (const GradientAlphaStop& k : style.colorGradient->alphaKeys())
             breaks.push_back(k.time);
     }
     std::erase_if(breaks, [](float t) { return !(t > 0.0f && t < 1.0f); });

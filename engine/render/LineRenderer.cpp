@@ -47,7 +47,7 @@ void LineRenderer::CollectItems(const CameraView& camera, std::vector<RenderItem
     Vector3 view = camera.orthographic ? camera.forward() : (world.front() - camera.position()).Normalized();
     BuildLineMesh(strip, world, style, view);
     RenderItem item = MakeItem(strip, 0, *m);
-    item.objectToWorld = Matrix4x4::identity();
+    item.objectToWorld = Mat4::identity();
     out.push_back(item);
 }
 

@@ -9,7 +9,7 @@
 
 namespace Orvo {
 
-void MeshDrawer::SetPrimitive(PrimitiveType type) {
+void MeshDrawer::SetPrimitive(PrimitiveShape type) {
     mesh = Primitives::Get(type);
     if (!sharedMaterial())
         SetSharedMaterial(std::make_shared<Material>("Orvo/Lit"));
@@ -33,7 +33,7 @@ constexpr std::array<const char*, 6> PrimitiveNames = {"Box",      "Sphere", "Ca
 
 std::string PrimitiveName(const MeshDrawer& r) {
     for (size_t i = 0; i < PrimitiveNames.size(); ++i)
-        if (r.mesh && r.mesh == Primitives::Get(static_cast<PrimitiveType>(i)))
+        if (r.mesh && r.mesh == Primitives::Get(static_cast<PrimitiveShape>(i)))
             return PrimitiveNames[i];
     return "";
 }
@@ -41,7 +41,7 @@ std::string PrimitiveName(const MeshDrawer& r) {
 void SetPrimitiveByName(MeshDrawer& r, const std::string& name) {
     for (size_t i = 0; i < PrimitiveNames.size(); ++i)
         if (name == PrimitiveNames[i]) {
-            r.mesh = Primitives::Get(static_cast<PrimitiveType>(i));
+            r.mesh = Primitives::Get(static_cast<PrimitiveShape>(i));
             return;
         }
     throw JsonError("unknown primitive mesh '" + name + "'");

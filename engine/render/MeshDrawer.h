@@ -18,7 +18,7 @@ public:
     std::shared_ptr<const Mesh> mesh;
 
     // A lit primitive in one step.
-    void SetPrimitive(PrimitiveType type);
+    void SetPrimitive(PrimitiveShape type);
 
     void CollectItems(const CameraView& camera, std::vector<RenderItem>& out) override;
 };

@@ -28,7 +28,7 @@ public:
         std::string camera;
         uint64_t targetId = 0; // 0: the screen
         Rect viewport;
-        CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+        CameraClear clearFlags = CameraClear::SolidColor;
         Color backgroundColor;
     };
     struct CopyRecord {
@@ -51,7 +51,7 @@ public:
         int subMesh = 0;
         int pass = 0;
         int renderQueue = 0;
-        Matrix4x4 objectToWorld;
+        Mat4 objectToWorld;
         uint64_t mainTextureId = 0; // the item's own texture, 0 when it uses the material's
     };
 

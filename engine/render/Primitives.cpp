@@ -177,45 +177,45 @@ Mesh Primitives::Plane(Vector2 size, int cells) {
     return b.Build("Plane");
 }
 
-Mesh Primitives::Create(PrimitiveType type) {
+Mesh Primitives::Create(PrimitiveShape type) {
     switch (type) {
-    case PrimitiveType::Box:
+    case PrimitiveShape::Box:
         return Box();
-    case PrimitiveType::Sphere:
+    case PrimitiveShape::Sphere:
         return Sphere();
-    case PrimitiveType::Capsule:
+    case PrimitiveShape::Capsule:
         return Capsule();
-    case PrimitiveType::Cylinder:
+    case PrimitiveShape::Cylinder:
         return Cylinder();
-    case PrimitiveType::Quad:
+    case PrimitiveShape::Quad:
         return Quad();
-    case PrimitiveType::Plane:
+    case PrimitiveShape::Plane:
         return Plane();
     }
     return Box();
 }
 
-std::shared_ptr<const Mesh> Primitives::Get(PrimitiveType type) {
-    static std::map<PrimitiveType, std::shared_ptr<const Mesh>> cache;
+std::shared_ptr<const Mesh> Primitives::Get(PrimitiveShape type) {
+    static std::map<PrimitiveShape, std::shared_ptr<const Mesh>> cache;
     auto& mesh = cache[type];
     if (!mesh)
         mesh = std::make_shared<const Mesh>(Create(type));
     return mesh;
 }
 
-const char* ToString(PrimitiveType type) {
+const char* ToString(PrimitiveShape type) {
     switch (type) {
-    case PrimitiveType::Box:
+    case PrimitiveShape::Box:
         return "Box";
-    case PrimitiveType::Sphere:
+    case PrimitiveShape::Sphere:
         return "Sphere";
-    case PrimitiveType::Capsule:
+    case PrimitiveShape::Capsule:
         return "Capsule";
-    case PrimitiveType::Cylinder:
+    case PrimitiveShape::Cylinder:
         return "Cylinder";
-    case PrimitiveType::Quad:
+    case PrimitiveShape::Quad:
         return "Quad";
-    case PrimitiveType::Plane:
+    case PrimitiveShape::Plane:
         return "Plane";
     }
     return "?";

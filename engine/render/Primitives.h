@@ -6,7 +6,7 @@
 
 namespace Orvo {
 
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Quad, Plane };
+enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Quad, Plane };
 
 // Unit primitive meshes with normals and UVs, centred on the origin:
 // box 1x1x1; sphere of diameter 1; capsule and cylinder of radius 0.5 and height 2 along y;
@@ -14,8 +14,8 @@ enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Quad, Plane };
 class Primitives {
 public:
     // Built once per type and shared.
-    static std::shared_ptr<const Mesh> Get(PrimitiveType type);
-    static Mesh Create(PrimitiveType type);
+    static std::shared_ptr<const Mesh> Get(PrimitiveShape type);
+    static Mesh Create(PrimitiveShape type);
 
     static Mesh Box(Vector3 size = Vector3::one());
     static Mesh Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
@@ -25,6 +25,6 @@ public:
     static Mesh Plane(Vector2 size = {10.0f, 10.0f}, int cells = 10);
 };
 
-const char* ToString(PrimitiveType type);
+const char* ToString(PrimitiveShape type);
 
 } // namespace Orvo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/CameraView.h"
 
@@ -29,10 +29,10 @@ struct CameraPass {
     bool immediate = false;         // a single immediate draw, not a camera
     RenderTarget* target = nullptr; // null: the screen
     Rect viewport;                  // pixels of the target
-    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    CameraClear clearFlags = CameraClear::SolidColor;
     Color backgroundColor;
-    Matrix4x4 worldToView;
-    Matrix4x4 projection;
+    Mat4 worldToView;
+    Mat4 projection;
     Lighting lighting;
 };
 
@@ -41,7 +41,7 @@ struct DrawCall {
     int subMesh = 0;
     const Material* material = nullptr;
     int pass = 0;
-    Matrix4x4 objectToWorld;
+    Mat4 objectToWorld;
     int renderQueue = 0;
     const Texture* mainTexture = nullptr; // replaces the material's "_MainTex"
 };

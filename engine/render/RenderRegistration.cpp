@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshDrawer.h"
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/ParticleDrawer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailStripRenderer.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,7 +16,7 @@ void RegisterRenderTypes() {
     MeshDrawer::RegisterFields(registry);
     SpriteRenderer::RegisterFields(registry);
     LineRenderer::RegisterFields(registry);
-    ParticleSystemRenderer::RegisterFields(registry);
+    ParticleDrawer::RegisterFields(registry);
     TrailStripRenderer::RegisterFields(registry);
 }
 

@@ -133,14 +133,14 @@ void RenderSystem::Copy(const Texture& source, RenderTarget* destination, const 
         device->Copy(source, destination, m, p);
 }
 
-void RenderSystem::DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld, const Material& material,
+void RenderSystem::DrawMeshNow(const Mesh& mesh, const Mat4& objectToWorld, const Material& material,
                                int pass, int subMesh) {
     if (pass < 0 || pass >= material.passCount())
         return;
     CameraPass immediate = lastPass;
     immediate.immediate = true;
     immediate.target = active.get();
-    immediate.clearFlags = CameraClearFlags::Nothing;
+    immediate.clearFlags = CameraClear::Nothing;
     immediate.viewport =
         active ? Rect(0, 0, static_cast<float>(active->width()), static_cast<float>(active->height()))
                : Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

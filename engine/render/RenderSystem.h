@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 #include "engine/render/RenderDevice.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ struct RenderItem {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     const Material* material = nullptr;
-    Matrix4x4 objectToWorld;
+    Mat4 objectToWorld;
     int layer = 0;
     // Within one blended render queue, lower layers draw first, then lower orders (sprites).
     int sortingLayer = 0;
@@ -70,7 +70,7 @@ public:
     void Copy(const Texture& source, RenderTarget* destination, const Material* material = nullptr,
               int pass = -1);
     // Draws at once into the active target with the matrices of the last camera pass.
-    void DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld, const Material& material, int pass = 0,
+    void DrawMeshNow(const Mesh& mesh, const Mat4& objectToWorld, const Material& material, int pass = 0,
                      int subMesh = 0);
 
     // The screen as drawn this frame (call before presenting); false headless.

@@ -8,8 +8,8 @@
 
 namespace Orvo {
 
-enum class FilterMode { Point, Bilinear };
-enum class TextureWrapMode { Clamp, Repeat };
+enum class TextureFilter { Point, Bilinear };
+enum class TextureWrap { Clamp, Repeat };
 
 // A 2D RGBA texture. Plain textures keep their pixels on the CPU side (rows bottom-up) and the backend
 // uploads them when first drawn after a change; render targets hold their pixels on the device only.
@@ -26,8 +26,8 @@ public:
     static const std::shared_ptr<Texture>& White();
 
     std::string name;
-    FilterMode filterMode = FilterMode::Bilinear;
-    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    TextureFilter filterMode = TextureFilter::Bilinear;
+    TextureWrap wrapMode = TextureWrap::Clamp;
 
     int width() const { return size[0]; }
     int height() const { return size[1]; }

@@ -51,7 +51,7 @@ void TrailStripRenderer::CollectItems(const CameraView& camera, std::vector<Rend
     BuildStripMesh(strip, points, widths, colors, view);
     strip.name = "Trail";
     RenderItem item = MakeItem(strip, 0, *m);
-    item.objectToWorld = Matrix4x4::identity(); // the trail's points are in world space
+    item.objectToWorld = Mat4::identity(); // the trail's points are in world space
     out.push_back(item);
 }
 

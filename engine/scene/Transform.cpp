@@ -148,10 +148,10 @@ void Transform::SetLocalScale(Vector3 value) {
     Touched();
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
+const Mat4& Transform::localToWorldMatrix() const {
     uint64_t v = version();
     if (v != cachedVersion) {
-        Matrix4x4 local = Matrix4x4::TRS(lp, lr, ls);
+        Mat4 local = Mat4::TRS(lp, lr, ls);
         if (const Transform* p = parentTransform()) {
             worldMatrix = p->localToWorldMatrix() * local;
             worldRotation = p->rotation() * lr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -63,8 +63,8 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
-    const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    const Mat4& localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -100,7 +100,7 @@ private:
     Vector3 ls = Vector3::one();
     uint64_t ownVersion = 1;
     mutable uint64_t cachedVersion = 0;
-    mutable Matrix4x4 worldMatrix;
+    mutable Mat4 worldMatrix;
     mutable Quaternion worldRotation;
 };
 

@@ -193,8 +193,8 @@ std::vector<UiGraphic*> UiCanvas::CollectGraphics() const {
 
 void UiCanvas::BuildItems(std::vector<RenderItem>& out, int* order) {
     const CameraView* camera = eventCamera();
-    const Matrix4x4& canvasToWorld = transform().localToWorldMatrix();
-    Matrix4x4 worldToCanvas = canvasToWorld.Inverse();
+    const Mat4& canvasToWorld = transform().localToWorldMatrix();
+    Mat4 worldToCanvas = canvasToWorld.Inverse();
     float pixelScale = scaleFactor();
     for (UiGraphic* g : CollectGraphics()) {
         float alpha = g->inheritedAlpha();

@@ -59,7 +59,7 @@ void UiGraphic::AddQuad(std::vector<Vector3>& vertices, std::vector<Vector2>& uv
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-bool UiGraphic::PrepareDraw(const Matrix4x4& toCanvas, float alpha, const Rect* clipPixels, float pixelScale,
+bool UiGraphic::PrepareDraw(const Mat4& toCanvas, float alpha, const Rect* clipPixels, float pixelScale,
                             const Mesh*& mesh, const Material*& material, const Texture*& texture) {
     const Material* source = customMaterial ? customMaterial.get() : &UiDefaultMaterial();
     // A material of the game's may change between frames (a blur kernel), so its copy follows it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -39,7 +39,7 @@ public:
 
     // For the canvas: the item to draw this frame, with vertices in the canvas's local space. False when
     // there is nothing to draw.
-    bool PrepareDraw(const Matrix4x4& toCanvas, float alpha, const Rect* clipPixels, float pixelScale,
+    bool PrepareDraw(const Mat4& toCanvas, float alpha, const Rect* clipPixels, float pixelScale,
                      const Mesh*& mesh, const Material*& material, const Texture*& texture);
 
     void Awake() override;
@@ -67,7 +67,7 @@ private:
     const Material* materialSource = nullptr;
     Mesh drawMesh;
     bool dirty = true;
-    Matrix4x4 lastMatrix;
+    Mat4 lastMatrix;
     float lastAlpha = -1.0f;
     uint64_t lastRectVersion = 0;
     Rect lastRect;

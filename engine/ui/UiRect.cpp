@@ -163,7 +163,7 @@ std::array<Vector3, 4> UiRect::GetLocalCorners() const {
 
 std::array<Vector3, 4> UiRect::GetWorldCorners() const {
     std::array<Vector3, 4> corners = GetLocalCorners();
-    const Matrix4x4& m = transform().localToWorldMatrix();
+    const Mat4& m = transform().localToWorldMatrix();
     for (Vector3& c : corners)
         c = m.MultiplyPoint3x4(c);
     return corners;

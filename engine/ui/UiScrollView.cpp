@@ -61,7 +61,7 @@ Rect UiScrollView::contentBounds() {
     UiRect* v = View();
     if (!c || !v)
         return {};
-    Matrix4x4 toView = v->transform().worldToLocalMatrix();
+    Mat4 toView = v->transform().worldToLocalMatrix();
     float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
     for (const Vector3& corner : c->GetWorldCorners()) {
         Vector3 p = toView.MultiplyPoint3x4(corner);

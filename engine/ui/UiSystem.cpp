@@ -221,10 +221,10 @@ void UiSystem::RoutePointer() {
     hover = top;
 
     // Without a touch (the game may stop the mouse acting as a finger) the left button presses.
-    bool began = touch ? touch->phase == TouchPhase::Began : input.GetMouseButtonDown(0);
-    bool ended = touch ? touch->phase == TouchPhase::Ended : input.GetMouseButtonUp(0);
+    bool began = touch ? touch->phase == TouchStage::Began : input.GetMouseButtonDown(0);
+    bool ended = touch ? touch->phase == TouchStage::Ended : input.GetMouseButtonUp(0);
     bool canceled =
-        touch ? touch->phase == TouchPhase::Canceled : pointerDown && !ended && !input.GetMouseButton(0);
+        touch ? touch->phase == TouchStage::Canceled : pointerDown && !ended && !input.GetMouseButton(0);
 
     if (pointerDown) {
         e.pressPosition = pressPosition;
@@ -299,7 +299,7 @@ void UiSystem::Render() {
     view.orthographicSize = h * 0.5f;
     view.nearClipPlane = 1.0f;
     view.farClipPlane = 20000.0f;
-    view.clearFlags = CameraClearFlags::Depth;
+    view.clearFlags = CameraClear::Depth;
     view.SetAspect(h > 0 ? w / h : 1.0f);
     view.SetPose({w * 0.5f, h * 0.5f, -10000.0f}, Quaternion());
     renderer.RenderCamera(view, items);

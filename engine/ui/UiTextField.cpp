@@ -135,9 +135,9 @@ void UiTextField::Update() {
     Input* input = sceneObject().engine().input();
     if (!input)
         return;
-    if (input->GetKeyDown(KeyCode::Backspace))
+    if (input->GetKeyDown(KeyId::Backspace))
         Backspace();
-    if (input->GetKeyDown(KeyCode::Return))
+    if (input->GetKeyDown(KeyId::Return))
         DeactivateInputField();
 }
 

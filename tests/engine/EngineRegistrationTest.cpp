@@ -10,7 +10,7 @@ TEST(EngineRegistration, OneCallRegistersEveryModulesTypes) {
     RegisterEngineTypes(); // again is harmless
     for (const char* name :
          {"Rigidbody", "BoxCollider", "HingeJoint", "Camera", "MeshDrawer", "SpriteRenderer", "LineRenderer",
-          "ParticleSystemRenderer", "TrailStripRenderer", "ParticleSystem", "TrailRenderer", "AudioSource",
+          "ParticleDrawer", "TrailStripRenderer", "ParticleSystem", "TrailRenderer", "SoundEmitter",
           "Animator", "UiCanvas", "UiButton"})
         EXPECT_NE(TypeRegistry::Global().Find(name), nullptr) << name;
 }

@@ -6,56 +6,56 @@ namespace Orvo {
 
 namespace {
 
-KeyCode ToKeyCode(SDL_Keycode sym) {
+KeyId ToKeyId(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+        return static_cast<KeyId>(static_cast<int>(KeyId::A) + (sym - SDLK_a));
     if (sym >= SDLK_0 && sym <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+        return static_cast<KeyId>(static_cast<int>(KeyId::Alpha0) + (sym - SDLK_0));
     if (sym >= SDLK_F1 && sym <= SDLK_F12)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
+        return static_cast<KeyId>(static_cast<int>(KeyId::F1) + (sym - SDLK_F1));
     switch (sym) {
     case SDLK_BACKSPACE:
-        return KeyCode::Backspace;
+        return KeyId::Backspace;
     case SDLK_TAB:
-        return KeyCode::Tab;
+        return KeyId::Tab;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return KeyCode::Return;
+        return KeyId::Return;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
-        return KeyCode::Escape;
+        return KeyId::Escape;
     case SDLK_SPACE:
-        return KeyCode::Space;
+        return KeyId::Space;
     case SDLK_DELETE:
-        return KeyCode::Delete;
+        return KeyId::Delete;
     case SDLK_UP:
-        return KeyCode::UpArrow;
+        return KeyId::UpArrow;
     case SDLK_DOWN:
-        return KeyCode::DownArrow;
+        return KeyId::DownArrow;
     case SDLK_LEFT:
-        return KeyCode::LeftArrow;
+        return KeyId::LeftArrow;
     case SDLK_RIGHT:
-        return KeyCode::RightArrow;
+        return KeyId::RightArrow;
     case SDLK_LSHIFT:
-        return KeyCode::LeftShift;
+        return KeyId::LeftShift;
     case SDLK_RSHIFT:
-        return KeyCode::RightShift;
+        return KeyId::RightShift;
     case SDLK_LCTRL:
-        return KeyCode::LeftControl;
+        return KeyId::LeftControl;
     case SDLK_RCTRL:
-        return KeyCode::RightControl;
+        return KeyId::RightControl;
     case SDLK_LALT:
-        return KeyCode::LeftAlt;
+        return KeyId::LeftAlt;
     case SDLK_RALT:
-        return KeyCode::RightAlt;
+        return KeyId::RightAlt;
     case SDLK_BACKQUOTE:
-        return KeyCode::BackQuote;
+        return KeyId::BackQuote;
     case SDLK_MINUS:
-        return KeyCode::Minus;
+        return KeyId::Minus;
     case SDLK_EQUALS:
-        return KeyCode::Equals;
+        return KeyId::Equals;
     default:
-        return KeyCode::None;
+        return KeyId::None;
     }
 }
 
@@ -130,7 +130,7 @@ struct SdlInputFeeder::Impl {
         case SDL_KEYUP:
             if (e.key.repeat)
                 return;
-            if (KeyCode k = ToKeyCode(e.key.keysym.sym); k != KeyCode::None)
+            if (KeyId k = ToKeyId(e.key.keysym.sym); k != KeyId::None)
                 input.PushKey(k, e.type == SDL_KEYDOWN);
             return;
         case SDL_FINGERDOWN:

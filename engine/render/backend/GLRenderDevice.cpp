@@ -69,7 +69,7 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
     return s;
 }
 
-void UploadMatrix(GLint loc, const Matrix4x4& m) {
+void UploadMatrix(GLint loc, const Mat4& m) {
     if (loc >= 0)
         glUniformMatrix4fv(loc, 1, GL_FALSE, m.m);
 }
@@ -106,13 +106,13 @@ public:
         GLint x = static_cast<GLint>(pass.viewport.x), y = static_cast<GLint>(pass.viewport.y);
         GLsizei w = static_cast<GLsizei>(pass.viewport.width), h = static_cast<GLsizei>(pass.viewport.height);
         glViewport(x, y, w, h);
-        if (pass.clearFlags != CameraClearFlags::Nothing) {
+        if (pass.clearFlags != CameraClear::Nothing) {
             // A camera drawing into part of the target clears only that part.
             glEnable(GL_SCISSOR_TEST);
             glScissor(x, y, w, h);
             glDepthMask(GL_TRUE);
             GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-            if (pass.clearFlags == CameraClearFlags::SolidColor) {
+            if (pass.clearFlags == CameraClear::SolidColor) {
                 Color c = pass.backgroundColor;
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
                 glClearColor(c.r, c.g, c.b, c.a);
@@ -166,7 +166,7 @@ public:
         glViewport(0, 0, w, h);
         ApplyState(shader->passes[pass]);
         glDisable(GL_CULL_FACE);
-        SetTransforms(*program, Matrix4x4::identity(), Matrix4x4::identity(), Matrix4x4::identity());
+        SetTransforms(*program, Mat4::identity(), Mat4::identity(), Mat4::identity());
         SetMaterial(*program, material, &source);
         GLint texel = program->Location("_MainTex_TexelSize");
         if (texel >= 0)
@@ -215,8 +215,8 @@ private:
         });
         glGenTextures(1, &data->texture);
         glBindTexture(GL_TEXTURE_2D, data->texture);
-        GLint filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        GLint wrap = texture.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        GLint filter = texture.filterMode == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+        GLint wrap = texture.wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -405,14 +405,13 @@ private:
         }
     }
 
-    void SetTransforms(GLProgram& p, const Matrix4x4& model, const Matrix4x4& worldToView,
-                       const Matrix4x4& proj) {
+    void SetTransforms(GLProgram& p, const Mat4& model, const Mat4& worldToView, const Mat4& proj) {
         UploadMatrix(p.Location("_ObjectToWorld"), model);
         UploadMatrix(p.Location("_WorldToView"), worldToView);
         UploadMatrix(p.Location("_Projection"), proj);
         GLint normalLoc = p.Location("_NormalMatrix");
         if (normalLoc >= 0) {
-            Matrix4x4 n = model.Inverse().Transpose();
+            Mat4 n = model.Inverse().Transpose();
             float m3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
             glUniformMatrix3fv(normalLoc, 1, GL_FALSE, m3);
         }
@@ -497,8 +496,8 @@ private:
     GLuint boundFramebuffer = 0;
     int screenWidth = 0;
     int screenHeight = 0;
-    Matrix4x4 view;
-    Matrix4x4 projection;
+    Mat4 view;
+    Mat4 projection;
     Lighting lighting;
 };
 

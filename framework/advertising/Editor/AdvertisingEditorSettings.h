@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/KeyId.h"
 #include "engine/math/Vector2.h"
 #include "framework/advertising/AdsImplementors.h"
 
@@ -9,7 +9,7 @@
 namespace Modules::Advertising {
 
 struct AdCloseStatusHotKey {
-    Orvo::KeyCode hotkey = Orvo::KeyCode::Escape;
+    Orvo::KeyId hotkey = Orvo::KeyId::Escape;
     AdActionResultType closeResultType = AdActionResultType::Success;
 };
 

@@ -1,7 +1,7 @@
 #include "framework/core/Extensions/ScenePieceExtension.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshDrawer.h"
@@ -45,8 +45,8 @@ void ScenePieceExtension::Render(const Orvo::SceneObject& go, Orvo::Vector3 posi
             continue;
         const Orvo::Transform& t = part->sceneObject().transform();
         // The part's offset is added unturned by `rotation`.
-        Orvo::Matrix4x4 matrix = Orvo::Matrix4x4::TRS(position + (t.position() - origin),
-                                                      rotation * t.rotation(), Scaled(scale, t.lossyScale()));
+        Orvo::Mat4 matrix = Orvo::Mat4::TRS(position + (t.position() - origin), rotation * t.rotation(),
+                                            Scaled(scale, t.lossyScale()));
         const auto& materials = part->sharedMaterials();
         for (int i = 0; i < static_cast<int>(materials.size()) && i < mesh->subMeshCount(); ++i) {
             Orvo::Material* material = materials[i].get();
@@ -92,8 +92,8 @@ void ScenePieceAnimationExtension::PlayFX(const Orvo::SceneObject& go) {
 
 void ScenePieceAnimationExtension::StopFX(const Orvo::SceneObject& go, bool cleanup) {
     for (Orvo::ParticleSystem* system : ActiveParticles(go))
-        system->Stop(true, cleanup ? Orvo::ParticleSystemStopBehavior::StopEmittingAndClear
-                                   : Orvo::ParticleSystemStopBehavior::StopEmitting);
+        system->Stop(true, cleanup ? Orvo::ParticleStopAction::StopEmittingAndClear
+                                   : Orvo::ParticleStopAction::StopEmitting);
 }
 
 void ScenePieceAnimationExtension::ResetFX(const Orvo::SceneObject& go) {

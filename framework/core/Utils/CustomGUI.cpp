@@ -112,7 +112,7 @@ void CustomGUI::CheckClicksCount() {
         return;
     std::optional<Orvo::Vector2> click;
     if (IsDevicePlatform()) {
-        if (input->TouchCount() > 0 && input->GetTouch(0).phase == Orvo::TouchPhase::Began)
+        if (input->TouchCount() > 0 && input->GetTouch(0).phase == Orvo::TouchStage::Began)
             click = input->GetTouch(0).position;
     } else if (input->GetMouseButtonDown(0)) {
         click = input->MousePosition();

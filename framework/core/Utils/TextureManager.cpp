@@ -75,7 +75,7 @@ void Initialize() {
 std::shared_ptr<Orvo::Texture> SetupTexture(std::shared_ptr<Orvo::Texture> texture) {
     if (!texture)
         texture = std::make_shared<ManagedTexture>(4, 4, NextInternalPointer());
-    texture->wrapMode = Orvo::TextureWrapMode::Clamp;
+    texture->wrapMode = Orvo::TextureWrap::Clamp;
     return texture;
 }
 

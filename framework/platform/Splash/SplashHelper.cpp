@@ -35,7 +35,7 @@ std::shared_ptr<Orvo::Texture> SplashHelperAndroid::LoadSplash() {
         return nullptr;
     }
     auto texture = std::make_shared<Orvo::Texture>(std::move(image));
-    texture->wrapMode = Orvo::TextureWrapMode::Clamp;
+    texture->wrapMode = Orvo::TextureWrap::Clamp;
     const int mode =
         NxJavaBridge::Runtime()
             .FindClass(Orvo::NxToolsetDesktop::UtilitiesClass)

@@ -1,7 +1,7 @@
 #include "game/runtime/Audio/AudioManager.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
@@ -18,7 +18,7 @@ namespace Core {
 namespace {
 
 // Resumes a paused player or starts one that holds a clip and is silent; one already playing goes on.
-void Resume(Orvo::AudioSource& source) {
+void Resume(Orvo::SoundEmitter& source) {
     if (source.IsPaused() || (source.Clip() && !source.IsPlaying()))
         source.Play();
 }
@@ -56,7 +56,7 @@ void AudioManager::SetUp() {
     timeToReachSnapshot = settings.timeToReachSnapshot;
     if (std::optional<std::filesystem::path> file = Orvo::Resources::Resolve(settings.mixer)) {
         std::string error;
-        mixer = Orvo::AudioMixer::Load(file->string(), error);
+        mixer = Orvo::SoundMixer::Load(file->string(), error);
         if (!mixer)
             Orvo::Log::Error("audio: the mixer '" + settings.mixer + "' could not be read: " + error);
     } else {
@@ -70,17 +70,18 @@ void AudioManager::SetUp() {
     }
     musicGroup = Group(settings.musicGroup);
     ambientGroup = Group(settings.ambientGroup);
-    soundSource = Orvo::Ref<Orvo::AudioSource>(&AddPlayer(Group(settings.soundGroup), false));
-    jingleSource = Orvo::Ref<Orvo::AudioSource>(&AddPlayer(Group(settings.jingleGroup), false));
-    prioritySoundSource = Orvo::Ref<Orvo::AudioSource>(&AddPlayer(Group(settings.prioritySoundGroup), false));
+    soundSource = Orvo::Ref<Orvo::SoundEmitter>(&AddPlayer(Group(settings.soundGroup), false));
+    jingleSource = Orvo::Ref<Orvo::SoundEmitter>(&AddPlayer(Group(settings.jingleGroup), false));
+    prioritySoundSource =
+        Orvo::Ref<Orvo::SoundEmitter>(&AddPlayer(Group(settings.prioritySoundGroup), false));
 }
 
-std::shared_ptr<Orvo::AudioMixerGroup> AudioManager::Group(const std::string& name) const {
+std::shared_ptr<Orvo::MixerBus> AudioManager::Group(const std::string& name) const {
     return mixer ? mixer->FindGroup(name) : nullptr;
 }
 
-Orvo::AudioSource& AudioManager::AddPlayer(const std::shared_ptr<Orvo::AudioMixerGroup>& group, bool loop) {
-    auto& source = sceneObject().AddComponent<Orvo::AudioSource>();
+Orvo::SoundEmitter& AudioManager::AddPlayer(const std::shared_ptr<Orvo::MixerBus>& group, bool loop) {
+    auto& source = sceneObject().AddComponent<Orvo::SoundEmitter>();
     source.SetOutputGroup(group);
     source.SetLoop(loop);
     return source;
@@ -115,7 +116,7 @@ void AudioManager::RefreshSound() {
         for (const char* name : {SoundsVolume, AmbientVolume, PrioritySoundsVolume})
             mixer->SetFloat(name, on ? OnVolume : OffVolume);
     for (const auto& ref : ambientSources)
-        if (Orvo::AudioSource* source = ref.Get()) {
+        if (Orvo::SoundEmitter* source = ref.Get()) {
             if (on)
                 Resume(*source);
             else
@@ -124,7 +125,7 @@ void AudioManager::RefreshSound() {
 }
 
 void AudioManager::RefreshMusic() {
-    Orvo::AudioSource* current = playingMusicSource.Get();
+    Orvo::SoundEmitter* current = playingMusicSource.Get();
     if (!current)
         return;
     if (IsMusicEnable())
@@ -151,7 +152,7 @@ void AudioManager::PlaySound(const Clip& clip, float volume, float delay, bool p
         return;
     if (std::find(blackList.begin(), blackList.end(), clip) != blackList.end())
         return;
-    if (Orvo::AudioSource* source = priority ? prioritySoundSource.Get() : soundSource.Get())
+    if (Orvo::SoundEmitter* source = priority ? prioritySoundSource.Get() : soundSource.Get())
         source->PlayOneShot(clip, volume);
     if (!ignoreCooldown)
         blackList.push_back(clip);
@@ -168,25 +169,25 @@ void AudioManager::PlaySound(const Clip& clip, float volume, float delay, bool p
 void AudioManager::PlayJingle(const Clip& clip, float volume) {
     if (!clip || !IsSoundEnable())
         return;
-    if (Orvo::AudioSource* source = jingleSource.Get())
+    if (Orvo::SoundEmitter* source = jingleSource.Get())
         source->PlayOneShot(clip, volume);
 }
 
 void AudioManager::PlayMusic(const Clip& clip, float volume, bool restart) {
     if (!clip)
         return;
-    Orvo::AudioSource* current = playingMusicSource.Get();
+    Orvo::SoundEmitter* current = playingMusicSource.Get();
     if (current && current->Clip() == clip)
         return;
     if (current)
         current->Pause();
-    Orvo::AudioSource* player = nullptr;
+    Orvo::SoundEmitter* player = nullptr;
     for (const auto& ref : musicSources)
-        if (Orvo::AudioSource* s = ref.Get(); s && s->Clip() == clip)
+        if (Orvo::SoundEmitter* s = ref.Get(); s && s->Clip() == clip)
             player = s;
     if (!player) {
         for (const auto& ref : musicSources)
-            if (Orvo::AudioSource* s = ref.Get(); s && !s->Clip()) {
+            if (Orvo::SoundEmitter* s = ref.Get(); s && !s->Clip()) {
                 player = s;
                 break;
             }
@@ -196,7 +197,7 @@ void AudioManager::PlayMusic(const Clip& clip, float volume, bool restart) {
         }
         player->SetClip(clip);
     }
-    playingMusicSource = Orvo::Ref<Orvo::AudioSource>(player);
+    playingMusicSource = Orvo::Ref<Orvo::SoundEmitter>(player);
     if (restart)
         player->Stop();
     player->SetVolume(volume);
@@ -211,9 +212,9 @@ void AudioManager::PlayAmbient(const Clip& clip, float volume) {
         ++it->second;
         return;
     }
-    Orvo::AudioSource* player = nullptr;
+    Orvo::SoundEmitter* player = nullptr;
     for (const auto& ref : ambientSources)
-        if (Orvo::AudioSource* s = ref.Get(); s && !s->Clip()) {
+        if (Orvo::SoundEmitter* s = ref.Get(); s && !s->Clip()) {
             player = s;
             break;
         }
@@ -237,7 +238,7 @@ void AudioManager::StopAmbient(const Clip& clip) {
     if (--it->second > 0)
         return;
     for (const auto& ref : ambientSources)
-        if (Orvo::AudioSource* s = ref.Get(); s && s->Clip() == clip)
+        if (Orvo::SoundEmitter* s = ref.Get(); s && s->Clip() == clip)
             s->SetClip(nullptr);
     ambients.erase(it);
 }

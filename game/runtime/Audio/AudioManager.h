@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/scene/Ref.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Orvo {
-class AudioSource;
+class SoundEmitter;
 }
 
 namespace Core {
@@ -33,20 +33,20 @@ public:
     static constexpr float OffVolume = -80.0f;
 
     float soundCooldown = 0.1f;
-    std::shared_ptr<Orvo::AudioMixer> mixer;
-    std::shared_ptr<Orvo::AudioMixerGroup> musicGroup;
-    std::shared_ptr<Orvo::AudioMixerGroup> ambientGroup;
+    std::shared_ptr<Orvo::SoundMixer> mixer;
+    std::shared_ptr<Orvo::MixerBus> musicGroup;
+    std::shared_ptr<Orvo::MixerBus> ambientGroup;
     Orvo::MixerPreset* normalSnapshot = nullptr;
     Orvo::MixerPreset* muffleSnapshot = nullptr;
     float timeToReachSnapshot = 0.5f;
-    Orvo::Ref<Orvo::AudioSource> soundSource;
-    Orvo::Ref<Orvo::AudioSource> jingleSource;
-    Orvo::Ref<Orvo::AudioSource> prioritySoundSource;
+    Orvo::Ref<Orvo::SoundEmitter> soundSource;
+    Orvo::Ref<Orvo::SoundEmitter> jingleSource;
+    Orvo::Ref<Orvo::SoundEmitter> prioritySoundSource;
     std::vector<Clip> blackList;
     std::map<Clip, int> ambients;
-    std::vector<Orvo::Ref<Orvo::AudioSource>> ambientSources;
-    std::vector<Orvo::Ref<Orvo::AudioSource>> musicSources;
-    Orvo::Ref<Orvo::AudioSource> playingMusicSource;
+    std::vector<Orvo::Ref<Orvo::SoundEmitter>> ambientSources;
+    std::vector<Orvo::Ref<Orvo::SoundEmitter>> musicSources;
+    Orvo::Ref<Orvo::SoundEmitter> playingMusicSource;
 
     // A clip of the game's sounds folder by name ("ButtonClick") for the engine's audio; null (logged) when
     // there is none, and null without audio.
@@ -80,8 +80,8 @@ protected:
 
 private:
     void SetUp();
-    Orvo::AudioSource& AddPlayer(const std::shared_ptr<Orvo::AudioMixerGroup>& group, bool loop);
-    std::shared_ptr<Orvo::AudioMixerGroup> Group(const std::string& name) const;
+    Orvo::SoundEmitter& AddPlayer(const std::shared_ptr<Orvo::MixerBus>& group, bool loop);
+    std::shared_ptr<Orvo::MixerBus> Group(const std::string& name) const;
     void RefreshSound();
     void RefreshMusic();
 };

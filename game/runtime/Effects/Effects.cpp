@@ -77,7 +77,7 @@ void LoopingParticleEffect::Stop(bool isImmediately) {
         return;
     }
     if (Orvo::ParticleSystem* system = root.Get())
-        system->Stop(true, Orvo::ParticleSystemStopBehavior::StopEmitting);
+        system->Stop(true, Orvo::ParticleStopAction::StopEmitting);
     StartRoutine(ReleaseWhenDead());
 }
 
@@ -89,7 +89,7 @@ Orvo::Routine LoopingParticleEffect::ReleaseWhenDead() {
 
 void LoopingParticleEffect::Release() {
     if (Orvo::ParticleSystem* system = root.Get())
-        system->Stop(true, Orvo::ParticleSystemStopBehavior::StopEmittingAndClear);
+        system->Stop(true, Orvo::ParticleStopAction::StopEmittingAndClear);
     Effect::Release();
 }
 
@@ -110,7 +110,7 @@ void ComplexLoopingEffect::Stop(bool isImmediately) {
     }
     for (const auto& ref : particles)
         if (Orvo::ParticleSystem* system = ref.Get())
-            system->Stop(true, Orvo::ParticleSystemStopBehavior::StopEmitting);
+            system->Stop(true, Orvo::ParticleStopAction::StopEmitting);
     StopTrails(trails);
     StartRoutine(FadeOut());
 }

@@ -48,7 +48,7 @@ void VfxLoopingParticle::Play() {
 
 void VfxLoopingParticle::PauseParticles() {
     if (Orvo::ParticleSystem* system = root.Get())
-        system->Stop(true, Orvo::ParticleSystemStopBehavior::StopEmitting);
+        system->Stop(true, Orvo::ParticleStopAction::StopEmitting);
 }
 
 void VfxLoopingParticle::Resume() {
@@ -68,7 +68,7 @@ bool VfxLoopingParticle::IsPlaying() const {
 
 void VfxLoopingParticle::Pause() {
     if (Orvo::ParticleSystem* system = root.Get())
-        system->Stop(true, Orvo::ParticleSystemStopBehavior::StopEmitting);
+        system->Stop(true, Orvo::ParticleStopAction::StopEmitting);
     SetTrailsEmitting(false);
 }
 

@@ -28,27 +28,27 @@ InputKeys::TypeEventInputKeyDown& InputKeys::EventInputKeyDown() {
     return event;
 }
 
-void InputKeys::TypeEventInputKey::Subscribe(Orvo::KeyCode key, Action action) {
+void InputKeys::TypeEventInputKey::Subscribe(Orvo::KeyId key, Action action) {
     FilteredEvent::Subscribe(key, std::move(action));
     if (HasKey(key))
         _keys.insert(key);
     EnsureStepping();
 }
 
-void InputKeys::TypeEventInputKey::Unsubscribe(Orvo::KeyCode key, const Action& action) {
+void InputKeys::TypeEventInputKey::Unsubscribe(Orvo::KeyId key, const Action& action) {
     FilteredEvent::Unsubscribe(key, action);
     if (!HasKey(key))
         _keys.erase(key);
 }
 
-void InputKeys::TypeEventInputKeyDown::Subscribe(Orvo::KeyCode key, Action action) {
+void InputKeys::TypeEventInputKeyDown::Subscribe(Orvo::KeyId key, Action action) {
     FilteredEvent::Subscribe(key, std::move(action));
     if (HasKey(key))
         _keysDown.insert(key);
     EnsureStepping();
 }
 
-void InputKeys::TypeEventInputKeyDown::Unsubscribe(Orvo::KeyCode key, const Action& action) {
+void InputKeys::TypeEventInputKeyDown::Unsubscribe(Orvo::KeyId key, const Action& action) {
     FilteredEvent::Unsubscribe(key, action);
     if (!HasKey(key))
         _keysDown.erase(key);
@@ -66,11 +66,11 @@ void InputKeys::Step() {
     if (!input)
         return;
     if (!_keys.empty() && input->AnyKey())
-        for (Orvo::KeyCode key : _keys)
+        for (Orvo::KeyId key : _keys)
             if (input->GetKey(key))
                 EventInputKey().Register(key);
     if (!_keysDown.empty() && input->AnyKeyDown())
-        for (Orvo::KeyCode key : _keysDown)
+        for (Orvo::KeyId key : _keysDown)
             if (input->GetKeyDown(key))
                 EventInputKeyDown().Register(key);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/KeyId.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
 #include <set>
@@ -11,15 +11,15 @@ namespace Core {
 // key only. Only keys that have a handler are looked at. Main thread only.
 class InputKeys {
 public:
-    class TypeEventInputKey : public FilteredEvent<Orvo::KeyCode> {
+    class TypeEventInputKey : public FilteredEvent<Orvo::KeyId> {
     public:
-        void Subscribe(Orvo::KeyCode key, Action action) override;
-        void Unsubscribe(Orvo::KeyCode key, const Action& action) override;
+        void Subscribe(Orvo::KeyId key, Action action) override;
+        void Unsubscribe(Orvo::KeyId key, const Action& action) override;
     };
-    class TypeEventInputKeyDown : public FilteredEvent<Orvo::KeyCode> {
+    class TypeEventInputKeyDown : public FilteredEvent<Orvo::KeyId> {
     public:
-        void Subscribe(Orvo::KeyCode key, Action action) override;
-        void Unsubscribe(Orvo::KeyCode key, const Action& action) override;
+        void Subscribe(Orvo::KeyId key, Action action) override;
+        void Unsubscribe(Orvo::KeyId key, const Action& action) override;
     };
 
     // Raised every frame a watched key is held.
@@ -27,15 +27,15 @@ public:
     // Raised in the frame a watched key went down.
     static TypeEventInputKeyDown& EventInputKeyDown();
 
-    static const std::set<Orvo::KeyCode>& Keys() { return _keys; }
-    static const std::set<Orvo::KeyCode>& KeysDown() { return _keysDown; }
+    static const std::set<Orvo::KeyId>& Keys() { return _keys; }
+    static const std::set<Orvo::KeyId>& KeysDown() { return _keysDown; }
 
 private:
     static void EnsureStepping();
     static void Step();
 
-    static inline std::set<Orvo::KeyCode> _keys;
-    static inline std::set<Orvo::KeyCode> _keysDown;
+    static inline std::set<Orvo::KeyId> _keys;
+    static inline std::set<Orvo::KeyId> _keysDown;
 };
 
 } // namespace Core

@@ -62,20 +62,20 @@ void InputTouch::Step() {
 
 void InputTouch::ProcessTouch(const Orvo::Touch& touch, bool hasEventSystem, bool overUi) {
     switch (touch.phase) {
-    case Orvo::TouchPhase::Began:
+    case Orvo::TouchStage::Began:
         // The UI's own hit test at the touch position: the same answer the event system gives here.
         if (!(hasEventSystem && overUi))
             Update(touch.position);
         return;
-    case Orvo::TouchPhase::Moved:
-    case Orvo::TouchPhase::Stationary:
+    case Orvo::TouchStage::Moved:
+    case Orvo::TouchStage::Stationary:
         if (!overUi)
             Update(touch.position);
         return;
-    case Orvo::TouchPhase::Ended:
+    case Orvo::TouchStage::Ended:
         End(!overUi, touch.position);
         return;
-    case Orvo::TouchPhase::Canceled:
+    case Orvo::TouchStage::Canceled:
         End(false, touch.position);
         return;
     }

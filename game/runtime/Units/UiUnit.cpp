@@ -27,7 +27,7 @@ void BindCanvasToMainCamera(Orvo::UiCanvas* canvas) {
 
 bool BackKeyDownThisFrame(const Orvo::Engine& engine) {
     const Orvo::Input* input = engine.input();
-    return input && input->GetKeyDown(Orvo::KeyCode::Escape) && answeredFrame != Orvo::Time::frameCount();
+    return input && input->GetKeyDown(Orvo::KeyId::Escape) && answeredFrame != Orvo::Time::frameCount();
 }
 
 void ConsumeBackKey() {

@@ -110,7 +110,7 @@ Orvo::Routine Wheel::Spin(int index) {
         co_return;
     auto playing = std::make_shared<bool>(true);
     Orvo::TweenLocalRotate(transform(), {0, 0, TargetAngle(index, RandomUnit())}, spinDuration,
-                           Orvo::RotateMode::FastBeyond360)
+                           Orvo::RotationPath::FastBeyond360)
         .SetEase(spinCurve)
         .OnComplete([playing] { *playing = false; });
     // The wait sees the flag through a plain pointer (this frame keeps it alive): a shared pointer captured

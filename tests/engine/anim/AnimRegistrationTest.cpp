@@ -75,7 +75,7 @@ TEST_F(AnimRegistrationTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
 
 TEST_F(AnimRegistrationTest, ACopyCannotNameAControllerMadeInCode) {
     SceneObject& o = engine.CreateObject("Coded");
-    o.AddComponent<Animator>().SetController(std::make_shared<const AnimatorController>());
+    o.AddComponent<Animator>().SetController(std::make_shared<const AnimatorGraph>());
     EXPECT_THROW(Instantiate(o), std::logic_error);
 }
 

@@ -40,12 +40,12 @@ TEST(AnimationCurveTest, HermiteSegmentsHitKeysAndUseTangents) {
     EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 3.0f);
 }
 
-TEST(AnimationCurveTest, WrapModesRepeatTheKeyedSpan) {
+TEST(AnimationCurveTest, WrapStylesRepeatTheKeyedSpan) {
     AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 2);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(4.0f), 2.0f);
-    curve.postWrapMode = WrapMode::Loop;
-    curve.preWrapMode = WrapMode::PingPong;
+    curve.postWrap = WrapStyle::Loop;
+    curve.preWrap = WrapStyle::PingPong;
     EXPECT_FLOAT_EQ(curve.Evaluate(4.0f), 1.0f); // 1 s into the second pass
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f); // mirrored before the start
     EXPECT_FLOAT_EQ(curve.Evaluate(-2.0f), 1.0f);
@@ -69,15 +69,15 @@ TEST(AnimationCurveTest, KeysAddedOneByOneStaySortedAndSmooth) {
     EXPECT_EQ(curve.length(), 2);
 }
 
-TEST(AnimationCurveTest, JsonRoundTripKeepsKeysAndWrapModes) {
+TEST(AnimationCurveTest, JsonRoundTripKeepsKeysAndWrapStyles) {
     AnimationCurve curve({CurveKey(0, 1, 0.5f, -1), CurveKey(2, 3)});
-    curve.postWrapMode = WrapMode::PingPong;
+    curve.postWrap = WrapStyle::PingPong;
     nlohmann::json j = curve;
     AnimationCurve back = j.get<AnimationCurve>();
     EXPECT_EQ(back, curve);
     auto partial = nlohmann::json::parse(R"({"keys":[{"time":1,"value":2}]})").get<AnimationCurve>();
-    EXPECT_EQ(partial.postWrapMode, WrapMode::Clamp);
+    EXPECT_EQ(partial.postWrap, WrapStyle::Clamp);
     EXPECT_FLOAT_EQ(partial[0].outTangent, 0.0f);
-    EXPECT_THROW(nlohmann::json::parse(R"({"postWrapMode":"Sideways"})").get<AnimationCurve>(),
+    EXPECT_THROW(nlohmann::json::parse(R"({"postWrap":"Sideways"})").get<AnimationCurve>(),
                  nlohmann::json::exception);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/EngineRegistration.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationEventMethods.h"
+#include "engine/anim/ClipEventMethods.h"
 #include "engine/base/LogCapture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshDrawer.h"
@@ -53,11 +53,11 @@ constexpr const char* ButtonJson = R"({
   }]
 })";
 
-std::shared_ptr<const AnimatorController> Button() {
+std::shared_ptr<const AnimatorGraph> Button() {
     std::string error;
-    auto controller = AnimatorController::Parse(nlohmann::json::parse(ButtonJson), error);
+    auto controller = AnimatorGraph::Parse(nlohmann::json::parse(ButtonJson), error);
     EXPECT_TRUE(controller) << error;
-    return std::make_shared<const AnimatorController>(*controller);
+    return std::make_shared<const AnimatorGraph>(*controller);
 }
 
 struct AnimatorFixture : ::testing::Test {
@@ -187,7 +187,7 @@ TEST(AnimatorBehaviourTest, AuthoredBehavioursRunOnEnterPerAnimator) {
     json["layers"][0]["states"][1]["behaviours"] =
         nlohmann::json::parse(R"([{"type": "Counting", "step": 3}])");
     std::string error;
-    auto controller = std::make_shared<const AnimatorController>(*AnimatorController::Parse(json, error));
+    auto controller = std::make_shared<const AnimatorGraph>(*AnimatorGraph::Parse(json, error));
     Animator a(controller), b(controller);
     a.Step(0.0f);
     b.Step(0.0f);
@@ -197,7 +197,7 @@ TEST(AnimatorBehaviourTest, AuthoredBehavioursRunOnEnterPerAnimator) {
     EXPECT_EQ(entries, 9);
 }
 
-TEST(AnimatorControllerTest, BrokenControllersAreRefusedWithAReason) {
+TEST(AnimatorGraphTest, BrokenControllersAreRefusedWithAReason) {
     struct Case {
         const char* json;
         const char* reason;
@@ -215,7 +215,7 @@ TEST(AnimatorControllerTest, BrokenControllersAreRefusedWithAReason) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(AnimatorController::Parse(nlohmann::json::parse(c.json), error)) << c.json;
+        EXPECT_FALSE(AnimatorGraph::Parse(nlohmann::json::parse(c.json), error)) << c.json;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
@@ -264,7 +264,7 @@ namespace {
 struct Gunner : Behaviour {
     std::vector<float> shots; // clip seconds each call reported
     std::vector<std::string>* order = nullptr;
-    void Shoot(const AnimationEvent& e) {
+    void Shoot(const ClipEvent& e) {
         shots.push_back(e.time);
         if (order)
             order->push_back("Shoot " + e.text);
@@ -288,10 +288,10 @@ std::shared_ptr<const AnimationClip> ClipFrom(const char* text) {
 }
 
 // A controller whose clips come from the given table of paths.
-std::shared_ptr<const AnimatorController>
+std::shared_ptr<const AnimatorGraph>
 ControllerWith(const char* json, std::map<std::string, std::shared_ptr<const AnimationClip>> clips) {
     std::string error;
-    auto controller = AnimatorController::Parse(
+    auto controller = AnimatorGraph::Parse(
         nlohmann::json::parse(json), error,
         [&](const std::string& path, std::string& why) -> std::shared_ptr<const AnimationClip> {
             auto it = clips.find(path);
@@ -300,7 +300,7 @@ ControllerWith(const char* json, std::map<std::string, std::shared_ptr<const Ani
             return it == clips.end() ? nullptr : it->second;
         });
     EXPECT_TRUE(controller) << error;
-    return controller ? std::make_shared<const AnimatorController>(*controller) : nullptr;
+    return controller ? std::make_shared<const AnimatorGraph>(*controller) : nullptr;
 }
 
 struct ClipPlaybackFixture : Orvo::Testing::SceneFixture {
@@ -314,7 +314,7 @@ struct ClipPlaybackFixture : Orvo::Testing::SceneFixture {
 
     ClipPlaybackFixture() {
         RegisterEngineTypes(); // curves may name components by their registered names
-        AnimationEventMethods::Register<Gunner>("Shoot", &Gunner::Shoot);
+        ClipEventMethods::Register<Gunner>("Shoot", &Gunner::Shoot);
         body.SetSharedMaterial(shared);
     }
     Material& bodyMaterial() { return *body.material(); }
@@ -475,11 +475,11 @@ TEST_F(ClipPlaybackFixture, WhatAClipCannotReachIsReportedOnceAndTheRestStillPla
 TEST_F(ClipPlaybackFixture, AnEventThatSwitchesStateEndsTheStepsOtherEvents) {
     std::vector<std::string> order;
     gunner.order = &order;
-    AnimationEventMethods::Register<Gunner>("Reload", std::function<void(Gunner&, const AnimationEvent&)>(
-                                                          [this, &order](Gunner&, const AnimationEvent&) {
-                                                              order.push_back("Reload");
-                                                              animator.Play("Idle");
-                                                          }));
+    ClipEventMethods::Register<Gunner>(
+        "Reload", std::function<void(Gunner&, const ClipEvent&)>([this, &order](Gunner&, const ClipEvent&) {
+            order.push_back("Reload");
+            animator.Play("Idle");
+        }));
     animator.SetController(ControllerWith(R"({"layers": [{"states": [
         {"name": "Fire", "clips": [{"clip": "C"}]}, {"name": "Idle"}]}]})",
                                           {{"C", ClipFrom(R"({"length": 1, "events": [
@@ -504,7 +504,7 @@ TEST_F(ClipPlaybackFixture, AStateMayTakeItsTimeFromAParameter) {
     EXPECT_EQ(gunner.shots.size(), 1u) << "pulling past an event's time fires it";
 
     std::string error;
-    EXPECT_FALSE(AnimatorController::Parse(
+    EXPECT_FALSE(AnimatorGraph::Parse(
         nlohmann::json::parse(R"({"layers": [{"states": [{"name": "S", "timeParameter": "Nope"}]}]})"),
         error));
     EXPECT_NE(error.find("takes its time from 'Nope'"), std::string::npos) << error;

@@ -14,7 +14,7 @@ TEST(GradientTest, BlendsColourAndAlphaKeysApart) {
 }
 
 TEST(GradientTest, FixedModeTakesTheNextKey) {
-    Gradient g({{Color::red(), 0.2f}, {Color::green(), 0.6f}}, {}, GradientMode::Fixed);
+    Gradient g({{Color::red(), 0.2f}, {Color::green(), 0.6f}}, {}, GradientBlend::Fixed);
     EXPECT_EQ(g.Evaluate(0.1f), Color::red());
     EXPECT_EQ(g.Evaluate(0.3f), Color::green());
     EXPECT_EQ(g.Evaluate(0.6f), Color::green());

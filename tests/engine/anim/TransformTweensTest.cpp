@@ -58,7 +58,7 @@ TEST_F(TransformTweensFixture, SeparateAxesWithTheirOwnEasesCompose) {
 }
 
 TEST_F(TransformTweensFixture, WheelTurnsThroughEveryWholeTurn) {
-    Tween spin = TweenRotate(t, Vector3(0, 0, -(5 * 360.0f + 135.0f)), 2.0f, RotateMode::FastBeyond360)
+    Tween spin = TweenRotate(t, Vector3(0, 0, -(5 * 360.0f + 135.0f)), 2.0f, RotationPath::FastBeyond360)
                      .SetEase(Ease::Linear);
     float turned = 0.0f, last = t.eulerAngles().z;
     for (int i = 0; i < 110 && spin.IsPlaying(); ++i) {

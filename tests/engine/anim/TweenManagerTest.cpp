@@ -164,7 +164,7 @@ TEST_F(TweenFixture, RotationGoesBeyond360OrTheShortWay) {
     Vector3 wheel(0, 0, 0), dial(0, 0, 350);
     tweens
         .Rotate([&] { return wheel; }, [&](Vector3 v) { wheel = v; }, Vector3(0, 0, -1935), 1.0f,
-                RotateMode::FastBeyond360)
+                RotationPath::FastBeyond360)
         .SetEase(Ease::Linear);
     tweens.Rotate([&] { return dial; }, [&](Vector3 v) { dial = v; }, Vector3(0, 0, 10), 1.0f)
         .SetEase(Ease::Linear);

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioRegistration.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundEmitter.h"
 #include "tests/engine/resources/ContentFixture.h"
 #include "tests/engine/scene/FieldTableCheck.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -15,8 +15,8 @@ namespace {
 struct AudioRegistrationTest : SceneFixture {
     TempContent content;
     AudioSystem audio{std::make_unique<SilentAudioBackend>()};
-    std::shared_ptr<AudioMixer> mixer = std::make_shared<AudioMixer>("Main");
-    std::shared_ptr<AudioMixerGroup> sfx;
+    std::shared_ptr<SoundMixer> mixer = std::make_shared<SoundMixer>("Main");
+    std::shared_ptr<MixerBus> sfx;
 
     AudioRegistrationTest() {
         RegisterAudioTypes();
@@ -31,10 +31,10 @@ struct AudioRegistrationTest : SceneFixture {
 
 } // namespace
 
-TEST_F(AudioRegistrationTest, EveryAudioSourceFieldSurvivesACopy) {
+TEST_F(AudioRegistrationTest, EverySoundEmitterFieldSurvivesACopy) {
     Json fields = {{"clip", "Sounds/Tone"}, {"volume", 0.5},       {"pitch", 1.25},
                    {"loop", true},          {"playOnAwake", true}, {"outputGroup", "Sfx"}};
-    AudioSource* copy = BuildAndCopy<AudioSource>(scene, "AudioSource", fields);
+    SoundEmitter* copy = BuildAndCopy<SoundEmitter>(scene, "SoundEmitter", fields);
     ASSERT_TRUE(copy);
     ASSERT_TRUE(copy->Clip());
     EXPECT_NEAR(copy->Clip()->Length(), 0.5f, 0.01f);
@@ -47,13 +47,13 @@ TEST_F(AudioRegistrationTest, EveryAudioSourceFieldSurvivesACopy) {
 }
 
 TEST_F(AudioRegistrationTest, ASourceWithoutPlayOnAwakeWaitsToBePlayed) {
-    AudioSource* copy = BuildAndCopy<AudioSource>(scene, "AudioSource",
-                                                  {{"clip", "Sounds/Tone"},
-                                                   {"volume", 1},
-                                                   {"pitch", 1},
-                                                   {"loop", false},
-                                                   {"playOnAwake", false},
-                                                   {"outputGroup", ""}});
+    SoundEmitter* copy = BuildAndCopy<SoundEmitter>(scene, "SoundEmitter",
+                                                    {{"clip", "Sounds/Tone"},
+                                                     {"volume", 1},
+                                                     {"pitch", 1},
+                                                     {"loop", false},
+                                                     {"playOnAwake", false},
+                                                     {"outputGroup", ""}});
     ASSERT_TRUE(copy);
     EXPECT_FALSE(copy->IsPlaying());
     EXPECT_FALSE(copy->OutputGroup());
@@ -69,12 +69,12 @@ TEST_F(AudioRegistrationTest, AWrongKindOfValueIsAClearErrorAndLeavesNothing) {
         {"loop", "yes"}, {"outputGroup", "Nowhere"},
     };
     for (const Case& c : cases)
-        ExpectRejected(scene, "AudioSource", c.field, c.value);
+        ExpectRejected(scene, "SoundEmitter", c.field, c.value);
 }
 
 TEST_F(AudioRegistrationTest, ACopyCannotNameAClipMadeInCode) {
     SceneObject& o = engine.CreateObject("Beep");
-    o.AddComponent<AudioSource>().SetClip(
+    o.AddComponent<SoundEmitter>().SetClip(
         AudioClip::FromSamples("beep", std::vector<float>(100, 0.0f), 1, 22050));
     EXPECT_THROW(Instantiate(o), std::logic_error);
 }

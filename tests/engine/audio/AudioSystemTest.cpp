@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 
 #include "engine/base/LogCapture.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -70,13 +70,13 @@ TEST(AudioSystemTest, DeviceMixerRunsOnTheNullDriver) {
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = 0.5f * std::sin(static_cast<float>(i) * 0.2f);
     auto clip = AudioClip::FromSamples("tone", tone, 1, 22050);
-    auto mixer = std::make_shared<AudioMixer>("m");
+    auto mixer = std::make_shared<SoundMixer>("m");
     auto master = mixer->AddGroup("Master");
     mixer->Expose("Cutoff", "Master", MixerParameter::LowpassCutoff);
     mixer->SetFloat("Cutoff", 500.0f);
     system->AddMixer(mixer);
 
-    AudioSource loop(*system), shots(*system);
+    SoundEmitter loop(*system), shots(*system);
     loop.SetClip(clip);
     loop.SetLoop(true);
     loop.SetPitch(1.5f);
@@ -109,7 +109,7 @@ struct AudioInEngine : Orvo::Testing::SceneFixture {
 
 TEST_F(AudioInEngine, SourceComponentsKeepRealTimeAtTheEndOfEachFrame) {
     SceneObject& object = scene.CreateObject("speaker");
-    AudioSource& source = object.AddComponent<AudioSource>();
+    SoundEmitter& source = object.AddComponent<SoundEmitter>();
     EXPECT_EQ(source.audioSystem(), &audio) << "the source plays on its engine's system";
     source.SetClip(AudioClip::FromSamples("tone", std::vector<float>(22050, 0.0f), 1, 22050));
     source.Play();
@@ -142,7 +142,7 @@ struct AudioWithoutSystem : Orvo::Testing::SceneFixture {};
 TEST_F(AudioWithoutSystem, SourcesOnAnEngineWithoutAudioSayItAndStaySilent) {
     ASSERT_EQ(engine.audio(), nullptr);
     LogCapture log;
-    AudioSource& source = scene.CreateObject("speaker").AddComponent<AudioSource>();
+    SoundEmitter& source = scene.CreateObject("speaker").AddComponent<SoundEmitter>();
     EXPECT_TRUE(log.Contains("no audio system"));
     source.SetClip(AudioClip::FromSamples("tone", std::vector<float>(100, 0.0f), 1, 22050));
     source.Play();

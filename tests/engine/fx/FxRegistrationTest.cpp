@@ -18,7 +18,7 @@ const Json kGradient = Json::parse(R"({
     "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 0.75}], "mode": "Fixed"})");
 const Json kCurve = Json::parse(R"({
     "keys": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": -1}, {"time": 1, "value": 0.25,
-              "inTangent": -1, "outTangent": 0}], "preWrapMode": "Clamp", "postWrapMode": "PingPong"})");
+              "inTangent": -1, "outTangent": 0}], "preWrap": "Clamp", "postWrap": "PingPong"})");
 
 } // namespace
 
@@ -49,7 +49,7 @@ TEST_F(FxRegistrationTest, EveryParticleSettingSurvivesACopy) {
                    {"velocityOverLifetime",
                     {{"x", kCurve},
                      {"y", kCurve},
-                     {"z", {{"keys", Json::array()}, {"preWrapMode", "Clamp"}, {"postWrapMode", "Clamp"}}},
+                     {"z", {{"keys", Json::array()}, {"preWrap", "Clamp"}, {"postWrap", "Clamp"}}},
                      {"speedModifier", kCurve},
                      {"space", "World"}}},
                    {"rotationOverLifetime", kCurve},
@@ -76,7 +76,7 @@ TEST_F(FxRegistrationTest, EveryParticleSettingSurvivesACopy) {
     ASSERT_TRUE(s.sizeOverLifetime);
     EXPECT_FLOAT_EQ(s.sizeOverLifetime->Evaluate(1.0f), 0.25f);
     ASSERT_TRUE(s.colorOverLifetime);
-    EXPECT_EQ(s.colorOverLifetime->mode, GradientMode::Fixed);
+    EXPECT_EQ(s.colorOverLifetime->mode, GradientBlend::Fixed);
     EXPECT_EQ(s.randomSeed, 77u);
     EXPECT_FLOAT_EQ(s.startDelay, 0.25f);
     EXPECT_FLOAT_EQ(s.startRotation.max, 90.0f);

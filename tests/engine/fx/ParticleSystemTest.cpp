@@ -54,7 +54,7 @@ TEST(ParticleSystemTest, SameSeedReplaysTheSameParticles) {
         EXPECT_EQ(a.particles()[i].position, b.particles()[i].position);
     // A stopped system played again starts over from its seed.
     std::vector<Particle> before = a.particles();
-    a.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    a.Stop(true, ParticleStopAction::StopEmittingAndClear);
     a.Play();
     CountsOver(a, 7, 0.05f);
     ASSERT_EQ(a.particleCount(), static_cast<int>(before.size()));

@@ -12,8 +12,8 @@ using namespace Orvo;
 
 namespace {
 
-std::vector<TouchPhase> Phases(const Input& input) {
-    std::vector<TouchPhase> phases;
+std::vector<TouchStage> Phases(const Input& input) {
+    std::vector<TouchStage> phases;
     for (const Touch& t : input.Touches())
         phases.push_back(t.phase);
     return phases;
@@ -27,7 +27,7 @@ TEST(InputTest, MouseIsFingerZeroThroughPressHoldMoveRelease) {
     input.BeginFrame();
     ASSERT_EQ(input.TouchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).fingerId, 0);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Began);
     EXPECT_EQ(input.GetTouch(0).position, Vector2(100, 50));
     EXPECT_EQ(input.GetTouch(0).deltaPosition, Vector2());
     EXPECT_TRUE(input.GetMouseButtonDown(0));
@@ -35,14 +35,14 @@ TEST(InputTest, MouseIsFingerZeroThroughPressHoldMoveRelease) {
 
     input.BeginFrame(); // held still
     ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Stationary);
     EXPECT_FALSE(input.GetMouseButtonDown(0));
     EXPECT_TRUE(input.GetMouseButton(0));
 
     input.PushMouseMotion({110, 45});
     input.PushMouseMotion({130, 40});
     input.BeginFrame();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Moved);
     EXPECT_EQ(input.GetTouch(0).position, Vector2(130, 40));
     EXPECT_EQ(input.GetTouch(0).deltaPosition, Vector2(30, -10));
     EXPECT_EQ(input.MousePosition(), Vector2(130, 40));
@@ -50,7 +50,7 @@ TEST(InputTest, MouseIsFingerZeroThroughPressHoldMoveRelease) {
     input.PushMouseButton(0, false, {132, 41});
     input.BeginFrame();
     ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Ended);
     EXPECT_EQ(input.GetTouch(0).position, Vector2(132, 41));
     EXPECT_TRUE(input.GetMouseButtonUp(0));
     EXPECT_FALSE(input.GetMouseButton(0));
@@ -64,28 +64,28 @@ TEST(InputTest, TapBetweenTwoFramesIsSeenDownThenUp) {
     Input input;
     input.PushMouseButton(0, true, {10, 10});
     input.PushMouseButton(0, false, {10, 10});
-    input.PushKey(KeyCode::Escape, true);
-    input.PushKey(KeyCode::Escape, false);
+    input.PushKey(KeyId::Escape, true);
+    input.PushKey(KeyId::Escape, false);
 
     input.BeginFrame();
-    EXPECT_EQ(Phases(input), std::vector{TouchPhase::Began});
+    EXPECT_EQ(Phases(input), std::vector{TouchStage::Began});
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     EXPECT_FALSE(input.GetMouseButtonUp(0));
     // Events behind a deferred one keep their order and wait too.
-    EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(input.GetKeyDown(KeyId::Escape));
 
     input.BeginFrame();
-    EXPECT_EQ(Phases(input), std::vector{TouchPhase::Ended});
+    EXPECT_EQ(Phases(input), std::vector{TouchStage::Ended});
     EXPECT_TRUE(input.GetMouseButtonUp(0));
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(input.GetKeyDown(KeyId::Escape));
 
     input.BeginFrame();
     EXPECT_EQ(input.TouchCount(), 0);
-    EXPECT_TRUE(input.GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(input.GetKeyUp(KeyId::Escape));
 
     input.BeginFrame();
     EXPECT_FALSE(input.AnyKey());
-    EXPECT_FALSE(input.GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(input.GetKeyUp(KeyId::Escape));
 }
 
 TEST(InputTest, CancelledTouchEndsOnceAndItsReleaseAddsNothing) {
@@ -95,7 +95,7 @@ TEST(InputTest, CancelledTouchEndsOnceAndItsReleaseAddsNothing) {
     input.BeginFrame();
     input.PushCancelTouches();
     input.BeginFrame();
-    EXPECT_EQ(Phases(input), std::vector{TouchPhase::Canceled});
+    EXPECT_EQ(Phases(input), std::vector{TouchStage::Canceled});
     EXPECT_TRUE(input.GetMouseButton(0)); // the button itself is still down
 
     input.PushMouseMotion({50, 50});
@@ -110,7 +110,7 @@ TEST(InputTest, CancelledTouchEndsOnceAndItsReleaseAddsNothing) {
     // The next press is a fresh touch.
     input.PushMouseButton(0, true, {7, 7});
     input.BeginFrame();
-    EXPECT_EQ(Phases(input), std::vector{TouchPhase::Began});
+    EXPECT_EQ(Phases(input), std::vector{TouchStage::Began});
 }
 
 TEST(InputTest, DeviceFingersGetLowestFreeIdsAndCancelOnTheirOwn) {
@@ -126,7 +126,7 @@ TEST(InputTest, DeviceFingersGetLowestFreeIdsAndCancelOnTheirOwn) {
     input.PushTouch(9001, Input::TouchEvent::Up, {1, 1});
     input.PushTouch(9002, Input::TouchEvent::Cancel);
     input.BeginFrame();
-    EXPECT_EQ(Phases(input), (std::vector{TouchPhase::Ended, TouchPhase::Canceled}));
+    EXPECT_EQ(Phases(input), (std::vector{TouchStage::Ended, TouchStage::Canceled}));
 
     input.PushTouch(9003, Input::TouchEvent::Down, {3, 3});
     input.BeginFrame();
@@ -146,7 +146,7 @@ TEST(InputTest, WithoutMultiTouchOnlyTheFirstFingerIsReported) {
     input.PushTouch(7, Input::TouchEvent::Move, {3, 3});
     input.PushMouseButton(0, false, {1, 1});
     input.BeginFrame();
-    EXPECT_EQ(Phases(input), std::vector{TouchPhase::Ended});
+    EXPECT_EQ(Phases(input), std::vector{TouchStage::Ended});
 
     // The left-out finger stays out until it lifts.
     input.BeginFrame();
@@ -160,26 +160,26 @@ TEST(InputTest, WithoutMultiTouchOnlyTheFirstFingerIsReported) {
 
 TEST(InputTest, KeyDownOnlyInTheFrameItHappens) {
     Input input;
-    input.PushKey(KeyCode::Escape, true);
+    input.PushKey(KeyId::Escape, true);
     input.BeginFrame();
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
-    EXPECT_TRUE(input.GetKey(KeyCode::Escape));
+    EXPECT_TRUE(input.GetKeyDown(KeyId::Escape));
+    EXPECT_TRUE(input.GetKey(KeyId::Escape));
     EXPECT_TRUE(input.AnyKeyDown());
-    EXPECT_FALSE(input.GetKeyDown(KeyCode::Space));
+    EXPECT_FALSE(input.GetKeyDown(KeyId::Space));
 
-    input.PushKey(KeyCode::Escape, true); // auto-repeat while held
+    input.PushKey(KeyId::Escape, true); // auto-repeat while held
     input.BeginFrame();
-    EXPECT_FALSE(input.GetKeyDown(KeyCode::Escape));
-    EXPECT_TRUE(input.GetKey(KeyCode::Escape));
+    EXPECT_FALSE(input.GetKeyDown(KeyId::Escape));
+    EXPECT_TRUE(input.GetKey(KeyId::Escape));
 
-    input.PushKey(KeyCode::Escape, false);
+    input.PushKey(KeyId::Escape, false);
     input.BeginFrame();
-    EXPECT_TRUE(input.GetKeyUp(KeyCode::Escape));
-    EXPECT_FALSE(input.GetKey(KeyCode::Escape));
+    EXPECT_TRUE(input.GetKeyUp(KeyId::Escape));
+    EXPECT_FALSE(input.GetKey(KeyId::Escape));
 
-    input.PushKey(KeyCode::A, false); // never seen down
+    input.PushKey(KeyId::A, false); // never seen down
     input.BeginFrame();
-    EXPECT_FALSE(input.GetKeyUp(KeyCode::A));
+    EXPECT_FALSE(input.GetKeyUp(KeyId::A));
 }
 
 TEST(InputTest, OtherMouseButtonsAreNotTouches) {
@@ -209,13 +209,13 @@ TEST(InputTest, GetTouchOutsideTheTouchesThrows) {
 }
 
 TEST(InputTest, PhaseAndKeyNamesRoundTrip) {
-    EXPECT_EQ(ToString(TouchPhase::Canceled), "Canceled");
-    for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) {
-        auto key = static_cast<KeyCode>(i);
-        EXPECT_EQ(ParseKeyCode(ToString(key)), key) << ToString(key);
+    EXPECT_EQ(ToString(TouchStage::Canceled), "Canceled");
+    for (int i = 0; i < static_cast<int>(KeyId::Count); ++i) {
+        auto key = static_cast<KeyId>(i);
+        EXPECT_EQ(ParseKeyId(ToString(key)), key) << ToString(key);
     }
-    EXPECT_EQ(ParseKeyCode("Escape"), KeyCode::Escape);
-    EXPECT_FALSE(ParseKeyCode("escape").has_value());
+    EXPECT_EQ(ParseKeyId("Escape"), KeyId::Escape);
+    EXPECT_FALSE(ParseKeyId("escape").has_value());
 }
 
 namespace {
@@ -225,7 +225,7 @@ struct TouchReader : Behaviour {
     void Update() override {
         Input& input = *sceneObject().engine().input();
         seen.push_back(input.TouchCount() ? std::string(ToString(input.GetTouch(0).phase)) : "none");
-        if (input.GetKeyDown(KeyCode::Escape))
+        if (input.GetKeyDown(KeyId::Escape))
             seen.push_back("back");
     }
 };
@@ -245,7 +245,7 @@ TEST_F(InputInEngine, BehavioursSeeTheFramesInputInUpdate) {
     Step();
     Step();
     input.PushMouseMotion({20, 10});
-    input.PushKey(KeyCode::Escape, true);
+    input.PushKey(KeyId::Escape, true);
     Step();
     input.PushMouseButton(0, false, {20, 10});
     Step();

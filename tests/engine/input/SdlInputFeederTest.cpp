@@ -86,31 +86,31 @@ TEST_F(FeederFixture, MouseButtonsArriveWithYUpFromTheBottomLeft) {
     motion.motion.y = 0;
     SDL_PushEvent(&motion);
     input.BeginFrame();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Moved);
     EXPECT_EQ(input.MousePosition(), Vector2(50, 100));
 }
 
-TEST_F(FeederFixture, KeysMapToKeyCodesAndRepeatsAreDropped) {
+TEST_F(FeederFixture, KeysMapToKeyIdsAndRepeatsAreDropped) {
     Key(SDL_KEYDOWN, SDLK_ESCAPE);
     Key(SDL_KEYDOWN, SDLK_a);
     Key(SDL_KEYDOWN, SDLK_F1);
     Key(SDL_KEYDOWN, SDLK_CAPSLOCK); // not a key the game knows
     input.BeginFrame();
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::A));
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::F1));
+    EXPECT_TRUE(input.GetKeyDown(KeyId::Escape));
+    EXPECT_TRUE(input.GetKeyDown(KeyId::A));
+    EXPECT_TRUE(input.GetKeyDown(KeyId::F1));
 
     Key(SDL_KEYUP, SDLK_ESCAPE);
     Key(SDL_KEYDOWN, SDLK_AC_BACK); // a device's back button is Escape too
     input.BeginFrame();
-    EXPECT_TRUE(input.GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(input.GetKeyUp(KeyId::Escape));
     input.BeginFrame();
-    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(input.GetKeyDown(KeyId::Escape));
 
     Key(SDL_KEYDOWN, SDLK_a, true);
     Key(SDL_KEYUP, SDLK_a);
     input.BeginFrame();
-    EXPECT_TRUE(input.GetKeyUp(KeyCode::A));
+    EXPECT_TRUE(input.GetKeyUp(KeyId::A));
 }
 
 TEST_F(FeederFixture, FingersAreTouchesAndLosingFocusCancelsThem) {
@@ -121,7 +121,7 @@ TEST_F(FeederFixture, FingersAreTouchesAndLosingFocusCancelsThem) {
 
     Finger(SDL_FINGERMOTION, 77, 0.6f, 0.25f);
     input.BeginFrame();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Moved);
     EXPECT_EQ(input.GetTouch(0).deltaPosition, Vector2(20, 0));
 
     SDL_Event focus{};
@@ -130,5 +130,5 @@ TEST_F(FeederFixture, FingersAreTouchesAndLosingFocusCancelsThem) {
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&focus);
     input.BeginFrame();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchStage::Canceled);
 }

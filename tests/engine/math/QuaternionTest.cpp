@@ -1,5 +1,5 @@
 #include "engine/math/Quaternion.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +64,12 @@ TEST(Quaternion, LookAndFromToRotations) {
                {0, 0, 45});
 }
 
-TEST(Matrix4x4, TrsInverseAndPoints) {
-    Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2});
+TEST(Mat4, TrsInverseAndPoints) {
+    Mat4 m = Mat4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2});
     ExpectNear(m.MultiplyPoint3x4({1, 0, 0}), {1, 4, 3});
     ExpectNear(m.MultiplyVector({1, 0, 0}), {0, 2, 0});
-    Matrix4x4 inv = m.Inverse();
+    Mat4 inv = m.Inverse();
     ExpectNear(inv.MultiplyPoint({1, 4, 3}), {1, 0, 0});
     EXPECT_NEAR(m.Determinant(), 8.0f, 1e-4f);
-    EXPECT_EQ(Matrix4x4::Scale({0, 1, 1}).Inverse().m[0], 0.0f);
+    EXPECT_EQ(Mat4::Scale({0, 1, 1}).Inverse().m[0], 0.0f);
 }

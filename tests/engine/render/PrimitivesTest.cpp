@@ -23,19 +23,19 @@ void ExpectOutwardWinding(const Mesh& m) {
 
 TEST(Primitives, CountsNormalsUVsAndWindingPerType) {
     struct Case {
-        PrimitiveType type;
+        PrimitiveShape type;
         size_t vertices;
         size_t indices;
     };
     // Sphere: 17 rings of 25 vertices; 24 segments x (16 - 1) quads minus the pole halves.
     // Capsule: two caps of 9 rings each; cylinder: the side, two fans with a centre each.
     const Case cases[] = {
-        {PrimitiveType::Box, 24, 36},
-        {PrimitiveType::Quad, 4, 6},
-        {PrimitiveType::Plane, 121, 600},
-        {PrimitiveType::Sphere, 17 * 25, 24 * 15 * 6},
-        {PrimitiveType::Capsule, 18 * 25, 24 * 16 * 6},
-        {PrimitiveType::Cylinder, 2 * 25 + 2 * 26, 24 * 6 + 2 * 24 * 3},
+        {PrimitiveShape::Box, 24, 36},
+        {PrimitiveShape::Quad, 4, 6},
+        {PrimitiveShape::Plane, 121, 600},
+        {PrimitiveShape::Sphere, 17 * 25, 24 * 15 * 6},
+        {PrimitiveShape::Capsule, 18 * 25, 24 * 16 * 6},
+        {PrimitiveShape::Cylinder, 2 * 25 + 2 * 26, 24 * 6 + 2 * 24 * 3},
     };
     for (const Case& c : cases) {
         Mesh m = Primitives::Create(c.type);

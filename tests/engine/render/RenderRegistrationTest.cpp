@@ -4,7 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshDrawer.h"
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/ParticleDrawer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,7 +66,7 @@ TEST(RenderRegistration, SceneDescriptionsAuthorCamerasAndPrimitiveRenderers) {
     ASSERT_NE(engine.FindObject("Ball"), nullptr);
     MeshDrawer* ball = engine.FindObject("Ball")->GetComponent<MeshDrawer>();
     ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(ball->mesh, Primitives::Get(PrimitiveType::Sphere));
+    EXPECT_EQ(ball->mesh, Primitives::Get(PrimitiveShape::Sphere));
     EXPECT_EQ(ball->sharedMaterial()->shader(), Shader::Find("Orvo/Unlit"));
     EXPECT_TRUE(ball->sharedMaterial()->color() == Color::red());
 }
@@ -118,7 +118,7 @@ TEST_F(RenderTypesTest, EveryCameraFieldSurvivesACopy) {
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->orthographic);
     EXPECT_FLOAT_EQ(copy->rect.width, 0.5f);
-    EXPECT_EQ(copy->clearFlags, CameraClearFlags::Depth);
+    EXPECT_EQ(copy->clearFlags, CameraClear::Depth);
     EXPECT_EQ(copy->cullingMask, 5u);
 }
 
@@ -127,13 +127,13 @@ TEST_F(RenderTypesTest, RenderersAuthorTheirMaterialTextureAndSorting) {
     Json fields = {{"mesh", "Quad"}, {"material", material}, {"sortingLayer", 2}, {"sortingOrder", -4}};
     MeshDrawer* mesh = Orvo::Testing::BuildAndCopy<MeshDrawer>(scene, "MeshDrawer", fields);
     ASSERT_TRUE(mesh);
-    EXPECT_EQ(mesh->mesh, Primitives::Get(PrimitiveType::Quad));
+    EXPECT_EQ(mesh->mesh, Primitives::Get(PrimitiveShape::Quad));
     EXPECT_EQ(mesh->sortingOrder, -4);
     ASSERT_TRUE(mesh->sharedMaterial()->mainTexture());
     EXPECT_EQ(mesh->sharedMaterial()->mainTexture()->width(), 4);
 
     fields.erase("mesh");
-    for (const char* type : {"ParticleSystemRenderer", "TrailStripRenderer"}) {
+    for (const char* type : {"ParticleDrawer", "TrailStripRenderer"}) {
         SCOPED_TRACE(type);
         Renderer* r = Orvo::Testing::BuildAndCopy<Renderer>(scene, type, fields);
         ASSERT_TRUE(r);
@@ -146,13 +146,13 @@ TEST_F(RenderTypesTest, RenderersAuthorTheirMaterialTextureAndSorting) {
 
 TEST_F(RenderTypesTest, AMaterialWithoutAShaderKeepsTheRenderersOwn) {
     std::string error;
-    auto t = Template::Parse(
-        Orvo::Testing::HolderTemplate("ParticleSystemRenderer", {{"material", {{"color", kRed}}}}),
-        "Templates/Red", error);
+    auto t =
+        Template::Parse(Orvo::Testing::HolderTemplate("ParticleDrawer", {{"material", {{"color", kRed}}}}),
+                        "Templates/Red", error);
     ASSERT_TRUE(t) << error;
     SceneObject* o = Instantiate(*t, scene);
     ASSERT_TRUE(o);
-    const Material& m = *o->GetComponent<ParticleSystemRenderer>()->sharedMaterial();
+    const Material& m = *o->GetComponent<ParticleDrawer>()->sharedMaterial();
     EXPECT_EQ(m.shader(), Shader::Find("Orvo/Sprite"));
     EXPECT_TRUE(m.color() == Color::red());
 }
@@ -212,7 +212,7 @@ TEST_F(RenderTypesTest, EveryLineFieldSurvivesACopy) {
         {"loop", true},
         {"widthCurve", Json::parse(R"({"keys": [{"time": 0, "value": 0.3, "inTangent": 0, "outTangent": 0},
                                                            {"time": 1, "value": 0.1, "inTangent": 0, "outTangent": 0}],
-                                                  "preWrapMode": "Clamp", "postWrapMode": "Clamp"})")},
+                                                  "preWrap": "Clamp", "postWrap": "Clamp"})")},
         {"colorGradient", nullptr},
         {"useWorldSpace", false},
         {"material", {{"shader", "Orvo/Line"}, {"color", kGlow}, {"texture", ""}}},

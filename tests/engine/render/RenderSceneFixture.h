@@ -34,7 +34,7 @@ struct RenderSceneFixture : SceneFixture {
         o.transform().SetPosition(at);
         o.SetLayer(layer);
         MeshDrawer& r = o.AddComponent<MeshDrawer>();
-        r.SetPrimitive(PrimitiveType::Box);
+        r.SetPrimitive(PrimitiveShape::Box);
         return r;
     }
     // "camera: object" for every draw of the last frame.

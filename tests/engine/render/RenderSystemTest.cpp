@@ -27,7 +27,7 @@ protected:
         RenderItem item;
         item.mesh = quad.get();
         item.material = &m;
-        item.objectToWorld = Matrix4x4::Translate(position);
+        item.objectToWorld = Mat4::Translate(position);
         item.layer = layer;
         item.sortingOrder = order;
         return item;
@@ -43,7 +43,7 @@ protected:
     RenderSystem system;
     NullRenderDevice* device = nullptr;
     CameraView camera;
-    std::shared_ptr<const Mesh> quad = Primitives::Get(PrimitiveType::Quad);
+    std::shared_ptr<const Mesh> quad = Primitives::Get(PrimitiveShape::Quad);
 };
 
 Material Named(const char* shader, const char* name) {
@@ -184,7 +184,7 @@ TEST_F(RenderSystemTest, CullingMaskSkipsLayersAndCamerasDrawByDepth) {
     uiCamera.label = "UI";
     uiCamera.depth = 1;
     uiCamera.cullingMask = 1u << 5;
-    uiCamera.clearFlags = CameraClearFlags::Depth;
+    uiCamera.clearFlags = CameraClear::Depth;
     camera.cullingMask = ~(1u << 5);
     const CameraView* cameras[] = {&uiCamera, &camera};
 
@@ -195,9 +195,9 @@ TEST_F(RenderSystemTest, CullingMaskSkipsLayersAndCamerasDrawByDepth) {
     const auto& passes = device->CameraPasses();
     ASSERT_EQ(passes.size(), 2u);
     EXPECT_EQ(passes[0].camera, "Main");
-    EXPECT_EQ(passes[0].clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_EQ(passes[0].clearFlags, CameraClear::SolidColor);
     EXPECT_EQ(passes[1].camera, "UI");
-    EXPECT_EQ(passes[1].clearFlags, CameraClearFlags::Depth);
+    EXPECT_EQ(passes[1].clearFlags, CameraClear::Depth);
     auto draws = device->DrawsOfFrame(device->frame());
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].camera, "Main");
@@ -210,8 +210,8 @@ TEST_F(RenderSystemTest, ImmediateDrawsGoToTheActiveTargetWithoutACameraPass) {
     auto target = system.CreateRenderTarget(64, 64, 16);
     system.SetActiveTarget(target);
     Material m = Named("Orvo/Lit", "figure");
-    system.DrawMeshNow(*quad, Matrix4x4::Translate({1, 2, 3}), m);
-    system.DrawMeshNow(*quad, Matrix4x4::identity(), m, 3); // no such pass
+    system.DrawMeshNow(*quad, Mat4::Translate({1, 2, 3}), m);
+    system.DrawMeshNow(*quad, Mat4::identity(), m, 3); // no such pass
 
     EXPECT_TRUE(device->CameraPasses().empty());
     ASSERT_EQ(device->Draws().size(), 1u);

@@ -19,7 +19,7 @@ using SceneRendererTest = RenderSceneFixture;
 TEST_F(SceneRendererTest, EveryEnabledCameraDrawsTheRenderersItsMaskTakesInByDepth) {
     Camera& ui = AddCamera("UI Camera", 5);
     ui.cullingMask = 1u << 5;
-    ui.clearFlags = CameraClearFlags::Depth;
+    ui.clearFlags = CameraClear::Depth;
     Camera& world = AddCamera("Main Camera", -1);
     world.cullingMask = ~(1u << 5);
     AddBox("box", {1, 0, 0});
@@ -32,7 +32,7 @@ TEST_F(SceneRendererTest, EveryEnabledCameraDrawsTheRenderersItsMaskTakesInByDep
     auto passes = device.CameraPasses();
     ASSERT_EQ(passes.size(), 2u);
     EXPECT_EQ(passes[0].camera, "Main Camera");
-    EXPECT_EQ(passes[1].clearFlags, CameraClearFlags::Depth);
+    EXPECT_EQ(passes[1].clearFlags, CameraClear::Depth);
 
     // Switched-off objects and renderers drop out; destroyed ones are gone for good.
     MeshDrawer& hidden = AddBox("hidden", {3, 0, 0});

@@ -21,7 +21,7 @@ struct UiImageTest : UiFixture {
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         const Texture* texture = nullptr;
-        if (!image.PrepareDraw(Matrix4x4::identity(), 1.0f, nullptr, 1.0f, mesh, material, texture))
+        if (!image.PrepareDraw(Mat4::identity(), 1.0f, nullptr, 1.0f, mesh, material, texture))
             return nullptr;
         return mesh;
     }

@@ -136,7 +136,7 @@ TEST_F(EditorAdvertisingTest, AWatchedVideoSucceedsAndEscapeClosesIt) {
     ShowVideo();
     Step(0.25, 62);
     EXPECT_EQ(Canvas().timerText->text(), "0");
-    input.PushKey(Orvo::KeyCode::Escape, true);
+    input.PushKey(Orvo::KeyId::Escape, true);
     Step();
     Step();
     EXPECT_FALSE(Canvas().IsAdModuleShowing(AdModule::RewardedVideo));

@@ -347,8 +347,8 @@ void DevCanvas::LateUpdate() {
     const auto& touches = input->Touches();
     bool fourLifted = touches.size() == 4;
     for (const Touch& t : touches)
-        fourLifted = fourLifted && t.phase == TouchPhase::Ended;
-    if (fourLifted || input->GetKeyDown(KeyCode::F2))
+        fourLifted = fourLifted && t.phase == TouchStage::Ended;
+    if (fourLifted || input->GetKeyDown(KeyId::F2))
         ShowDevMenuIfHidden();
 }
 

@@ -154,7 +154,7 @@ void DevContent::LateUpdate() {
     if (input->TouchCount() == 4)
         SetActive(true);
     // Four fingers are not a thing at a desk: F1 opens and closes the menu in the window.
-    if (input->GetKeyDown(Orvo::KeyCode::F1))
+    if (input->GetKeyDown(Orvo::KeyId::F1))
         SetActive(!IsActive());
 }
 

@@ -60,7 +60,7 @@ TEST_F(TextureManagerTest, ASynchronousLoadReadsTheImageOrLeavesTheBlackPlacehol
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 2);
     EXPECT_EQ(texture->GetPixel(0, 0).r, 255);
-    EXPECT_EQ(texture->wrapMode, Orvo::TextureWrapMode::Clamp);
+    EXPECT_EQ(texture->wrapMode, Orvo::TextureWrap::Clamp);
 
     auto missing = TextureManager::LoadTexture((root / "none.png").string(), false);
     ASSERT_NE(missing, nullptr);

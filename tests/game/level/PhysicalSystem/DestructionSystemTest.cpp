@@ -1,6 +1,6 @@
 #include "game/level/PhysicalSystem/DestructionSystem.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"

@@ -1,6 +1,6 @@
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/time/Time.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"

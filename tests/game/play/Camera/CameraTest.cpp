@@ -48,7 +48,7 @@ TEST_F(CameraTest, TheBackdropFillsTheFarEndAndReleasesItsPreviousMaterial) {
     Orvo::Camera& camera = MakeCamera(16.0f / 9.0f, {3, 4, -20});
     camera.farClipPlane = 100.0f;
     Orvo::SceneObject& object = engine.CreateObject("Backdrop");
-    object.AddComponent<Orvo::MeshDrawer>().SetPrimitive(Orvo::PrimitiveType::Plane);
+    object.AddComponent<Orvo::MeshDrawer>().SetPrimitive(Orvo::PrimitiveShape::Plane);
     auto& backdrop = object.AddComponent<Background>();
     backdrop.Init(&camera);
     const Orvo::Vector3 at = object.transform().position();

@@ -1,7 +1,7 @@
 #include "game/runtime/Animation/ActionStateMachine.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-std::shared_ptr<const Orvo::AnimatorController> Figure() {
+std::shared_ptr<const Orvo::AnimatorGraph> Figure() {
     Core::ActionStateMachine::RegisterStateListener();
     Core::IdleStateMachine::RegisterStateListener();
     const char* text = R"({
@@ -24,9 +24,9 @@ std::shared_ptr<const Orvo::AnimatorController> Figure() {
       ]}]
     })";
     std::string error;
-    auto controller = Orvo::AnimatorController::Parse(nlohmann::json::parse(text), error);
+    auto controller = Orvo::AnimatorGraph::Parse(nlohmann::json::parse(text), error);
     EXPECT_TRUE(controller) << error;
-    return std::make_shared<const Orvo::AnimatorController>(*controller);
+    return std::make_shared<const Orvo::AnimatorGraph>(*controller);
 }
 
 } // namespace

@@ -8,13 +8,13 @@ using Utils::AnimationCurveExtension;
 
 TEST(AnimationCurveExtensionTest, TangentsBecomeTheSlopesToTheNeighbours) {
     AnimationCurve curve({CurveKey(0, 0, 5, 5), CurveKey(1, 2, -3, 7), CurveKey(2, 2, 1, 1)});
-    curve.postWrapMode = Orvo::WrapMode::Loop;
+    curve.postWrap = Orvo::WrapStyle::Loop;
     AnimationCurveExtension::RemoveSmoothing(curve);
     ASSERT_EQ(curve.length(), 3);
     EXPECT_EQ(curve[0], CurveKey(0, 0, 0, 2));
     EXPECT_EQ(curve[1], CurveKey(1, 2, 2, 0));
     EXPECT_EQ(curve[2], CurveKey(2, 2, 0, 0));
-    EXPECT_EQ(curve.postWrapMode, Orvo::WrapMode::Loop);
+    EXPECT_EQ(curve.postWrap, Orvo::WrapStyle::Loop);
     EXPECT_NEAR(curve.Evaluate(0.5f), 1.0f, 1e-5f) << "straight from key to key";
 }
 

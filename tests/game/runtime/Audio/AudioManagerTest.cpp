@@ -1,6 +1,6 @@
 #include "game/runtime/Audio/AudioManager.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -157,7 +157,7 @@ TEST_F(AudioManagerTest, EachPieceOfMusicKeepsItsPlayerAndItsPlace) {
     AudioManager& m = Manager();
     m.PlayMusic(musicA);
     Step(0.5, 2);
-    Orvo::AudioSource* a = m.playingMusicSource.Get();
+    Orvo::SoundEmitter* a = m.playingMusicSource.Get();
     m.PlayMusic(musicA, 1.0f, true);
     EXPECT_NEAR(a->Time(), 1.0f, 1e-3f) << "the current piece is not restarted";
     m.PlayMusic(musicB);

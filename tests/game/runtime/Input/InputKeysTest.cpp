@@ -5,7 +5,7 @@
 #include <string>
 
 using Core::InputKeys;
-using Orvo::KeyCode;
+using Orvo::KeyId;
 
 namespace {
 
@@ -14,13 +14,13 @@ struct InputKeysTest : Core::Testing::RuntimeFixture {
 };
 
 TEST_F(InputKeysTest, HeldKeysRaiseEveryFrameAndPressesOnlyInTheirFrame) {
-    InputKeys::EventInputKey().Subscribe(KeyCode::A, [this] { trace += "heldA "; });
-    InputKeys::EventInputKeyDown().Subscribe(KeyCode::A, [this] { trace += "downA "; });
-    InputKeys::EventInputKeyDown().Subscribe(KeyCode::B, [this] { trace += "downB "; });
-    input.PushKey(KeyCode::A, true);
+    InputKeys::EventInputKey().Subscribe(KeyId::A, [this] { trace += "heldA "; });
+    InputKeys::EventInputKeyDown().Subscribe(KeyId::A, [this] { trace += "downA "; });
+    InputKeys::EventInputKeyDown().Subscribe(KeyId::B, [this] { trace += "downB "; });
+    input.PushKey(KeyId::A, true);
     Step();
     Step();
-    input.PushKey(KeyCode::A, false);
+    input.PushKey(KeyId::A, false);
     Step();
     EXPECT_EQ(trace, "heldA downA heldA ");
 }
@@ -28,15 +28,15 @@ TEST_F(InputKeysTest, HeldKeysRaiseEveryFrameAndPressesOnlyInTheirFrame) {
 TEST_F(InputKeysTest, RemovingOneOfTwoHandlersKeepsTheKeyWatched) {
     Orvo::Delegate<void()> first([this] { trace += "first "; });
     Orvo::Delegate<void()> second([this] { trace += "second "; });
-    InputKeys::EventInputKeyDown().Subscribe(KeyCode::Escape, first);
-    InputKeys::EventInputKeyDown().Subscribe(KeyCode::Escape, second);
-    InputKeys::EventInputKeyDown().Unsubscribe(KeyCode::Escape, first);
-    EXPECT_TRUE(InputKeys::KeysDown().contains(KeyCode::Escape));
-    input.PushKey(KeyCode::Escape, true);
+    InputKeys::EventInputKeyDown().Subscribe(KeyId::Escape, first);
+    InputKeys::EventInputKeyDown().Subscribe(KeyId::Escape, second);
+    InputKeys::EventInputKeyDown().Unsubscribe(KeyId::Escape, first);
+    EXPECT_TRUE(InputKeys::KeysDown().contains(KeyId::Escape));
+    input.PushKey(KeyId::Escape, true);
     Step();
     EXPECT_EQ(trace, "second ");
-    InputKeys::EventInputKeyDown().Unsubscribe(KeyCode::Escape, second);
-    EXPECT_FALSE(InputKeys::KeysDown().contains(KeyCode::Escape));
+    InputKeys::EventInputKeyDown().Unsubscribe(KeyId::Escape, second);
+    EXPECT_FALSE(InputKeys::KeysDown().contains(KeyId::Escape));
 }
 
 } // namespace

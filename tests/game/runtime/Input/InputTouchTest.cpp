@@ -6,7 +6,7 @@
 #include <vector>
 
 using Core::InputTouch;
-using Orvo::TouchPhase;
+using Orvo::TouchStage;
 using Orvo::Vector2;
 
 namespace {
@@ -36,30 +36,30 @@ struct InputTouchTest : Core::Testing::RuntimeFixture {
 
 TEST_F(InputTouchTest, PhaseTable) {
     struct Row {
-        TouchPhase phase;
+        TouchStage phase;
         bool hasEventSystem;
         bool overUi;
         bool gestureBefore;
         const char* expected;
     };
     const Row rows[] = {
-        {TouchPhase::Began, true, true, false, ""},
-        {TouchPhase::Began, false, false, false, "began 1,2"},
-        {TouchPhase::Began, true, false, false, "began 1,2"},
-        {TouchPhase::Moved, true, true, true, ""},
-        {TouchPhase::Moved, true, false, true, "move 1,2"},
-        {TouchPhase::Stationary, true, false, false, "began 1,2"},
-        {TouchPhase::Stationary, true, true, true, ""},
-        {TouchPhase::Ended, true, false, true, "ended true 1,2"},
-        {TouchPhase::Ended, true, true, true, "ended false 1,2"},
-        {TouchPhase::Ended, false, false, false, ""},
-        {TouchPhase::Canceled, true, false, true, "ended false 1,2"},
-        {TouchPhase::Canceled, true, false, false, ""},
+        {TouchStage::Began, true, true, false, ""},
+        {TouchStage::Began, false, false, false, "began 1,2"},
+        {TouchStage::Began, true, false, false, "began 1,2"},
+        {TouchStage::Moved, true, true, true, ""},
+        {TouchStage::Moved, true, false, true, "move 1,2"},
+        {TouchStage::Stationary, true, false, false, "began 1,2"},
+        {TouchStage::Stationary, true, true, true, ""},
+        {TouchStage::Ended, true, false, true, "ended true 1,2"},
+        {TouchStage::Ended, true, true, true, "ended false 1,2"},
+        {TouchStage::Ended, false, false, false, ""},
+        {TouchStage::Canceled, true, false, true, "ended false 1,2"},
+        {TouchStage::Canceled, true, false, false, ""},
     };
     for (const Row& row : rows) {
-        InputTouch::ProcessTouch({0, {9, 9}, {}, TouchPhase::Canceled}, false, false);
+        InputTouch::ProcessTouch({0, {9, 9}, {}, TouchStage::Canceled}, false, false);
         if (row.gestureBefore)
-            InputTouch::ProcessTouch({0, {9, 9}, {}, TouchPhase::Began}, false, false);
+            InputTouch::ProcessTouch({0, {9, 9}, {}, TouchStage::Began}, false, false);
         events.clear();
         InputTouch::ProcessTouch({0, {1, 2}, {}, row.phase}, row.hasEventSystem, row.overUi);
         std::string got = events.empty() ? "" : events.back();
@@ -68,7 +68,7 @@ TEST_F(InputTouchTest, PhaseTable) {
         EXPECT_LE(events.size(), 1u);
     }
     try {
-        InputTouch::ProcessTouch({0, {1, 2}, {}, static_cast<TouchPhase>(7)}, false, false);
+        InputTouch::ProcessTouch({0, {1, 2}, {}, static_cast<TouchStage>(7)}, false, false);
         FAIL() << "an unknown phase is an error";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Invalid touch phase: 7");

@@ -1,6 +1,6 @@
 #include "game/runtime/Ui/ButtonAnimator.h"
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "game/runtime/Ui/ButtonSound.h"
 #include "tests/game/runtime/Ui/WidgetsFixture.h"
 
@@ -11,7 +11,7 @@ namespace {
 using Core::AudioManager;
 
 // Idle goes to a state named after whichever trigger fired.
-std::shared_ptr<const Orvo::AnimatorController> ButtonController() {
+std::shared_ptr<const Orvo::AnimatorGraph> ButtonController() {
     std::string states = R"({"name": "Idle", "transitions": [)";
     std::string others;
     for (const char* t : {"Pressed", "Clicked", "InactiveClicked", "PointerExit"}) {
@@ -26,9 +26,9 @@ std::shared_ptr<const Orvo::AnimatorController> ButtonController() {
         "layers": [{"name": "Base", "defaultState": "Idle", "states": [)" +
         states + "]}" + others + "]}]}";
     std::string error;
-    auto controller = Orvo::AnimatorController::Parse(nlohmann::json::parse(text), error);
+    auto controller = Orvo::AnimatorGraph::Parse(nlohmann::json::parse(text), error);
     EXPECT_TRUE(controller) << error;
-    return std::make_shared<const Orvo::AnimatorController>(*controller);
+    return std::make_shared<const Orvo::AnimatorGraph>(*controller);
 }
 
 struct ButtonAnimatorTest : Core::Testing::WidgetsFixture {

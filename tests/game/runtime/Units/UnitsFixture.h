@@ -39,9 +39,9 @@ struct UnitsFixture : RuntimeFixture {
     }
 
     void PressBack() {
-        input.PushKey(Orvo::KeyCode::Escape, true);
+        input.PushKey(Orvo::KeyId::Escape, true);
         Step();
-        input.PushKey(Orvo::KeyCode::Escape, false);
+        input.PushKey(Orvo::KeyId::Escape, false);
         Step();
     }
 };

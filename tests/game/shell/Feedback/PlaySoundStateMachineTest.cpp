@@ -1,7 +1,7 @@
 #include "game/shell/Feedback/PlaySoundStateMachine.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "game/shell/ShellTypes.h"
 #include "tests/game/runtime/Ui/WidgetsFixture.h"
 
@@ -16,10 +16,10 @@ TEST_F(PlaySoundStateMachineTest, EnteringTheStatePlaysItsAuthoredSound) {
         {"name": "Idle", "transitions": [{"destination": "Pop", "conditions": [{"parameter": "Go"}]}]},
         {"name": "Pop", "behaviours": [{"type": "PlaySoundStateMachine", "sound": "ButtonClick"}]}]}]})";
     std::string error;
-    auto controller = Orvo::AnimatorController::Parse(nlohmann::json::parse(text), error);
+    auto controller = Orvo::AnimatorGraph::Parse(nlohmann::json::parse(text), error);
     ASSERT_TRUE(controller) << error;
     auto& animator = engine.CreateObject("Badge").AddComponent<Orvo::Animator>();
-    animator.SetController(std::make_shared<const Orvo::AnimatorController>(*controller));
+    animator.SetController(std::make_shared<const Orvo::AnimatorGraph>(*controller));
     auto click = Core::AudioManager::LoadClip("ButtonClick");
     ASSERT_NE(click, nullptr);
 

@@ -59,9 +59,9 @@ struct PopupsFixture : AdvertisingShellFixture {
         Deliver();
     }
     void PressBack() {
-        input.PushKey(Orvo::KeyCode::Escape, true);
+        input.PushKey(Orvo::KeyId::Escape, true);
         Step();
-        input.PushKey(Orvo::KeyCode::Escape, false);
+        input.PushKey(Orvo::KeyId::Escape, false);
         Step();
     }
     template <class T>

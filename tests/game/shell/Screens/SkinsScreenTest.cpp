@@ -113,10 +113,10 @@ TEST_F(SkinsScreenTest, TouchingAnAffordableSkinBuysWearsAndPreviewsIt) {
     Step(0.1, 5);
     Click(PanelOf(screen, Classic).sceneObject(), "Select");
     EXPECT_EQ(Tumblix::Player::CurrentSkin(), Classic);
-    input.PushKey(Orvo::KeyCode::Escape, true);
+    input.PushKey(Orvo::KeyId::Escape, true);
     Step();
     Click(screen.sceneObject(), "Safe/Back");
-    input.PushKey(Orvo::KeyCode::Escape, false);
+    input.PushKey(Orvo::KeyId::Escape, false);
     Step();
     EXPECT_EQ(results.size(), 1u) << "the back key and the back button in one frame leave once";
     EXPECT_FALSE(screen.Preview()->sceneObject().activeSelf());

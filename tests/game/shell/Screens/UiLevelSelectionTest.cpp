@@ -186,10 +186,10 @@ TEST_F(UiLevelSelectionTest, TheBackKeyAndTheBackButtonInOneFrameLeaveOnce) {
     screen->Show(
         GameMode::Classic, [&](std::any) { ++hidden; }, [](GameMode, int) {});
     Step(0.02, 2);
-    input.PushKey(Orvo::KeyCode::Escape, true);
+    input.PushKey(Orvo::KeyId::Escape, true);
     Step();
     Click(screen->sceneObject(), "Safe/Back");
-    input.PushKey(Orvo::KeyCode::Escape, false);
+    input.PushKey(Orvo::KeyId::Escape, false);
     Step();
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(screen->sceneObject().activeSelf());

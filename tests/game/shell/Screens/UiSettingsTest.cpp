@@ -108,10 +108,10 @@ TEST_F(UiSettingsTest, NoConsentButtonWhereTheRegionHasNoConsentWindow) {
 
 TEST_F(UiSettingsTest, TheBackKeyAndTheCloseButtonInOneFrameCloseOnce) {
     UiSettings& screen = Shown();
-    input.PushKey(Orvo::KeyCode::Escape, true);
+    input.PushKey(Orvo::KeyId::Escape, true);
     Step(); // the back key hides the screen during this frame
     Click(screen.sceneObject(), "Safe/Panel/Close");
-    input.PushKey(Orvo::KeyCode::Escape, false);
+    input.PushKey(Orvo::KeyId::Escape, false);
     Step();
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(screen.sceneObject().activeSelf());

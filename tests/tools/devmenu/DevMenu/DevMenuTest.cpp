@@ -178,7 +178,7 @@ TEST_F(DevMenuTest, FourFingersLiftedTogetherOrTheButtonOpenTheMenuAndADragDoesN
     Click(moved);
     EXPECT_TRUE(canvas.IsMenuShown());
     canvas.ChangeDevMenuVisibility(false);
-    input.PushKey(Orvo::KeyCode::F2, true);
+    input.PushKey(Orvo::KeyId::F2, true);
     Step();
     EXPECT_TRUE(canvas.IsMenuShown());
 }

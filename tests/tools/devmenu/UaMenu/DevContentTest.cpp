@@ -231,12 +231,12 @@ TEST_F(DevContentTest, FourTouchesOpenTheMenuOnceAndF1TogglesIt) {
     touches(4, Orvo::Input::TouchEvent::Up);
     Step();
 
-    input.PushKey(Orvo::KeyCode::F1, true);
+    input.PushKey(Orvo::KeyId::F1, true);
     Step();
-    input.PushKey(Orvo::KeyCode::F1, false);
+    input.PushKey(Orvo::KeyId::F1, false);
     Step();
     EXPECT_FALSE(menu.IsActive());
-    input.PushKey(Orvo::KeyCode::F1, true);
+    input.PushKey(Orvo::KeyId::F1, true);
     Step();
     EXPECT_TRUE(menu.IsActive());
     EXPECT_EQ(states, (std::vector<bool>{true, false, true}));

@@ -31,9 +31,9 @@ TEST_F(UaMenuUiTest, KeyOpensTheMenuAndThePointerSwitchesTabsAndPressesButtons) 
     Step();
     EXPECT_FALSE(menu.IsActive());
 
-    input.PushKey(Orvo::KeyCode::F1, true);
+    input.PushKey(Orvo::KeyId::F1, true);
     Step();
-    input.PushKey(Orvo::KeyCode::F1, false);
+    input.PushKey(Orvo::KeyId::F1, false);
     Step();
     ASSERT_TRUE(menu.IsActive());
     EXPECT_EQ(tabs.SelectedTab(), 0);

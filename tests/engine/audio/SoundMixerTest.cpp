@@ -1,10 +1,10 @@
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundMixer.h"
 
 #include <gtest/gtest.h>
 
 using namespace Orvo;
 
-TEST(AudioMixerTest, DecibelsMapToLinearGain) {
+TEST(SoundMixerTest, DecibelsMapToLinearGain) {
     struct Case {
         float decibels;
         float gain;
@@ -17,8 +17,8 @@ TEST(AudioMixerTest, DecibelsMapToLinearGain) {
     EXPECT_EQ(Decibels::FromGain(1000.0f), 20.0f);
 }
 
-TEST(AudioMixerTest, GroupGainMultipliesDownTheChain) {
-    AudioMixer mixer("m");
+TEST(SoundMixerTest, GroupGainMultipliesDownTheChain) {
+    SoundMixer mixer("m");
     auto master = mixer.AddGroup("Master");
     auto music = mixer.AddGroup("Music", master);
     mixer.Expose("MasterVolume", "Master", MixerParameter::Volume);
@@ -33,8 +33,8 @@ TEST(AudioMixerTest, GroupGainMultipliesDownTheChain) {
     EXPECT_THROW(mixer.AddGroup("Music", master), std::invalid_argument);
 }
 
-TEST(AudioMixerTest, ExposedParametersReadAndWriteByName) {
-    AudioMixer mixer("m");
+TEST(SoundMixerTest, ExposedParametersReadAndWriteByName) {
+    SoundMixer mixer("m");
     mixer.AddGroup("Master");
     mixer.AddGroup("Sounds", mixer.FindGroup("Master"));
     mixer.Expose("SoundsVolume", "Sounds", MixerParameter::Volume);
@@ -52,8 +52,8 @@ TEST(AudioMixerTest, ExposedParametersReadAndWriteByName) {
     EXPECT_THROW(mixer.Expose("X", "NoSuchGroup", MixerParameter::Volume), std::invalid_argument);
 }
 
-TEST(AudioMixerTest, SnapshotTransitionIsHalfwayAtItsMidpointAndLeavesSetParametersAlone) {
-    AudioMixer mixer("m");
+TEST(SoundMixerTest, SnapshotTransitionIsHalfwayAtItsMidpointAndLeavesSetParametersAlone) {
+    SoundMixer mixer("m");
     auto master = mixer.AddGroup("Master");
     auto music = mixer.AddGroup("Music", master);
     auto sounds = mixer.AddGroup("Sounds", master);
@@ -81,8 +81,8 @@ TEST(AudioMixerTest, SnapshotTransitionIsHalfwayAtItsMidpointAndLeavesSetParamet
     EXPECT_EQ(sounds->Volume(), -80.0f);
 }
 
-TEST(AudioMixerTest, TransitionsFollowRealTimeUnlessToldOtherwise) {
-    AudioMixer mixer("m");
+TEST(SoundMixerTest, TransitionsFollowRealTimeUnlessToldOtherwise) {
+    SoundMixer mixer("m");
     auto master = mixer.AddGroup("Master");
     MixerPreset& quiet = mixer.AddSnapshot("Quiet");
     quiet.Set("Master", MixerParameter::Volume, -10.0f);
@@ -90,16 +90,16 @@ TEST(AudioMixerTest, TransitionsFollowRealTimeUnlessToldOtherwise) {
     mixer.Update(0.0f, 0.5f);
     EXPECT_NEAR(master->Volume(), -5.0f, 1e-4);
 
-    mixer.SetUpdateMode(AudioMixer::UpdateMode::ScaledTime);
+    mixer.SetUpdateMode(SoundMixer::UpdateMode::ScaledTime);
     mixer.Update(0.0f, 0.5f);
     EXPECT_NEAR(master->Volume(), -5.0f, 1e-4);
     mixer.Update(0.5f, 0.0f);
     EXPECT_EQ(master->Volume(), -10.0f);
 }
 
-TEST(AudioMixerTest, GameMixerExposesTheVolumesTheGameSets) {
+TEST(SoundMixerTest, GameMixerExposesTheVolumesTheGameSets) {
     std::string error;
-    auto mixer = AudioMixer::Load(TUMBLIX_SOURCE_DIR "/content/audio/GameMixer.json", error);
+    auto mixer = SoundMixer::Load(TUMBLIX_SOURCE_DIR "/content/audio/GameMixer.json", error);
     ASSERT_TRUE(mixer) << error;
     for (const char* name : {"SoundsVolume", "AmbientVolume", "PrioritySoundsVolume"}) {
         float value = -1.0f;
@@ -113,7 +113,7 @@ TEST(AudioMixerTest, GameMixerExposesTheVolumesTheGameSets) {
     EXPECT_EQ(mixer->FindGroup("Music")->LowpassCutoff(), LowpassOpen); // the first snapshot applies
 }
 
-TEST(AudioMixerTest, BadMixerDescriptionsAreRefusedWithAReason) {
+TEST(SoundMixerTest, BadMixerDescriptionsAreRefusedWithAReason) {
     struct Case {
         const char* json;
         const char* reason;
@@ -129,10 +129,10 @@ TEST(AudioMixerTest, BadMixerDescriptionsAreRefusedWithAReason) {
                "No mixer group named \"Z\""},
           Case{R"({"groups": [{"name": 3}]})", "bad mixer"}}) {
         std::string error;
-        EXPECT_FALSE(AudioMixer::Parse(c.json, error)) << c.json;
+        EXPECT_FALSE(SoundMixer::Parse(c.json, error)) << c.json;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(AudioMixer::Load("/nonexistent/mixer.json", error));
+    EXPECT_FALSE(SoundMixer::Load("/nonexistent/mixer.json", error));
     EXPECT_NE(error.find("/nonexistent/mixer.json"), std::string::npos);
 }

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/ParticleDrawer.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Maths.h"
@@ -23,11 +23,11 @@ std::shared_ptr<Material> DefaultParticleMaterial() {
 }
 } // namespace
 
-ParticleSystemRenderer::ParticleSystemRenderer() {
+ParticleDrawer::ParticleDrawer() {
     SetSharedMaterial(DefaultParticleMaterial());
 }
 
-void ParticleSystemRenderer::CollectItems(const CameraView& camera, std::vector<RenderItem>& out) {
+void ParticleDrawer::CollectItems(const CameraView& camera, std::vector<RenderItem>& out) {
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     const auto& m = sharedMaterial();
     if (!system || !m || system->particleCount() == 0)
@@ -70,12 +70,12 @@ void ParticleSystemRenderer::CollectItems(const CameraView& camera, std::vector<
     quads.SetColors(std::move(colors));
     quads.SetTriangles(std::move(indices));
     RenderItem item = MakeItem(quads, 0, *m);
-    item.objectToWorld = Matrix4x4::identity(); // built in world space
+    item.objectToWorld = Mat4::identity(); // built in world space
     out.push_back(item);
 }
 
-void ParticleSystemRenderer::RegisterFields(TypeRegistry& registry) {
-    auto b = registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+void ParticleDrawer::RegisterFields(TypeRegistry& registry) {
+    auto b = registry.Register<ParticleDrawer>("ParticleDrawer");
     RenderFields::RendererFields(b);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
@@ -19,17 +19,17 @@ class TypeRegistry;
 // overlapping one-shots. Its time moves in AudioSystem::Update by real time times the pitch, so it keeps
 // time with or without a sound device. A component on a scene object (with playOnAwake, it plays its clip
 // each time it is enabled), or free-standing on a given system. Main thread only.
-class AudioSource : public Behaviour {
+class SoundEmitter : public Behaviour {
 public:
     // Its field table entry; the module's registration calls it.
     static void RegisterFields(TypeRegistry& registry);
 
     // On its object's engine's audio system; without one it keeps its settings but never sounds or moves on.
-    AudioSource();
-    explicit AudioSource(AudioSystem& system);
-    ~AudioSource() override;
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    SoundEmitter();
+    explicit SoundEmitter(AudioSystem& system);
+    ~SoundEmitter() override;
+    SoundEmitter(const SoundEmitter&) = delete;
+    SoundEmitter& operator=(const SoundEmitter&) = delete;
 
     // The system it plays on (null: silent).
     AudioSystem* audioSystem() const { return system; }
@@ -45,8 +45,8 @@ public:
     void SetLoop(bool value) { loop = value; }
     bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
-    const std::shared_ptr<AudioMixerGroup>& OutputGroup() const { return outputGroup; }
-    void SetOutputGroup(std::shared_ptr<AudioMixerGroup> group) { outputGroup = std::move(group); }
+    const std::shared_ptr<MixerBus>& OutputGroup() const { return outputGroup; }
+    void SetOutputGroup(std::shared_ptr<MixerBus> group) { outputGroup = std::move(group); }
 
     // Paused: resumes everything where it was. Otherwise starts the main clip from the beginning (again,
     // when it was playing). Without a clip it only resumes.
@@ -86,7 +86,7 @@ private:
 
     AudioSystem* system;
     std::shared_ptr<const AudioClip> clip;
-    std::shared_ptr<AudioMixerGroup> outputGroup;
+    std::shared_ptr<MixerBus> outputGroup;
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -15,9 +15,9 @@
 
 namespace Orvo {
 
-AudioSource::AudioSource() : system(nullptr) {}
+SoundEmitter::SoundEmitter() : system(nullptr) {}
 
-void AudioSource::OnAttached() {
+void SoundEmitter::OnAttached() {
     if (system)
         return;
     system = sceneObject().engine().audio();
@@ -27,20 +27,20 @@ void AudioSource::OnAttached() {
         Log::Warning("audio: an audio source was made with no audio system; it stays silent");
 }
 
-AudioSource::AudioSource(AudioSystem& system) : system(&system) {
+SoundEmitter::SoundEmitter(AudioSystem& system) : system(&system) {
     system.Register(this);
 }
 
-AudioSource::~AudioSource() {
+SoundEmitter::~SoundEmitter() {
     if (system)
         system->Unregister(this);
 }
 
-std::uint64_t AudioSource::NextVoiceId() {
+std::uint64_t SoundEmitter::NextVoiceId() {
     return system ? system->NextVoiceId() : mainVoice + 1;
 }
 
-void AudioSource::SetClip(std::shared_ptr<const AudioClip> value) {
+void SoundEmitter::SetClip(std::shared_ptr<const AudioClip> value) {
     if (value == clip)
         return;
     clip = std::move(value);
@@ -50,15 +50,15 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> value) {
         paused = false;
 }
 
-void AudioSource::SetVolume(float value) {
+void SoundEmitter::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
 }
 
-void AudioSource::SetPitch(float value) {
+void SoundEmitter::SetPitch(float value) {
     pitch = std::clamp(value, 0.0f, 3.0f);
 }
 
-void AudioSource::Play() {
+void SoundEmitter::Play() {
     if (paused) {
         paused = false;
         return;
@@ -71,18 +71,18 @@ void AudioSource::Play() {
     mainVoice = NextVoiceId();
 }
 
-void AudioSource::OnEnable() {
+void SoundEmitter::OnEnable() {
     if (playOnAwake)
         Play();
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+void SoundEmitter::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     if (!oneShot)
         return;
     oneShots.push_back(OneShot{NextVoiceId(), std::move(oneShot), std::max(volumeScale, 0.0f), 0.0});
 }
 
-void AudioSource::Stop() {
+void SoundEmitter::Stop() {
     playOuts.clear();
     mainPlaying = false;
     paused = false;
@@ -90,20 +90,20 @@ void AudioSource::Stop() {
     oneShots.clear();
 }
 
-void AudioSource::Pause() {
+void SoundEmitter::Pause() {
     if (mainPlaying || !oneShots.empty())
         paused = true;
 }
 
-void AudioSource::UnPause() {
+void SoundEmitter::UnPause() {
     paused = false;
 }
 
-bool AudioSource::IsPlaying() const {
+bool SoundEmitter::IsPlaying() const {
     return !paused && (mainPlaying || !oneShots.empty());
 }
 
-void AudioSource::SetTime(float seconds) {
+void SoundEmitter::SetTime(float seconds) {
     time = clip ? std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip->Length())) : 0.0;
     if (mainPlaying) {
         mainStart = time;
@@ -111,7 +111,7 @@ void AudioSource::SetTime(float seconds) {
     }
 }
 
-void AudioSource::Advance(double seconds) {
+void SoundEmitter::Advance(double seconds) {
     if (paused)
         return;
     double step = seconds * pitch;
@@ -139,13 +139,13 @@ void AudioSource::Advance(double seconds) {
     std::erase_if(oneShots, [](const OneShot& s) { return s.time >= s.clip->Length(); });
 }
 
-MixVoice AudioSource::MainVoice(bool hold) const {
+MixVoice SoundEmitter::MainVoice(bool hold) const {
     float gain = volume * (outputGroup ? outputGroup->Gain() : 1.0f);
     float cutoff = outputGroup ? outputGroup->EffectiveCutoff() : LowpassOpen;
     return MixVoice{mainVoice, clip, mainStart, gain, pitch, cutoff, loop, hold, false};
 }
 
-void AudioSource::Collect(std::vector<MixVoice>& voices, bool listenerPaused) {
+void SoundEmitter::Collect(std::vector<MixVoice>& voices, bool listenerPaused) {
     bool hold = paused || listenerPaused;
     for (MixVoice& v : playOuts) {
         v.playOut = true;
@@ -171,7 +171,7 @@ ContentAssets<const AudioClip>& Clips() {
 }
 
 // A sound of the content folder, decoded once per path.
-std::shared_ptr<const AudioClip> ClipAt(const AudioSource& source, const std::string& path) {
+std::shared_ptr<const AudioClip> ClipAt(const SoundEmitter& source, const std::string& path) {
     if (path.empty())
         return nullptr;
     if (auto known = Clips().Find(path))
@@ -191,7 +191,7 @@ std::shared_ptr<const AudioClip> ClipAt(const AudioSource& source, const std::st
     return clip;
 }
 
-std::string ClipPath(const AudioSource& source) {
+std::string ClipPath(const SoundEmitter& source) {
     if (!source.Clip())
         return "";
     std::string path = Clips().PathOf(source.Clip().get());
@@ -201,13 +201,13 @@ std::string ClipPath(const AudioSource& source) {
     return path;
 }
 
-void SetOutputGroupByName(AudioSource& source, const std::string& name) {
+void SetOutputGroupByName(SoundEmitter& source, const std::string& name) {
     if (name.empty()) {
         source.SetOutputGroup(nullptr);
         return;
     }
     AudioSystem* system = source.audioSystem();
-    std::shared_ptr<AudioMixerGroup> group = system ? system->FindGroup(name) : nullptr;
+    std::shared_ptr<MixerBus> group = system ? system->FindGroup(name) : nullptr;
     if (!group)
         throw JsonError("no mixer group '" + name + "' in the audio system");
     source.SetOutputGroup(std::move(group));
@@ -215,25 +215,25 @@ void SetOutputGroupByName(AudioSource& source, const std::string& name) {
 
 } // namespace
 
-void AudioSource::RegisterFields(TypeRegistry& registry) {
-    registry.Register<AudioSource>("AudioSource")
+void SoundEmitter::RegisterFields(TypeRegistry& registry) {
+    registry.Register<SoundEmitter>("SoundEmitter")
         .Property<std::string>("clip", &ClipPath,
-                               [](AudioSource& s, const std::string& path) { s.SetClip(ClipAt(s, path)); })
+                               [](SoundEmitter& s, const std::string& path) { s.SetClip(ClipAt(s, path)); })
         .Property<float>(
-            "volume", [](const AudioSource& s) { return s.Volume(); },
-            [](AudioSource& s, float v) { s.SetVolume(v); })
+            "volume", [](const SoundEmitter& s) { return s.Volume(); },
+            [](SoundEmitter& s, float v) { s.SetVolume(v); })
         .Property<float>(
-            "pitch", [](const AudioSource& s) { return s.Pitch(); },
-            [](AudioSource& s, float v) { s.SetPitch(v); })
+            "pitch", [](const SoundEmitter& s) { return s.Pitch(); },
+            [](SoundEmitter& s, float v) { s.SetPitch(v); })
         .Property<bool>(
-            "loop", [](const AudioSource& s) { return s.Loop(); },
-            [](AudioSource& s, bool v) { s.SetLoop(v); })
+            "loop", [](const SoundEmitter& s) { return s.Loop(); },
+            [](SoundEmitter& s, bool v) { s.SetLoop(v); })
         .Property<bool>(
-            "playOnAwake", [](const AudioSource& s) { return s.PlayOnAwake(); },
-            [](AudioSource& s, bool v) { s.SetPlayOnAwake(v); })
+            "playOnAwake", [](const SoundEmitter& s) { return s.PlayOnAwake(); },
+            [](SoundEmitter& s, bool v) { s.SetPlayOnAwake(v); })
         .Property<std::string>(
             "outputGroup",
-            [](const AudioSource& s) { return s.OutputGroup() ? s.OutputGroup()->Name() : std::string(); },
+            [](const SoundEmitter& s) { return s.OutputGroup() ? s.OutputGroup()->Name() : std::string(); },
             &SetOutputGroupByName);
 }
 

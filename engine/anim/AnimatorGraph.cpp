@@ -1,4 +1,4 @@
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 
 #include "engine/anim/AnimationClip.h"
 
@@ -98,7 +98,7 @@ AnimatorState ReadState(const json& j) {
     return s;
 }
 
-void CheckTransition(const AnimatorController& c, const AnimatorLayer& layer, const AnimatorTransition& t,
+void CheckTransition(const AnimatorGraph& c, const AnimatorLayer& layer, const AnimatorTransition& t,
                      const std::string& from, std::vector<std::string>& problems) {
     if (!layer.FindState(t.destination))
         problems.push_back("transition from '" + from + "' goes to unknown state '" + t.destination + "'");
@@ -120,14 +120,14 @@ const AnimatorState* AnimatorLayer::FindState(std::string_view stateName) const 
     return nullptr;
 }
 
-const AnimatorParameter* AnimatorController::FindParameter(std::string_view parameterName) const {
+const AnimatorParameter* AnimatorGraph::FindParameter(std::string_view parameterName) const {
     for (const auto& p : parameters)
         if (p.name == parameterName)
             return &p;
     return nullptr;
 }
 
-std::vector<std::string> AnimatorController::Validate() const {
+std::vector<std::string> AnimatorGraph::Validate() const {
     std::vector<std::string> problems;
     for (const auto& layer : layers) {
         if (layer.states.empty())
@@ -160,9 +160,9 @@ std::vector<std::string> AnimatorController::Validate() const {
     return problems;
 }
 
-std::optional<AnimatorController> AnimatorController::Parse(const json& j, std::string& error,
-                                                            const ClipLoader& clips) {
-    AnimatorController c;
+std::optional<AnimatorGraph> AnimatorGraph::Parse(const json& j, std::string& error,
+                                                  const ClipLoader& clips) {
+    AnimatorGraph c;
     try {
         c.name = j.value("name", std::string());
         for (const json& p : j.value("parameters", json::array()))

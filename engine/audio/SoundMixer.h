@@ -23,27 +23,27 @@ enum class MixerParameter { Volume, LowpassCutoff };
 
 // A bus that sources are routed to. Its volume and lowpass are set by its mixer (snapshots and exposed
 // parameters); the gain a source hears is the product down the chain of parents.
-class AudioMixerGroup {
+class MixerBus {
 public:
-    AudioMixerGroup(std::string name, std::shared_ptr<AudioMixerGroup> parent)
+    MixerBus(std::string name, std::shared_ptr<MixerBus> parent)
         : name(std::move(name)), parent(std::move(parent)) {}
 
     const std::string& Name() const { return name; }
-    const std::shared_ptr<AudioMixerGroup>& Parent() const { return parent; }
+    const std::shared_ptr<MixerBus>& Parent() const { return parent; }
     float Volume() const { return volume; }               // this group alone, dB
     float LowpassCutoff() const { return lowpassCutoff; } // this group alone, Hz
     float Gain() const;                                   // linear, with every parent
     float EffectiveCutoff() const;                        // the lowest cutoff down the chain
 
 private:
-    friend class AudioMixer;
+    friend class SoundMixer;
     std::string name;
-    std::shared_ptr<AudioMixerGroup> parent;
+    std::shared_ptr<MixerBus> parent;
     float volume = 0.0f;
     float lowpassCutoff = LowpassOpen;
 };
 
-class AudioMixer;
+class SoundMixer;
 
 // A full set of group settings that the mixer can move to over a duration.
 class MixerPreset {
@@ -56,9 +56,9 @@ public:
     void TransitionTo(float seconds);
 
 private:
-    friend class AudioMixer;
-    MixerPreset(AudioMixer& mixer, std::string name) : mixer(&mixer), name(std::move(name)) {}
-    AudioMixer* mixer;
+    friend class SoundMixer;
+    MixerPreset(SoundMixer& mixer, std::string name) : mixer(&mixer), name(std::move(name)) {}
+    SoundMixer* mixer;
     std::string name;
     std::vector<float> volumes; // by group index
     std::vector<float> cutoffs;
@@ -67,29 +67,29 @@ private:
 // Groups in a tree, parameters exposed by name, snapshots with timed transitions.
 // An exposed parameter set by SetFloat stays at that value; snapshots move only the others.
 // Main thread only.
-class AudioMixer {
+class SoundMixer {
 public:
     enum class UpdateMode { UnscaledTime, ScaledTime };
 
-    explicit AudioMixer(std::string name);
-    AudioMixer(const AudioMixer&) = delete;
-    AudioMixer& operator=(const AudioMixer&) = delete;
+    explicit SoundMixer(std::string name);
+    SoundMixer(const SoundMixer&) = delete;
+    SoundMixer& operator=(const SoundMixer&) = delete;
 
     // An authored mixer: JSON with "groups" ({"name", "parent"}; without a parent, under the first group),
     // "exposed" ({"name", "group", "parameter": "Volume" or "LowpassCutoff"}) and "snapshots" ({"name",
     // "groups": {group: {parameter: value}}}); the first snapshot applies at once. Null with `error`
     // filled when the text is not such a mixer.
-    static std::shared_ptr<AudioMixer> Parse(std::string_view text, std::string& error);
-    static std::shared_ptr<AudioMixer> Load(const std::string& path, std::string& error);
+    static std::shared_ptr<SoundMixer> Parse(std::string_view text, std::string& error);
+    static std::shared_ptr<SoundMixer> Load(const std::string& path, std::string& error);
 
     const std::string& Name() const { return name; }
 
     // The first group added is the master group. Throws std::invalid_argument on a repeated name.
-    std::shared_ptr<AudioMixerGroup> AddGroup(const std::string& groupName,
-                                              const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
+    std::shared_ptr<MixerBus> AddGroup(const std::string& groupName,
+                                       const std::shared_ptr<MixerBus>& parent = nullptr);
     // Null when there is no such group.
-    std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view groupName) const;
-    const std::vector<std::shared_ptr<AudioMixerGroup>>& Groups() const { return groups; }
+    std::shared_ptr<MixerBus> FindGroup(std::string_view groupName) const;
+    const std::vector<std::shared_ptr<MixerBus>>& Groups() const { return groups; }
 
     // Throws std::invalid_argument for an unknown group.
     void Expose(const std::string& parameterName, const std::string& groupName, MixerParameter parameter);
@@ -127,7 +127,7 @@ private:
     void Apply(float t);
 
     std::string name;
-    std::vector<std::shared_ptr<AudioMixerGroup>> groups;
+    std::vector<std::shared_ptr<MixerBus>> groups;
     std::map<std::string, Exposed, std::less<>> exposed;
     std::vector<std::pair<std::size_t, MixerParameter>> overridden;
     std::vector<std::unique_ptr<MixerPreset>> snapshots;

@@ -88,7 +88,7 @@ struct AnimatorLayer {
     const AnimatorState* FindState(std::string_view stateName) const;
 };
 
-struct AnimatorController {
+struct AnimatorGraph {
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
@@ -110,8 +110,8 @@ struct AnimatorController {
     // Absent members keep their defaults; enums may also be given by number. Clips named by path come from
     // `clips`. Malformed JSON, a clip that cannot be loaded or a controller that refers to a state or
     // parameter it does not have gives nothing and a message in `error`.
-    static std::optional<AnimatorController> Parse(const nlohmann::json& j, std::string& error,
-                                                   const ClipLoader& clips = {});
+    static std::optional<AnimatorGraph> Parse(const nlohmann::json& j, std::string& error,
+                                              const ClipLoader& clips = {});
     // Problems of a controller built in code, one line each; empty when it is sound.
     std::vector<std::string> Validate() const;
 };

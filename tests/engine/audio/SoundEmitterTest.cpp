@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 
 #include "engine/audio/AudioSystem.h"
 
@@ -26,7 +26,7 @@ struct SilentRun : ::testing::Test {
 } // namespace
 
 TEST_F(SilentRun, OneSecondClipEndsAfterOneSecondOfFrames) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetClip(Silence(1.0f));
     source.Play();
     for (int i = 0; i < 59; ++i)
@@ -44,7 +44,7 @@ TEST_F(SilentRun, OneSecondClipEndsAfterOneSecondOfFrames) {
 }
 
 TEST_F(SilentRun, SoundFollowsRealTimeNotTheGameTimeScale) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetClip(Silence(1.0f));
     source.Play();
     system->Update(0.0f, 0.5f); // time scale 0
@@ -52,7 +52,7 @@ TEST_F(SilentRun, SoundFollowsRealTimeNotTheGameTimeScale) {
 }
 
 TEST_F(SilentRun, LoopWrapsAndPitchScalesTime) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetClip(Silence(1.0f));
     source.SetLoop(true);
     source.SetPitch(2.0f);
@@ -63,7 +63,7 @@ TEST_F(SilentRun, LoopWrapsAndPitchScalesTime) {
 }
 
 TEST_F(SilentRun, PauseKeepsThePositionAndPlayResumesIt) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetClip(Silence(1.0f));
     source.Play();
     system->Update(0.3f, 0.3f);
@@ -94,7 +94,7 @@ TEST_F(SilentRun, PauseKeepsThePositionAndPlayResumesIt) {
 }
 
 TEST_F(SilentRun, GlobalPauseHoldsEverySource) {
-    AudioSource a(*system), b(*system);
+    SoundEmitter a(*system), b(*system);
     a.SetClip(Silence(1.0f));
     b.SetClip(Silence(1.0f));
     a.Play();
@@ -113,7 +113,7 @@ TEST_F(SilentRun, GlobalPauseHoldsEverySource) {
 }
 
 TEST_F(SilentRun, OneShotsOverlapAndEndOnTheirOwn) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetVolume(0.5f);
     source.PlayOneShot(Silence(0.5f, "short"), 0.5f);
     source.PlayOneShot(Silence(1.0f, "long"));
@@ -133,7 +133,7 @@ TEST_F(SilentRun, OneShotsOverlapAndEndOnTheirOwn) {
 }
 
 TEST_F(SilentRun, NewClipStopsAndRewindsTheMainClipOnly) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetClip(Silence(1.0f));
     source.Play();
     source.PlayOneShot(Silence(1.0f));
@@ -149,11 +149,11 @@ TEST_F(SilentRun, NewClipStopsAndRewindsTheMainClipOnly) {
 }
 
 TEST_F(SilentRun, MixGainFollowsTheOutputGroupInDecibels) {
-    AudioMixer mixer("m");
+    SoundMixer mixer("m");
     auto master = mixer.AddGroup("Master");
     auto sounds = mixer.AddGroup("Sounds", master);
     mixer.Expose("SoundsVolume", "Sounds", MixerParameter::Volume);
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetOutputGroup(sounds);
     source.SetClip(Silence(1.0f));
     source.Play();
@@ -170,7 +170,7 @@ TEST_F(SilentRun, MixGainFollowsTheOutputGroupInDecibels) {
 }
 
 TEST_F(SilentRun, DeviceSeesANewVoiceOnlyWhenPlaybackJumps) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.SetClip(Silence(1.0f));
     source.Play();
     system->Update(0.1f, 0.1f);
@@ -188,7 +188,7 @@ TEST_F(SilentRun, DeviceSeesANewVoiceOnlyWhenPlaybackJumps) {
 }
 
 TEST_F(SilentRun, OnlyVoicesThatRanOutArePlayedOut) {
-    AudioSource source(*system);
+    SoundEmitter source(*system);
     source.PlayOneShot(Silence(0.1f));
     system->Update(0.2f, 0.2f);
     ASSERT_EQ(backend->Voices().size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(SilentRun, OnlyVoicesThatRanOutArePlayedOut) {
 }
 
 TEST_F(SilentRun, SourcesOutlivingTheSystemAreHarmless) {
-    auto source = std::make_unique<AudioSource>(*system);
+    auto source = std::make_unique<SoundEmitter>(*system);
     source->SetClip(Silence(1.0f));
     source->Play();
     system.reset();

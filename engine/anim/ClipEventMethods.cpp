@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationEventMethods.h"
+#include "engine/anim/ClipEventMethods.h"
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +12,7 @@ namespace {
 
 struct Entry {
     const std::type_info* type;
-    std::function<bool(Behaviour&, const AnimationEvent&)> call;
+    std::function<bool(Behaviour&, const ClipEvent&)> call;
 };
 
 std::map<std::string, std::vector<Entry>, std::less<>>& Methods() {
@@ -22,7 +22,7 @@ std::map<std::string, std::vector<Entry>, std::less<>>& Methods() {
 
 } // namespace
 
-void AnimationEventMethods::Add(const std::type_info& type, std::string method, Caster call) {
+void ClipEventMethods::Add(const std::type_info& type, std::string method, Caster call) {
     std::vector<Entry>& entries = Methods()[std::move(method)];
     for (Entry& e : entries)
         if (*e.type == type) {
@@ -32,11 +32,11 @@ void AnimationEventMethods::Add(const std::type_info& type, std::string method, 
     entries.push_back({&type, std::move(call)});
 }
 
-bool AnimationEventMethods::IsRegistered(std::string_view method) {
+bool ClipEventMethods::IsRegistered(std::string_view method) {
     return Methods().find(method) != Methods().end();
 }
 
-int AnimationEventMethods::Send(SceneObject& object, const AnimationEvent& event) {
+int ClipEventMethods::Send(SceneObject& object, const ClipEvent& event) {
     auto it = Methods().find(event.method);
     if (it == Methods().end())
         return 0;

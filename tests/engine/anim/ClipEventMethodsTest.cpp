@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationEventMethods.h"
+#include "engine/anim/ClipEventMethods.h"
 
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -17,45 +17,45 @@ struct Figure : Behaviour {
     void Land() { calls.push_back("Figure.Land " + name()); }
 };
 struct Hero : Figure {
-    void HeroLand(const AnimationEvent& e) { calls.push_back("Hero.Land " + e.text); }
+    void HeroLand(const ClipEvent& e) { calls.push_back("Hero.Land " + e.text); }
 };
 struct Bystander : Behaviour {};
 
-struct AnimationEventMethodsTest : Testing::SceneFixture {
-    AnimationEventMethodsTest() {
+struct ClipEventMethodsTest : Testing::SceneFixture {
+    ClipEventMethodsTest() {
         calls.clear();
-        AnimationEventMethods::Register<Figure>("Land", &Figure::Land);
-        AnimationEventMethods::Register<Hero>("Land", &Hero::HeroLand);
+        ClipEventMethods::Register<Figure>("Land", &Figure::Land);
+        ClipEventMethods::Register<Hero>("Land", &Hero::HeroLand);
     }
 };
 
 } // namespace
 
-TEST_F(AnimationEventMethodsTest, EachEnabledBehaviourAnswersOnceWithItsOwnTypesMethodFirst) {
+TEST_F(ClipEventMethodsTest, EachEnabledBehaviourAnswersOnceWithItsOwnTypesMethodFirst) {
     SceneObject& o = engine.CreateObject("Zubbo");
     o.AddComponent<Figure>();
     o.AddComponent<Hero>();
     o.AddComponent<Bystander>();
     Figure& off = o.AddComponent<Figure>();
     off.SetEnabled(false);
-    AnimationEvent e;
+    ClipEvent e;
     e.method = "Land";
     e.text = "hard";
-    EXPECT_EQ(AnimationEventMethods::Send(o, e), 2);
+    EXPECT_EQ(ClipEventMethods::Send(o, e), 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"Figure.Land Zubbo", "Hero.Land hard"}));
 
     e.method = "Unknown";
-    EXPECT_EQ(AnimationEventMethods::Send(o, e), 0);
-    EXPECT_FALSE(AnimationEventMethods::IsRegistered("Unknown"));
-    EXPECT_TRUE(AnimationEventMethods::IsRegistered("Land"));
+    EXPECT_EQ(ClipEventMethods::Send(o, e), 0);
+    EXPECT_FALSE(ClipEventMethods::IsRegistered("Unknown"));
+    EXPECT_TRUE(ClipEventMethods::IsRegistered("Land"));
 }
 
-TEST_F(AnimationEventMethodsTest, AMethodRegisteredForABaseReachesItsDerivedTypes) {
+TEST_F(ClipEventMethodsTest, AMethodRegisteredForABaseReachesItsDerivedTypes) {
     struct Villain : Figure {};
     SceneObject& o = engine.CreateObject("Villain");
     o.AddComponent<Villain>();
-    AnimationEvent e;
+    ClipEvent e;
     e.method = "Land";
-    EXPECT_EQ(AnimationEventMethods::Send(o, e), 1);
+    EXPECT_EQ(ClipEventMethods::Send(o, e), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"Figure.Land Villain"}));
 }

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/ParticleDrawer.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "tests/engine/render/RenderSceneFixture.h"
@@ -6,9 +6,9 @@
 using namespace Orvo;
 using namespace Orvo::Testing;
 
-using ParticleSystemRendererTest = RenderSceneFixture;
+using ParticleDrawerTest = RenderSceneFixture;
 
-TEST_F(ParticleSystemRendererTest, EachParticleIsASquareOfItsSizeAndColourFacingTheCamera) {
+TEST_F(ParticleDrawerTest, EachParticleIsASquareOfItsSizeAndColourFacingTheCamera) {
     Camera& camera = AddCamera("Main Camera", 0);
     SceneObject& o = engine.CreateObject("sparks");
     o.transform().SetPosition({2, 1, 0});
@@ -22,7 +22,7 @@ TEST_F(ParticleSystemRendererTest, EachParticleIsASquareOfItsSizeAndColourFacing
     settings.startColor = Color::yellow();
     ParticleSystem& system = o.AddComponent<ParticleSystem>();
     system.settings = settings;
-    ParticleSystemRenderer& renderer = o.AddComponent<ParticleSystemRenderer>();
+    ParticleDrawer& renderer = o.AddComponent<ParticleDrawer>();
 
     Step();
     EXPECT_TRUE(device.DrawsOfFrame(device.frame()).empty()) << "no particles, nothing drawn";
@@ -46,7 +46,7 @@ TEST_F(ParticleSystemRendererTest, EachParticleIsASquareOfItsSizeAndColourFacing
         EXPECT_NEAR(renderer.mesh().vertices()[k].x, 2.0f, 1e-4f);
 }
 
-TEST_F(ParticleSystemRendererTest, RotationTurnsTheSquareAndSheetFramesPickTheirTile) {
+TEST_F(ParticleDrawerTest, RotationTurnsTheSquareAndSheetFramesPickTheirTile) {
     AddCamera("Main Camera", 0);
     SceneObject& o = engine.CreateObject("shards");
     ParticleSystemSettings settings;
@@ -65,7 +65,7 @@ TEST_F(ParticleSystemRendererTest, RotationTurnsTheSquareAndSheetFramesPickTheir
     settings.textureSheet = sheet;
     ParticleSystem& system = o.AddComponent<ParticleSystem>();
     system.settings = settings;
-    ParticleSystemRenderer& renderer = o.AddComponent<ParticleSystemRenderer>();
+    ParticleDrawer& renderer = o.AddComponent<ParticleDrawer>();
     system.Emit(1);
     Step();
     const Mesh& mesh = renderer.mesh();

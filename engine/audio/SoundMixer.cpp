@@ -1,4 +1,4 @@
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundMixer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,12 +44,12 @@ float Decibels::FromGain(float gain) {
     return std::clamp(20.0f * std::log10(gain), Min, Max);
 }
 
-float AudioMixerGroup::Gain() const {
+float MixerBus::Gain() const {
     float gain = Decibels::ToGain(volume);
     return parent ? gain * parent->Gain() : gain;
 }
 
-float AudioMixerGroup::EffectiveCutoff() const {
+float MixerBus::EffectiveCutoff() const {
     return parent ? std::min(lowpassCutoff, parent->EffectiveCutoff()) : lowpassCutoff;
 }
 
@@ -71,13 +71,13 @@ void MixerPreset::TransitionTo(float seconds) {
     mixer->TransitionTo(*this, seconds);
 }
 
-AudioMixer::AudioMixer(std::string name) : name(std::move(name)) {}
+SoundMixer::SoundMixer(std::string name) : name(std::move(name)) {}
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& groupName,
-                                                      const std::shared_ptr<AudioMixerGroup>& parent) {
+std::shared_ptr<MixerBus> SoundMixer::AddGroup(const std::string& groupName,
+                                               const std::shared_ptr<MixerBus>& parent) {
     if (GroupIndex(groupName) != npos)
         throw std::invalid_argument("Mixer group \"" + groupName + "\" exists already.");
-    auto group = std::make_shared<AudioMixerGroup>(groupName, parent);
+    auto group = std::make_shared<MixerBus>(groupName, parent);
     groups.push_back(group);
     for (auto& s : snapshots) {
         s->volumes.push_back(0.0f);
@@ -92,19 +92,19 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& groupNa
     return group;
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view groupName) const {
+std::shared_ptr<MixerBus> SoundMixer::FindGroup(std::string_view groupName) const {
     std::size_t i = GroupIndex(groupName);
     return i == npos ? nullptr : groups[i];
 }
 
-std::size_t AudioMixer::GroupIndex(std::string_view groupName) const {
+std::size_t SoundMixer::GroupIndex(std::string_view groupName) const {
     for (std::size_t i = 0; i < groups.size(); ++i)
         if (groups[i]->Name() == groupName)
             return i;
     return npos;
 }
 
-void AudioMixer::Expose(const std::string& parameterName, const std::string& groupName,
+void SoundMixer::Expose(const std::string& parameterName, const std::string& groupName,
                         MixerParameter parameter) {
     std::size_t i = GroupIndex(groupName);
     if (i == npos)
@@ -112,12 +112,12 @@ void AudioMixer::Expose(const std::string& parameterName, const std::string& gro
     exposed[parameterName] = Exposed{i, parameter};
 }
 
-bool AudioMixer::SetFloat(std::string_view parameterName, float value) {
+bool SoundMixer::SetFloat(std::string_view parameterName, float value) {
     auto it = exposed.find(parameterName);
     if (it == exposed.end())
         return false;
     const Exposed& e = it->second;
-    AudioMixerGroup& group = *groups[e.group];
+    MixerBus& group = *groups[e.group];
     (e.parameter == MixerParameter::Volume ? group.volume : group.lowpassCutoff) =
         ClampValue(e.parameter, value);
     if (!IsOverridden(e.group, e.parameter))
@@ -125,20 +125,20 @@ bool AudioMixer::SetFloat(std::string_view parameterName, float value) {
     return true;
 }
 
-bool AudioMixer::GetFloat(std::string_view parameterName, float& value) const {
+bool SoundMixer::GetFloat(std::string_view parameterName, float& value) const {
     auto it = exposed.find(parameterName);
     if (it == exposed.end())
         return false;
-    const AudioMixerGroup& group = *groups[it->second.group];
+    const MixerBus& group = *groups[it->second.group];
     value = it->second.parameter == MixerParameter::Volume ? group.volume : group.lowpassCutoff;
     return true;
 }
 
-bool AudioMixer::IsOverridden(std::size_t group, MixerParameter parameter) const {
+bool SoundMixer::IsOverridden(std::size_t group, MixerParameter parameter) const {
     return std::find(overridden.begin(), overridden.end(), std::pair{group, parameter}) != overridden.end();
 }
 
-MixerPreset& AudioMixer::AddSnapshot(const std::string& snapshotName) {
+MixerPreset& SoundMixer::AddSnapshot(const std::string& snapshotName) {
     if (FindSnapshot(snapshotName))
         throw std::invalid_argument("Mixer snapshot \"" + snapshotName + "\" exists already.");
     std::unique_ptr<MixerPreset> s(new MixerPreset(*this, snapshotName));
@@ -148,14 +148,14 @@ MixerPreset& AudioMixer::AddSnapshot(const std::string& snapshotName) {
     return *snapshots.back();
 }
 
-MixerPreset* AudioMixer::FindSnapshot(std::string_view snapshotName) {
+MixerPreset* SoundMixer::FindSnapshot(std::string_view snapshotName) {
     for (auto& s : snapshots)
         if (s->Name() == snapshotName)
             return s.get();
     return nullptr;
 }
 
-void AudioMixer::TransitionTo(const MixerPreset& snapshot, float seconds) {
+void SoundMixer::TransitionTo(const MixerPreset& snapshot, float seconds) {
     if (snapshot.mixer != this)
         throw std::invalid_argument("The snapshot \"" + snapshot.Name() + "\" belongs to another mixer.");
     transition.fromVolumes.clear();
@@ -175,7 +175,7 @@ void AudioMixer::TransitionTo(const MixerPreset& snapshot, float seconds) {
     }
 }
 
-void AudioMixer::Update(float deltaTime, float unscaledDeltaTime) {
+void SoundMixer::Update(float deltaTime, float unscaledDeltaTime) {
     if (!transition.active)
         return;
     transition.elapsed += updateMode == UpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime;
@@ -185,10 +185,10 @@ void AudioMixer::Update(float deltaTime, float unscaledDeltaTime) {
         transition.active = false;
 }
 
-void AudioMixer::Apply(float t) {
+void SoundMixer::Apply(float t) {
     // Straight lines in decibels and in hertz: the midpoint of a move from 0 to -20 dB is -10 dB.
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        AudioMixerGroup& g = *groups[i];
+        MixerBus& g = *groups[i];
         if (!IsOverridden(i, MixerParameter::Volume))
             g.volume = transition.fromVolumes[i] + (transition.toVolumes[i] - transition.fromVolumes[i]) * t;
         if (!IsOverridden(i, MixerParameter::LowpassCutoff))
@@ -197,7 +197,7 @@ void AudioMixer::Apply(float t) {
     }
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string& error) {
+std::shared_ptr<SoundMixer> SoundMixer::Parse(std::string_view text, std::string& error) {
     using nlohmann::json;
     json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
@@ -205,11 +205,11 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string
         return nullptr;
     }
     try {
-        auto mixer = std::make_shared<AudioMixer>(root.value("name", std::string("Mixer")));
+        auto mixer = std::make_shared<SoundMixer>(root.value("name", std::string("Mixer")));
         const json& groupList = root.at("groups");
         for (const json& g : groupList) {
             std::string groupName = g.at("name").get<std::string>();
-            std::shared_ptr<AudioMixerGroup> parent;
+            std::shared_ptr<MixerBus> parent;
             if (g.contains("parent")) {
                 parent = mixer->FindGroup(g.at("parent").get<std::string>());
                 if (!parent)
@@ -249,7 +249,7 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string
     }
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& path, std::string& error) {
+std::shared_ptr<SoundMixer> SoundMixer::Load(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the mixer \"" + path + "\"";

@@ -1,20 +1,20 @@
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Mat4.h"
 
 #include <cmath>
 
 namespace Orvo {
 
-Matrix4x4 Matrix4x4::Translate(Vector3 t) {
-    Matrix4x4 r;
+Mat4 Mat4::Translate(Vector3 t) {
+    Mat4 r;
     r.m[12] = t.x;
     r.m[13] = t.y;
     r.m[14] = t.z;
     return r;
 }
 
-Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
+Mat4 Mat4::Rotate(Quaternion q) {
     float x = q.x, y = q.y, z = q.z, w = q.w;
-    Matrix4x4 r;
+    Mat4 r;
     r(0, 0) = 1 - 2 * (y * y + z * z);
     r(0, 1) = 2 * (x * y - w * z);
     r(0, 2) = 2 * (x * z + w * y);
@@ -27,16 +27,16 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::Scale(Vector3 s) {
-    Matrix4x4 r;
+Mat4 Mat4::Scale(Vector3 s) {
+    Mat4 r;
     r.m[0] = s.x;
     r.m[5] = s.y;
     r.m[10] = s.z;
     return r;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
-    Matrix4x4 r = Rotate(q);
+Mat4 Mat4::TRS(Vector3 t, Quaternion q, Vector3 s) {
+    Mat4 r = Rotate(q);
     for (int row = 0; row < 3; ++row) {
         r(row, 0) *= s.x;
         r(row, 1) *= s.y;
@@ -48,8 +48,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
     return r;
 }
 
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r = Matrix4x4::Zero();
+Mat4 operator*(const Mat4& a, const Mat4& b) {
+    Mat4 r = Mat4::Zero();
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float sum = 0.0f;
@@ -60,35 +60,35 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     return r;
 }
 
-Vector4 operator*(const Matrix4x4& a, Vector4 v) {
+Vector4 operator*(const Mat4& a, Vector4 v) {
     Vector4 r;
     for (int row = 0; row < 4; ++row)
         r[row] = a(row, 0) * v.x + a(row, 1) * v.y + a(row, 2) * v.z + a(row, 3) * v.w;
     return r;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+Vector3 Mat4::MultiplyPoint(Vector3 p) const {
     Vector4 r = *this * Vector4(p, 1.0f);
     if (r.w != 0.0f && r.w != 1.0f)
         return {r.x / r.w, r.y / r.w, r.z / r.w};
     return {r.x, r.y, r.z};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-    const Matrix4x4& a = *this;
+Vector3 Mat4::MultiplyPoint3x4(Vector3 p) const {
+    const Mat4& a = *this;
     return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
             a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
             a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    const Matrix4x4& a = *this;
+Vector3 Mat4::MultiplyVector(Vector3 v) const {
+    const Mat4& a = *this;
     return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
             a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
 }
 
-Matrix4x4 Matrix4x4::Transpose() const {
-    Matrix4x4 r;
+Mat4 Mat4::Transpose() const {
+    Mat4 r;
     for (int row = 0; row < 4; ++row)
         for (int c = 0; c < 4; ++c)
             r(row, c) = (*this)(c, row);
@@ -142,15 +142,15 @@ Cofactors Compute(const float* a) {
 }
 } // namespace
 
-float Matrix4x4::Determinant() const {
+float Mat4::Determinant() const {
     return Compute(m).det;
 }
 
-Matrix4x4 Matrix4x4::Inverse() const {
+Mat4 Mat4::Inverse() const {
     Cofactors c = Compute(m);
     if (c.det == 0.0f)
         return Zero();
-    Matrix4x4 r;
+    Mat4 r;
     for (int i = 0; i < 16; ++i)
         r.m[i] = c.inv[i] / c.det;
     return r;

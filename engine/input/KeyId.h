@@ -6,7 +6,7 @@
 namespace Orvo {
 
 // Keyboard keys by code. Escape doubles as the device's back button.
-enum class KeyCode : int {
+enum class KeyId : int {
     None = 0,
     Backspace,
     Tab,
@@ -79,8 +79,8 @@ enum class KeyCode : int {
 };
 
 // The key's name as authored content writes it ("Escape", "A", "F1", "Alpha1").
-std::string_view ToString(KeyCode key);
+std::string_view ToString(KeyId key);
 // The key of an authored name; nothing for an unknown name.
-std::optional<KeyCode> ParseKeyCode(std::string_view name);
+std::optional<KeyId> ParseKeyId(std::string_view name);
 
 } // namespace Orvo

@@ -1,4 +1,4 @@
-#include "engine/input/KeyCode.h"
+#include "engine/input/KeyId.h"
 
 #include <iterator>
 
@@ -17,21 +17,21 @@ constexpr std::string_view Names[] = {
     "F7",        "F8",        "F9",         "F10",       "F11",        "F12",         "UpArrow",
     "DownArrow", "LeftArrow", "RightArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
     "LeftAlt",   "RightAlt",  "BackQuote",  "Minus",     "Equals"};
-static_assert(std::size(Names) == static_cast<std::size_t>(KeyCode::Count), "one name per key");
+static_assert(std::size(Names) == static_cast<std::size_t>(KeyId::Count), "one name per key");
 
 } // namespace
 
-std::string_view ToString(KeyCode key) {
+std::string_view ToString(KeyId key) {
     int index = static_cast<int>(key);
     if (index < 0 || index >= static_cast<int>(std::size(Names)))
         return "None";
     return Names[index];
 }
 
-std::optional<KeyCode> ParseKeyCode(std::string_view name) {
+std::optional<KeyId> ParseKeyId(std::string_view name) {
     for (int i = 0; i < static_cast<int>(std::size(Names)); ++i)
         if (Names[i] == name)
-            return static_cast<KeyCode>(i);
+            return static_cast<KeyId>(i);
     return std::nullopt;
 }
 

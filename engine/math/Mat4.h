@@ -6,20 +6,20 @@
 namespace Orvo {
 
 // Column-major 4x4 matrix (m[column * 4 + row]); points are column vectors, so A * B applies B first.
-struct Matrix4x4 {
+struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-    static Matrix4x4 identity() { return {}; }
-    static Matrix4x4 Zero() {
-        Matrix4x4 r;
+    static Mat4 identity() { return {}; }
+    static Mat4 Zero() {
+        Mat4 r;
         for (float& v : r.m)
             v = 0.0f;
         return r;
     }
-    static Matrix4x4 Translate(Vector3 t);
-    static Matrix4x4 Rotate(Quaternion q);
-    static Matrix4x4 Scale(Vector3 s);
-    static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
+    static Mat4 Translate(Vector3 t);
+    static Mat4 Rotate(Quaternion q);
+    static Mat4 Scale(Vector3 s);
+    static Mat4 TRS(Vector3 t, Quaternion r, Vector3 s);
 
     float& operator()(int row, int column) { return m[column * 4 + row]; }
     float operator()(int row, int column) const { return m[column * 4 + row]; }
@@ -27,17 +27,17 @@ struct Matrix4x4 {
     Vector4 GetRow(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
     Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }
 
-    friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
-    friend Vector4 operator*(const Matrix4x4& a, Vector4 v);
+    friend Mat4 operator*(const Mat4& a, const Mat4& b);
+    friend Vector4 operator*(const Mat4& a, Vector4 v);
 
     // With the projective divide.
     Vector3 MultiplyPoint(Vector3 p) const;
     // Affine transforms only: no divide.
     Vector3 MultiplyPoint3x4(Vector3 p) const;
     Vector3 MultiplyVector(Vector3 v) const;
-    Matrix4x4 Transpose() const;
+    Mat4 Transpose() const;
     // General inverse; the zero matrix when singular.
-    Matrix4x4 Inverse() const;
+    Mat4 Inverse() const;
     float Determinant() const;
 };
 
