@@ -17,7 +17,8 @@ struct AdModuleSettings {
     virtual ~AdModuleSettings() = default;
     int firstLoadDelay = 1;
     int reloadDelay = 2;
-    std::vector<AdCloseStatusHotKey> hotKeys{AdCloseStatusHotKey{}};
+    // One default hot key; sized rather than list-built, as GCC 12 warns on the list's backing array.
+    std::vector<AdCloseStatusHotKey> hotKeys = std::vector<AdCloseStatusHotKey>(1);
     virtual AdModule ModuleType() const = 0;
 };
 

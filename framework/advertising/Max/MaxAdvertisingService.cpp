@@ -41,7 +41,7 @@ float MaxLoadState::RetryDelay(int retryAttempt) {
 template <class Self>
 void BindLoadCallbacks(Self* self, Format format, const std::string& unitId, MaxLoadState& state,
                        void (Self::*load)(), void (*setAvailable)(Self*, bool)) {
-    Sdk(format).OnLoaded.Add([self, unitId, &state, setAvailable](std::string unit, Info info) {
+    Sdk(format).OnLoaded.Add([self, unitId, &state, setAvailable](const std::string& unit, const Info& info) {
         if (unit != unitId)
             return;
         setAvailable(self, true);
@@ -50,21 +50,22 @@ void BindLoadCallbacks(Self* self, Format format, const std::string& unitId, Max
         self->Invoke_OnAdRespond(state.ResponseDelay(), AdActionResultType::Success, "", unitId,
                                  info.networkName);
     });
-    Sdk(format).OnLoadFailed.Add([self, unitId, &state, load](std::string unit, std::string error) {
-        if (unit != unitId)
-            return;
-        state.responseDate = std::chrono::steady_clock::now();
-        ++state.retryAttempt;
-        General::Scheduler::Instance().CallMethodWithDelay(
-            self, [self, load] { (self->*load)(); }, MaxLoadState::RetryDelay(state.retryAttempt));
-        self->Invoke_OnAdRespond(state.ResponseDelay(), AdActionResultType::Error, error, unitId, "");
-    });
-    Sdk(format).OnClicked.Add([self, unitId](std::string unit, Info) {
+    Sdk(format).OnLoadFailed.Add(
+        [self, unitId, &state, load](const std::string& unit, const std::string& error) {
+            if (unit != unitId)
+                return;
+            state.responseDate = std::chrono::steady_clock::now();
+            ++state.retryAttempt;
+            General::Scheduler::Instance().CallMethodWithDelay(
+                self, [self, load] { (self->*load)(); }, MaxLoadState::RetryDelay(state.retryAttempt));
+            self->Invoke_OnAdRespond(state.ResponseDelay(), AdActionResultType::Error, error, unitId, "");
+        });
+    Sdk(format).OnClicked.Add([self, unitId](const std::string& unit, const Info&) {
         if (unit == unitId)
             self->Invoke_OnAdClick(unitId);
     });
     const AdModule module = self->GetAdModule();
-    Sdk(format).OnRevenuePaid.Add([self, unitId, module](std::string unit, Info info) {
+    Sdk(format).OnRevenuePaid.Add([self, unitId, module](const std::string& unit, const Info& info) {
         if (unit == unitId)
             self->Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(module, info), unitId,
                                                  static_cast<float>(info.revenue));
@@ -74,16 +75,17 @@ void BindLoadCallbacks(Self* self, Format format, const std::string& unitId, Max
 template <class Self>
 void BindShowCallbacks(Self* self, Format format, const std::string& unitId, MaxLoadState& state,
                        void (Self::*load)()) {
-    Sdk(format).OnDisplayed.Add([self, unitId, &state](std::string unit, Info) {
+    Sdk(format).OnDisplayed.Add([self, unitId, &state](const std::string& unit, const Info&) {
         if (unit == unitId)
             self->Invoke_OnAdShow(AdActionResultType::Success, state.ShowDelay(), "", unitId);
     });
-    Sdk(format).OnDisplayFailed.Add([self, unitId, &state, load](std::string unit, std::string error) {
-        if (unit != unitId)
-            return;
-        (self->*load)();
-        self->Invoke_OnAdShow(AdActionResultType::Error, state.ShowDelay(), error, unitId);
-    });
+    Sdk(format).OnDisplayFailed.Add(
+        [self, unitId, &state, load](const std::string& unit, const std::string& error) {
+            if (unit != unitId)
+                return;
+            (self->*load)();
+            self->Invoke_OnAdShow(AdActionResultType::Error, state.ShowDelay(), error, unitId);
+        });
 }
 
 // The SDK's callback lists outlive implementors in tests: a new SDK is made per test, so clearing is enough.
@@ -136,7 +138,7 @@ MaxInterstitialModuleImplementor::MaxInterstitialModuleImplementor(IAdvertisingS
         [](MaxInterstitialModuleImplementor* s, bool v) { s->available = v; });
     BindShowCallbacks<MaxInterstitialModuleImplementor>(this, Format::Interstitial, unitId, state,
                                                         &MaxInterstitialModuleImplementor::LoadInterstitial);
-    Sdk(Format::Interstitial).OnHidden.Add([this](std::string unit, Info) {
+    Sdk(Format::Interstitial).OnHidden.Add([this](const std::string& unit, const Info&) {
         if (unit != unitId)
             return;
         LoadInterstitial();
@@ -169,12 +171,12 @@ MaxRewardedAdModuleImplementor::MaxRewardedAdModuleImplementor(IAdvertisingServi
         [](MaxRewardedAdModuleImplementor* s, bool v) { s->available = v; });
     BindShowCallbacks<MaxRewardedAdModuleImplementor>(this, Format::Rewarded, unitId, state,
                                                       &MaxRewardedAdModuleImplementor::LoadRewardedAd);
-    Sdk(Format::Rewarded).OnRewardReceived.Add([this](std::string unit, Info) {
+    Sdk(Format::Rewarded).OnRewardReceived.Add([this](const std::string& unit, const Info&) {
         if (unit == unitId)
             isWatched = true;
     });
     // The hide event waits for the close, so sound stays muted while the video is on screen.
-    Sdk(Format::Rewarded).OnHidden.Add([this](std::string unit, Info) {
+    Sdk(Format::Rewarded).OnHidden.Add([this](const std::string& unit, const Info&) {
         if (unit != unitId)
             return;
         LoadRewardedAd();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvo {
 struct HttpTransferRequest;
@@ -94,7 +95,11 @@ std::shared_ptr<R> UseAuthorizationHeader(std::shared_ptr<R> request) {
 // Sets "If-None-Match" to the tag in double quotes; no tag gives two double quotes.
 template <class R>
 std::shared_ptr<R> IfNonMatch(std::shared_ptr<R> request, const std::optional<std::string>& eTag) {
-    request->Headers().Set("If-None-Match", "\"" + eTag.value_or("") + "\"");
+    // Appended rather than prefixed: GCC 12 warns (-Wrestrict) on the inlined insert-at-front.
+    std::string quoted(1, '"');
+    quoted += eTag.value_or("");
+    quoted += '"';
+    request->Headers().Set("If-None-Match", std::move(quoted));
     return request;
 }
 } // namespace HttpRequestExtensions
