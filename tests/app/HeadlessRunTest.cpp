@@ -93,6 +93,15 @@ TEST(HeadlessRun, AutoplayReportsTheSameResultLineEveryRun) {
     EXPECT_EQ(LastLine(second.output), line);
 }
 
+// A frame cap that stops the level before it ends decides nothing: the line says so and the status is not 0.
+TEST(HeadlessRun, AutoplayStoppedByItsFrameCapIsUnfinishedNotADefeat) {
+    TestSupport::TempDir data("autoplay_cut");
+    ProcessRun run =
+        Tumblix("--headless --autoplay --level Classic:0 --frames 5 --data " + data.path().string());
+    EXPECT_EQ(LastLine(run.output).rfind("outcome=unfinished stars=0 shots=0 ", 0), 0u) << run.output;
+    EXPECT_EQ(run.status, 1) << run.output;
+}
+
 // A broken level file is bad input: status 2, and the message names the file and what is wrong.
 TEST(HeadlessRun, AutoplayOfABrokenLevelExitsWithStatusTwoNamingTheFile) {
     TestSupport::TempDir content("autoplay_content"), data("autoplay_data");

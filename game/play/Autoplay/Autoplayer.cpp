@@ -184,7 +184,11 @@ bool Autoplayer::Tick() {
 }
 
 std::string Autoplayer::ResultLine() const {
-    const char* outcome = result.outcome == Outcome::Victory ? "victory" : "defeat";
+    // A run stopped by its frame cap before the level ended decided nothing: it is not a defeat.
+    const char* outcome = result.outcome == Outcome::Victory   ? "victory"
+                          : result.outcome == Outcome::Defeat  ? "defeat"
+                          : result.outcome == Outcome::Playing ? "unfinished"
+                                                               : "error";
     char line[160];
     std::snprintf(line, sizeof line, "outcome=%s stars=%d shots=%d simulated_s=%.1f", outcome, result.stars,
                   result.shots, result.simulatedSeconds);
