@@ -13,11 +13,17 @@ TutorialManager::Data TutorialManager::Load() {
     return CustomPrefstore::GetObjectValue(DataKey, Data{});
 }
 
-void TutorialManager::Init() {
+// Registered by whichever comes first, the start-up or a tutorial started without it, so a reset always
+// forgets the subscription together with the handler list it was in.
+void TutorialManager::RegisterReset() {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
         StopTutorial();
         tutorialCannon = nullptr;
     });
+}
+
+void TutorialManager::Init() {
+    RegisterReset();
     if (!CustomPrefstore::HasKey(DataKey))
         CustomPrefstore::SetObjectValue(DataKey, Data{}, false);
 }
@@ -32,6 +38,7 @@ bool TutorialManager::TryStartDragTutorial(Level::LevelObject* target,
                                            std::function<void()> onTutorialFinish) {
     if (!target || WasTutorialCompleted(target->TutorialType()))
         return false;
+    RegisterReset();
     currentTutorialTarget = Orvo::Ref<Level::LevelObject>(target);
     tutorialFinishCallback = std::move(onTutorialFinish);
     if (!listening) {

@@ -33,6 +33,7 @@ public:
     static void StopTutorial();
 
 private:
+    static void RegisterReset();
     static Data Load();
     static void OnCollisionStarted(PhysicalSystem::CollisionStartInfo info);
     static inline Orvo::Ref<Level::LevelObject> currentTutorialTarget;

@@ -141,10 +141,6 @@ TEST_F(LevelSceneTest, TheAutomaticFinishEndsEvenWithNothingToAimAt) {
         },
         5.0));
     SuperZubboPopup::Protoform.Instance()->Hide(SuperZubboPopup::HideResult::GetForFree);
-    RunUntil([&] { return defeats > 0; }, 3.0);
-    std::fprintf(stderr, "DBG count=%d losing=%d won=%d ts=%f runOuts=%d state=%d\n",
-                 level.ProjectilesCount(), level.IsLosing(), level.IsWon(), Orvo::Time::timeScale(), runOuts,
-                 (int)level.CurrentCannon()->CurrentState());
     ASSERT_TRUE(RunUntil([&] { return defeats > 0; }, 30.0)) << "the automatic finish ends";
     EXPECT_EQ(victories, 0);
     EXPECT_EQ(runOuts, 1);

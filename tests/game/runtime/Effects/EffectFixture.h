@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/fx/FxRegistration.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/scene/TypeRegistry.h"
@@ -11,7 +12,9 @@
 
 namespace Core::Testing {
 
-// Effects on pooled copies: the particle and trail settings the tests use go through the field tables.
+// Effects on pooled copies: the particle and trail settings the tests use go through the field tables. The
+// tables stand in for the engine's own while the test runs and give them back after, since the engine's
+// registration runs once per process.
 struct EffectFixture : RuntimeFixture {
     EffectFixture() {
         auto& r = Orvo::TypeRegistry::Global();
@@ -36,6 +39,7 @@ struct EffectFixture : RuntimeFixture {
             .Field("minVertexDistance", &Orvo::TrailRenderer::minVertexDistance);
         RegisterRuntimeTypes();
     }
+    ~EffectFixture() override { Orvo::RegisterFxTypes(); }
 
     // An inactive template object carrying a particle system that emits for `duration` (forever when
     // looping) particles living `lifetime` seconds.
