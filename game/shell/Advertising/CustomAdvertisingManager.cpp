@@ -46,7 +46,8 @@ void CustomAdvertisingManager::Initialize(
     LockAd(AdModule::Banner, BANNER_LOCK_REASON_LEVEL_FINISH);
 }
 
-AdvertisingManager* CustomAdvertisingManager::Manager() {
+// One reset for the manager's statics, whether a stand-in or the first look-up made them.
+void CustomAdvertisingManager::RegisterReset() {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
         testInstance.reset();
         onVideoFinished = nullptr;
@@ -56,6 +57,10 @@ AdvertisingManager* CustomAdvertisingManager::Manager() {
         shouldShowBanner = false;
         isBannerShowing = false;
     });
+}
+
+AdvertisingManager* CustomAdvertisingManager::Manager() {
+    RegisterReset();
     if (testInstance)
         return testInstance.get();
     static std::shared_ptr<AdvertisingManager> found;
@@ -65,8 +70,7 @@ AdvertisingManager* CustomAdvertisingManager::Manager() {
 }
 
 void CustomAdvertisingManager::SetInstance(std::shared_ptr<AdvertisingManager> manager) {
-    static const Orvo::ProcessState::Registration reset =
-        Orvo::ProcessState::OnReset([] { testInstance.reset(); });
+    RegisterReset();
     testInstance = std::move(manager);
 }
 

@@ -62,6 +62,7 @@ protected:
     static inline bool isBannerShowing = false;
 
 private:
+    static void RegisterReset();
     static VideoResult ToVideoResult(AdActionResultType answer);
     static InterstitialResult ToInterstitialResult(AdActionResultType answer);
     void OnAdClickHandler(AdModule module);

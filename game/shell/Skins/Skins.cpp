@@ -18,15 +18,17 @@ namespace Tumblix {
 using Modules::General::CustomDebug;
 using Modules::General::CustomPrefstore;
 
-namespace {
-
-void RegisterReset() {
+// Everything the catalogue made, forgotten together on a reset.
+void Skins::RegisterReset() {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
-        Skins::isInited = false;
-        Skins::SkinTypes.clear();
-        Skins::Asset.Forget();
+        isInited = false;
+        SkinTypes.clear();
+        Asset.Forget();
+        configs.clear();
     });
 }
+
+namespace {
 
 std::vector<SkinPurchase::RemoteData> ParseRemote() {
     std::string text = Firebase::GetRemoteSettingsString(RemoteKeys::Skins);
@@ -93,8 +95,6 @@ SkinConfig* Skins::GetConfig(SkinType type) {
 
 SkinConfig* Skins::InstantiateConfig(const std::string& resourcePath) {
     RegisterReset();
-    static const Orvo::ProcessState::Registration reset =
-        Orvo::ProcessState::OnReset([] { configs.clear(); });
     if (resourcePath.empty())
         return nullptr;
     auto known = configs.find(resourcePath);

@@ -76,6 +76,7 @@ struct Skins {
     ORVO_JSON_FIELDS(Skins, skins)
 
 private:
+    static void RegisterReset();
     static Skin* Find(SkinType type);
     static inline std::map<std::string, Orvo::Ref<SkinConfig>> configs;
 };
