@@ -1,5 +1,4 @@
 #include "engine/prefs/Prefs.h"
-#include "framework/core/Storage/CustomPrefstore.h"
 #include "game/level/Objects/Gem.h"
 #include "game/level/Objects/Target.h"
 #include "game/shell/Rules/DailyRewards.h"
@@ -73,7 +72,7 @@ struct ProgressAcrossRestartTest : PlayFixture {
         }));
         return scene.EarnedStarsCount();
     }
-    // The gem of the level in play ends its flight to the counter.
+    // The level's gem reaches the counter, as a gem reports the end of its flight.
     void CollectTheGem() {
         Objects::Gem::EventFlightEnd::Register();
         Step();
@@ -84,12 +83,12 @@ struct ProgressAcrossRestartTest : PlayFixture {
 TEST_F(ProgressAcrossRestartTest, AWorseReplayKeepsTheBestStarsAndTheCollectedGem) {
     const int startingGems = Player::Gems();
     ASSERT_EQ(WinAfter(StartLevelScene(GameMode::Classic, 0), 0), 3);
-    ReopenForAnotherPlay();
+    ASSERT_NO_FATAL_FAILURE(ReopenForAnotherPlay());
 
     LevelScene& replay = StartLevelScene(GameMode::Classic, 0);
     CollectTheGem();
     ASSERT_EQ(WinAfter(replay, 2), 1) << "the replay itself earns one star";
-    Restart();
+    ASSERT_NO_FATAL_FAILURE(Restart());
 
     std::optional<Player::Data::LevelInfo> info = Player::GetLevelInfo(GameMode::Classic, 0);
     ASSERT_TRUE(info.has_value());
@@ -104,7 +103,7 @@ TEST_F(ProgressAcrossRestartTest, AGemCollectedInALevelLeftUnfinishedStaysCollec
     const int startingGems = Player::Gems();
     StartLevelScene(GameMode::Classic, 0);
     CollectTheGem();
-    Restart();
+    ASSERT_NO_FATAL_FAILURE(Restart());
 
     std::optional<Player::Data::LevelInfo> info = Player::GetLevelInfo(GameMode::Classic, 0);
     ASSERT_TRUE(info.has_value());
@@ -131,7 +130,7 @@ TEST_F(ProgressAcrossRestartTest, APurchaseADailyRewardAndASpinSurviveARestart) 
     ASSERT_EQ(LuckySpin::Rewards()[3].type, LuckySpinRewardType::Gems);
     Player::AddGems(LuckySpin::Rewards()[3].count, GameAnalytics::GemsEarningSource::LuckySpin,
                     GameMode::None, 0);
-    Restart();
+    ASSERT_NO_FATAL_FAILURE(Restart());
 
     EXPECT_TRUE(Player::IsSkinUnlocked(SkinType::Skin2));
     EXPECT_EQ(Player::CurrentSkin(), SkinType::Skin2);
