@@ -114,6 +114,17 @@ int Field(const std::string& line, const std::string& key) {
     return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size() + 1);
 }
 
+// The stars a win earns, from the header's limits: three within the three-star limit, two within the
+// two-star one, else one. Written out here, so a fault in the game's own count cannot agree with itself.
+int StarsFor(const LevelHeader& header, int shots) {
+    const std::pair<int, int> limits[] = {{header.projectilesForThreeStars, 3},
+                                          {header.projectilesForTwoStars, 2}};
+    for (auto [limit, stars] : limits)
+        if (shots <= limit)
+            return stars;
+    return 1;
+}
+
 struct ShippedLevelPlay : ::testing::TestWithParam<ShippedLevel> {};
 
 // The autoplayer refuses the booster: a victory here is a victory within the level's own shots.
@@ -127,7 +138,7 @@ TEST_P(ShippedLevelPlay, TheAutoplayerWinsItWithinItsShots) {
     const int stars = Field(run.lastLine, "stars");
     EXPECT_GE(shots, 1) << run.lastLine;
     EXPECT_LE(shots, level.header.projectilesCount) << run.lastLine;
-    EXPECT_EQ(stars, level.header.GetEarnedStars(shots)) << run.lastLine;
+    EXPECT_EQ(stars, StarsFor(level.header, shots)) << run.lastLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelPlay, ::testing::ValuesIn(ShippedLevels()),

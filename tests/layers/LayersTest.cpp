@@ -54,6 +54,8 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
+        if (line.find("include") == std::string::npos)
+            continue;
         std::smatch m;
         if (std::regex_search(line, m, directive))
             includes.push_back({m[2].str(), m[1].str() == "<", number});

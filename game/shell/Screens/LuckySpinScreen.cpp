@@ -113,8 +113,8 @@ Orvo::Routine Wheel::Spin(int index) {
                            Orvo::RotationPath::FastBeyond360)
         .SetEase(spinCurve)
         .OnComplete([playing] { *playing = false; });
-    // The wait sees the flag through a plain pointer (this frame keeps it alive): a shared pointer captured
-    // in the co_await expression was released twice here, as AddressSanitizer showed.
+    // The wait reads the flag through a plain pointer, as `playing` in this frame keeps it alive: a shared
+    // pointer captured in the co_await expression is a temporary the compiler may destroy twice.
     const bool* stillPlaying = playing.get();
     co_await Orvo::AwaitWhile([stillPlaying] { return *stillPlaying; });
     Tumblix::Slot* slot = slots[static_cast<size_t>(index)].Get();

@@ -213,6 +213,7 @@ TEST_F(JavaRuntimeTest, AnExceptionFromAProxyReachesTheJavaCaller) {
         throw std::runtime_error("delegate failed");
     });
     EXPECT_THROW(java.CallProxy(proxy, "onComplete", {false}), std::runtime_error);
+    ASSERT_FALSE(java.Journal().empty());
     EXPECT_EQ(java.Journal().back().exceptionMessage, "delegate failed");
 }
 

@@ -206,6 +206,9 @@ TEST_F(SilentRun, SourcesOutlivingTheSystemAreHarmless) {
     source->SetClip(Silence(1.0f));
     source->Play();
     system.reset();
+    EXPECT_EQ(source->audioSystem(), nullptr) << "the system lets go of its sources";
     source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play(); // silent: there is nothing to play on
     source.reset();
 }

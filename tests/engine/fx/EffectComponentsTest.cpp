@@ -84,6 +84,7 @@ TEST_F(EffectFixture, TrailFollowsItsObjectAndForgetsOldPoints) {
     }
     // Points live five frames: the last five frames' points remain.
     EXPECT_EQ(trail.positionCount(), 5);
+    ASSERT_FALSE(trail.points().empty());
     EXPECT_EQ(trail.points().back().position, Vector3(10, 0, 0));
     trail.emitting = false;
     Step(Frame, 10);

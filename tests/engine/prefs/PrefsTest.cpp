@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -16,6 +17,9 @@ using namespace Orvo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Settings reach the disk within a second of a change; the rest is slack for a busy machine.
+constexpr std::chrono::milliseconds FlushBound{2500};
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -104,8 +108,10 @@ TEST_F(PrefsTest, ChangesReachTheDiskAtSaveAndSoonWithoutOneSoAKillLosesNothingO
         Prefs::SetInt("level", 15);
         Prefs::SetFloat("volume", 0.25f);
         Prefs::DeleteKey("gone");
-        // No Save: the background flush writes them; wait for it (bounded) before being killed.
-        for (int i = 0; i < 1000 && Prefs::HasUnsavedChanges(); ++i)
+        // No Save: the background flush must write them within the promised second. It is never early, so
+        // the bound leaves a loaded machine time to run it and still fails a store that waits five seconds.
+        const auto changed = std::chrono::steady_clock::now();
+        while (Prefs::HasUnsavedChanges() && std::chrono::steady_clock::now() - changed < FlushBound)
             usleep(10000);
     }));
     ASSERT_TRUE(Prefs::Open(path));

@@ -90,6 +90,7 @@ TEST_F(SceneRendererTest, CameraRendersOnceIntoATargetForACopyThroughMaterialPas
     EXPECT_EQ(device.Copies()[1].destinationId, blurred->Id());
 
     Step(); // the frame draws to the screen again
+    ASSERT_FALSE(device.CameraPasses().empty());
     EXPECT_EQ(device.CameraPasses().back().targetId, 0u);
 }
 

@@ -217,7 +217,7 @@ TEST_F(TemplateTest, AFieldValueOfTheWrongKindLeavesNothingBehind) {
     EXPECT_TRUE(
         log.Contains("Template 'Templates/Wrong' could not be built: root 'A', child 0 'B', component 0 "
                      "(Spring), field 'stiffness'"))
-        << log.Entries().back().message;
+        << (log.Entries().empty() ? "" : log.Entries().back().message);
     Step(); // nothing dangling
 }
 
@@ -393,7 +393,7 @@ TEST_F(TemplateTest, DeepDocumentsWithinTheLimitBuildAndNameEveryLevelOfAFault) 
         where += ", child 0 'L" + std::to_string(i) + "'";
     where += ", child 0 'Bottom', component 0 (Spring): 'Spring' has no field 'x'";
     EXPECT_TRUE(log.Contains("Template 'Templates/DeepFault' is broken: " + where))
-        << log.Entries().back().message;
+        << (log.Entries().empty() ? "" : log.Entries().back().message);
 }
 
 TEST_F(TemplateTest, InstantiatingALiveObjectCopiesItThroughTheFieldTables) {

@@ -14,6 +14,7 @@
 #include "engine/ui/UiTypes.h"
 #include "tests/engine/ui/UiFixture.h"
 
+#include "tests/support/Device.h"
 #include "tests/support/ShotFrame.h"
 
 #include <gtest/gtest.h>
@@ -213,7 +214,7 @@ struct UiScreenshotTest : Orvo::Testing::UiFixture {};
 // each element where that layout put it.
 TEST_F(UiScreenshotTest, IconsSlicedPanelsAndFilledBarsDrawWhereTheLayoutPutsThem) {
     if (!HasXvfbRun())
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     ContentRoot content;
     SceneObject* screen = BuildResultScreen();
     ASSERT_NE(screen, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Scheduling/Scheduler.h"
 
+#include "tests/support/Device.h"
 #include "tests/support/ShotFrame.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
 // The mock canvas as a desktop player sees it: the banner rectangle at the bottom, and the full-screen panel.
 TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const std::string module : {"banner", "video", "consent"}) {
         const std::filesystem::path png =

@@ -103,7 +103,7 @@ TEST_F(CommonEventsTest, ASessionStartMakesTheIdEveryLaterEventCarries) {
 }
 
 TEST_F(CommonEventsTest, ImpressionRevenueWithinZeroToOneAlsoSendsTheConversionEventWithAFloatValue) {
-    const std::string json = R"({"network_name":"AppLovin","max_ad_unit_id":"u1","ad_format":"INTER",)"
+    const std::string json = R"({"network_name":"Quillfeather","max_ad_unit_id":"u1","ad_format":"INTER",)"
                              R"("placement":"Default","network_placement":"np","waterfall_info_name":"w",)"
                              R"("waterfall_info_test_name":"t"})";
     struct Case {
@@ -123,7 +123,7 @@ TEST_F(CommonEventsTest, ImpressionRevenueWithinZeroToOneAlsoSendsTheConversionE
     manager->conversions.clear();
     CommonEvents::SendImpressionData("max", json, "unit", 0.25f);
     const ConversionParameters expected = {{"ad_platform", std::string("max")},
-                                           {"ad_source", std::string("AppLovin")},
+                                           {"ad_source", std::string("Quillfeather")},
                                            {"ad_unit_name", std::string("u1")},
                                            {"ad_format", std::string("INTER")},
                                            {"value", 0.25},

@@ -27,6 +27,17 @@ std::uint32_t Field(const std::string& wav, std::size_t at, int bytes) {
     return v;
 }
 
+// Every clip made once for the process, in table order.
+const std::vector<std::string>& Generated() {
+    static const std::vector<std::string> clips = [] {
+        std::vector<std::string> made;
+        for (const SoundSpec& sound : Sounds())
+            made.push_back(Generate(sound));
+        return made;
+    }();
+    return clips;
+}
+
 } // namespace
 
 TEST(SoundTableTest, TableAndContentFolderHoldTheSameClips) {
@@ -45,18 +56,22 @@ TEST(SoundTableTest, TableAndContentFolderHoldTheSameClips) {
     EXPECT_EQ(table, files) << "run `soundgen content/sounds` after changing the table";
 }
 
+// Every run must reproduce the committed files byte for byte, which holds the generator to one output
+// without making every clip twice.
 TEST(SoundTableTest, CommittedFilesAreWhatTheGeneratorMakes) {
-    for (const SoundSpec& sound : Sounds()) {
-        std::string generated = Generate(sound);
-        EXPECT_EQ(generated, Generate(sound)) << sound.name << " differs between two runs";
-        EXPECT_TRUE(generated == ReadFile(SoundsDir / (std::string(sound.name) + ".wav")))
-            << sound.name << ".wav is stale: run `soundgen content/sounds`";
+    ASSERT_EQ(Generated().size(), Sounds().size());
+    for (size_t i = 0; i < Sounds().size(); ++i) {
+        const SoundSpec& sound = Sounds()[i];
+        EXPECT_TRUE(Generated()[i] == ReadFile(SoundsDir / (std::string(sound.name) + ".wav")))
+            << sound.name << ".wav is stale (or differs between runs): run `soundgen content/sounds`";
     }
 }
 
 TEST(SoundTableTest, ClipsAreShortMono16BitAt22050Hz) {
-    for (const SoundSpec& sound : Sounds()) {
-        std::string wav = Generate(sound);
+    ASSERT_EQ(Generated().size(), Sounds().size());
+    for (size_t i = 0; i < Sounds().size(); ++i) {
+        const SoundSpec& sound = Sounds()[i];
+        const std::string& wav = Generated()[i];
         ASSERT_GE(wav.size(), 44u) << sound.name;
         EXPECT_EQ(wav.substr(0, 4), "RIFF");
         EXPECT_EQ(Field(wav, 22, 2), 1u) << sound.name;     // channels

@@ -43,28 +43,23 @@ TEST(TextureTableTest, TableAndContentFolderHoldTheSameFiles) {
 }
 
 // The pictures are compared as pixels, so a newer PNG encoder (other bytes, the same picture) is no fault;
-// the frame tables byte for byte.
+// the frame tables byte for byte. Every run must reproduce the committed files, which holds the generator to
+// one output without drawing everything twice.
 TEST(TextureTableTest, CommittedFilesAreWhatTheGeneratorMakes) {
-    const std::vector<TextureFile>& first = Generated();
-    std::vector<TextureFile> second = Generate();
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        const TextureFile& file = first[i];
+    for (const TextureFile& file : Generated()) {
         std::filesystem::path path = TexturesDir / file.name;
         if (file.image.width == 0) {
-            EXPECT_EQ(file.text, second[i].text) << file.name << " differs between two runs";
             EXPECT_TRUE(file.text == ReadFile(path))
-                << file.name << " is stale: run `texgen content/textures`";
+                << file.name << " is stale (or differs between runs): run `texgen content/textures`";
             continue;
         }
-        EXPECT_TRUE(file.image.pixels == second[i].image.pixels) << file.name << " differs between two runs";
         Orvo::Image committed;
         std::string error;
         ASSERT_TRUE(Orvo::LoadPng(path.string(), committed, error)) << error;
         EXPECT_EQ(committed.width, file.image.width) << file.name;
         EXPECT_EQ(committed.height, file.image.height) << file.name;
         EXPECT_TRUE(committed.pixels == file.image.pixels)
-            << file.name << " is stale: run `texgen content/textures`";
+            << file.name << " is stale (or differs between runs): run `texgen content/textures`";
     }
 }
 

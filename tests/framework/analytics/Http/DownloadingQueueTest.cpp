@@ -85,6 +85,7 @@ TEST_F(DownloadingQueueTest, AnswerCodesMapToTheResponseAndA304KeepsTheFileOnDis
     EXPECT_EQ(Response(unchanged).Path(), std::nullopt);
     EXPECT_EQ(Response(unchanged).ETag(), "v2");
     EXPECT_EQ(ReadFile(folder.path() / "levels.json"), "{\"v\":1}");
+    ASSERT_FALSE(server.Requests().empty());
     EXPECT_EQ(server.Requests().back().Header("If-None-Match"), "\"v2\"");
 
     auto changed = Entry("/levels.json", "levels.json", "v1");

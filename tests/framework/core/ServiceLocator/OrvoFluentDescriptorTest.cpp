@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Modules::General;
 using namespace Modules::General::ServiceLocator;
 using Modules::General::Reflection::Object;
@@ -55,28 +57,42 @@ protected:
 
 } // namespace
 
-TEST_F(FakeResources, ByDefaultEachCreationLoadsAndClonesTheAsset) {
-    CreateOrvoService<Asset>(container).SetPathToResource("Settings/Asset").BindTo<IAsset>().AsTransient();
-    auto first = GetService<IAsset>(container);
-    auto second = GetService<IAsset>(container);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(std::static_pointer_cast<Asset>(first)->copies, 1);
-    EXPECT_EQ(loads, 2);
-    EXPECT_EQ(clones, 2);
-}
-
-TEST_F(FakeResources, KeepingTheReferenceLoadsOnceAndNotInstantiatingAnswersTheAssetItself) {
-    CreateOrvoService<Asset>(container)
-        .SetPathToResource("Settings/Asset")
-        .SetKeepReferenceToResource(true)
-        .SetInstantiateOnDemand(false)
-        .BindTo<IAsset>()
-        .AsTransient();
-    auto first = GetService<IAsset>(container);
-    EXPECT_EQ(GetService<IAsset>(container), first);
-    EXPECT_EQ(std::static_pointer_cast<Asset>(first)->copies, 0);
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(clones, 0);
+// Keeping the reference decides how often the asset is loaded, instantiating whether each creation answers a
+// clone of it or the loaded asset itself; by default every creation loads and clones.
+TEST_F(FakeResources, EachCombinationOfKeepingAndInstantiatingLoadsAndClonesAsOftenAsItSays) {
+    struct Case {
+        const char* label;
+        std::optional<bool> keep, instantiate; // nothing: the setter is not called
+        bool sameInstance;
+        int copies, loads, clones;
+    };
+    const Case cases[] = {
+        {"by default", std::nullopt, std::nullopt, false, 1, 2, 2},
+        {"neither kept nor instantiated", false, false, false, 0, 2, 0},
+        {"instantiated only", false, true, false, 1, 2, 2},
+        {"kept only: the asset itself", true, false, true, 0, 1, 0},
+        {"kept and instantiated: one load, a clone each", true, true, false, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        loads = clones = 0;
+        ServiceContainer fresh;
+        auto descriptor = CreateOrvoService<Asset>(fresh);
+        descriptor.SetPathToResource("Settings/Asset");
+        if (c.keep)
+            descriptor.SetKeepReferenceToResource(*c.keep);
+        if (c.instantiate)
+            descriptor.SetInstantiateOnDemand(*c.instantiate);
+        descriptor.BindTo<IAsset>().AsTransient();
+        auto first = GetService<IAsset>(fresh);
+        auto second = GetService<IAsset>(fresh);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(first == second, c.sameInstance);
+        EXPECT_EQ(std::static_pointer_cast<Asset>(first)->copies, c.copies);
+        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(clones, c.clones);
+    }
 }
 
 TEST_F(FakeResources, AGivenInstanceWinsWithOrWithoutTheFactory) {

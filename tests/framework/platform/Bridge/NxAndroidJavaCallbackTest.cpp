@@ -145,5 +145,6 @@ TEST_F(CallbackTest, ProxiesMadeOffTheMainThreadAreMadeAttached) {
     OnWorker([] { NxAndroidJavaCallback::ProxyCallback<int>([](int) {}, -1.0f); });
     EXPECT_EQ(java.AttachCount(), 1);
     EXPECT_EQ(java.DetachCount(), 1);
+    ASSERT_FALSE(Calls(Orvo::JavaCallRecord::Kind::MakeProxy).empty());
     EXPECT_EQ(Calls(Orvo::JavaCallRecord::Kind::MakeProxy).back().attached, true);
 }

@@ -20,6 +20,7 @@
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
+#include "tests/support/Device.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -201,7 +202,7 @@ TEST_F(LevelScreenshotTest, SceneDrawnInAWindowForTheScreenshotTest) {
 // the camera puts them.
 TEST_F(LevelScreenshotTest, TheAimedDotsAndTheSeatedFigureAreDrawnWhereTheCameraPutsThem) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     Build();
     ASSERT_GE(shown.dots.size(), 6u);
     EXPECT_GE(shown.drawer->VisibleDotsCount(), 6);

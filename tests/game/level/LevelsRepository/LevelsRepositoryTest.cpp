@@ -73,6 +73,32 @@ TEST_F(LevelsRepositoryTest, ListsPerModeSortedStablyWithDisabledOnlyInTheFullLi
     EXPECT_EQ(Names(GameMode::Ricochet, true), (std::vector<std::string>{"r"}));
     EXPECT_EQ(LevelsContainer::GetLevelsCount(GameMode::BonusBig), 0);
     EXPECT_EQ(LevelsContainer::GetEnabledLevelsCount(GameMode::None), 0);
+
+    // Each end of each list: the last index holds the last level; one past it, -1 and an empty mode hold
+    // none.
+    struct Lookup {
+        bool enabled;
+        GameMode mode;
+        int index;
+        const char* name; // null for no header
+    };
+    for (const Lookup& l :
+         {Lookup{false, GameMode::Classic, 3, "a"}, Lookup{false, GameMode::Classic, 4, nullptr},
+          Lookup{false, GameMode::Classic, -1, nullptr}, Lookup{true, GameMode::Classic, 2, "a"},
+          Lookup{true, GameMode::Classic, 3, nullptr}, Lookup{true, GameMode::Classic, -1, nullptr},
+          Lookup{true, GameMode::Ricochet, 1, nullptr}, Lookup{false, GameMode::BonusBig, 0, nullptr}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (l.enabled ? "enabled " : "all ") << static_cast<int>(l.mode) << " at " << l.index);
+        const LevelsContainer::HeaderPtr header = l.enabled
+                                                      ? LevelsContainer::GetEnabledHeader(l.mode, l.index)
+                                                      : LevelsContainer::GetHeader(l.mode, l.index);
+        if (!l.name) {
+            EXPECT_EQ(header, nullptr);
+            continue;
+        }
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->name, l.name);
+    }
 }
 
 TEST_F(LevelsRepositoryTest, BodyIsReadByTheHeadersNameWithExactFieldNames) {

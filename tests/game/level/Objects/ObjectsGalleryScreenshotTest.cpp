@@ -13,6 +13,7 @@
 #include "game/level/Objects/Switching/SwitchingObjects.h"
 #include "tests/game/level/Objects/ObjectsFixture.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
+#include "tests/support/Device.h"
 #include "tests/support/ShotFrame.h"
 
 #include <cstdlib>
@@ -110,7 +111,7 @@ TEST_F(ObjectsGalleryTest, GalleryDrawnInAWindowForTheScreenshotTest) {
 
 TEST_F(ObjectsGalleryTest, EveryKindStandsOutFromTheSky) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     Build();
     std::filesystem::path png =
         std::filesystem::temp_directory_path() / ("tumblix_objects_" + std::to_string(::getpid()) + ".png");

@@ -187,8 +187,8 @@ TEST_F(ProjectileTest, InitDressesAndTheFirstContactEndsTheTrails) {
     EXPECT_TRUE(hero.IsLimp());
 }
 
-// Drawing a flight animation or pose other than the last one. With a single choice the draw used to spin for
-// ever; it gives that one choice.
+// Drawing a flight animation or pose other than the last one. With a single choice there is no other one, so
+// the draw must give that choice rather than keep drawing for one that cannot come up.
 TEST(ProjectileDraw, AnotherIndexThanTheLast) {
     struct Case {
         int count, last;

@@ -29,6 +29,7 @@
 #include "game/shell/ShellTypes.h"
 #include "game/shell/Ui/GemsLabel.h"
 #include "tests/game/play/Hud/HudFixture.h"
+#include "tests/support/Device.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/ShotFrame.h"
 
@@ -184,7 +185,7 @@ struct UiLevelScreenshotTest : Tumblix::Testing::HudFixture {};
 // inside the screen; the crosshair under the finger and the path's dots.
 TEST_F(UiLevelScreenshotTest, TheHudDrawsItsButtonCountersCrosshairAndPathWhereTheLayoutPutsThem) {
     if (!HasXvfbRun())
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     UiLevel* hud = StageHudOverLevel(*camera, [this] {
         Step(1.0 / 30.0);
         Deliver();

@@ -4,6 +4,7 @@
 #include "engine/input/SdlInputFeeder.h"
 #include "engine/platform/Window.h"
 #include "tests/game/runtime/Units/UnitsFixture.h"
+#include "tests/support/Device.h"
 
 #include <SDL2/SDL.h>
 
@@ -202,7 +203,7 @@ TEST_F(UiUnitTest, BackKeyReportsTheDefaultResult) {
 TEST_F(UiUnitTest, EscapeFromTheWindowReachesTheShownUnitAndTheWindowStaysOpen) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        GTEST_SKIP() << "no display-less video driver: " << SDL_GetError();
+        TUMBLIX_SKIP_WITHOUT_DEVICE(std::string("no display-less video driver: ") + SDL_GetError());
     SDL_Window* window = SDL_CreateWindow("back key", 0, 0, 200, 100, 0);
     ASSERT_TRUE(window) << SDL_GetError();
     {

@@ -39,6 +39,50 @@ TEST_F(FirebaseTest, TheSettingsAssetHoldsADefaultForEveryKeyTheGameReads) {
     EXPECT_EQ(defaults.GetRemoteSettingsInt("no_such_key"), 0);
 }
 
+// The shipped defaults the advert policy, the gates and the rewards read, value for value: changing one is
+// a decision made here too, not an accident of an edited asset.
+TEST_F(FirebaseTest, TheShippedDefaultsAreTheseValues) {
+    const std::pair<const char*, const char*> pinned[] = {
+        {RemoteKeys::MatchesBetweenInterstitials, "3"},
+        {RemoteKeys::MinLevelForInterstitial, "5"},
+        {RemoteKeys::InterstitialCooldown, "60"},
+        {RemoteKeys::InterstitialDelayAfterVideo, "30"},
+        {RemoteKeys::SuperZubboCost, "50"},
+        {RemoteKeys::SuperZubboDailyVideoCount, "2"},
+        {RemoteKeys::FreeSkinsLevelUnlock, "10"},
+        {RemoteKeys::RateUsLevelUnlock, "8"},
+        {RemoteKeys::Modes, R"([{"mode":"Classic","enable":true,"need_stars":0},)"
+                            R"({"mode":"MultiCannon","enable":true,"need_stars":30},)"
+                            R"({"mode":"Ricochet","enable":true,"need_stars":60}])"},
+        {RemoteKeys::Skins, R"([{"id":"classic","enable":true,"cost":0,"need_stars":0},)"
+                            R"({"id":"ninja","enable":true,"cost":150,"need_stars":0},)"
+                            R"({"id":"pirate","enable":true,"cost":300,"need_stars":15},)"
+                            R"({"id":"robot","enable":true,"cost":0,"need_stars":0},)"
+                            R"({"id":"astronaut","enable":true,"cost":500,"need_stars":30},)"
+                            R"({"id":"knight","enable":true,"cost":0,"need_stars":0}])"},
+        {RemoteKeys::DailyBonus,
+         R"([[{"type":"gems","count":20},{"type":"gems","count":30},{"type":"gems","count":40},)"
+         R"({"type":"gems","count":50},{"type":"gems","count":60},{"type":"gems","count":80},{"type":"robot"}],)"
+         R"([{"type":"gems","count":30},{"type":"gems","count":40},{"type":"gems","count":50},)"
+         R"({"type":"gems","count":60},{"type":"gems","count":80},{"type":"gems","count":100},{"type":"knight"}],)"
+         R"([{"type":"gems","count":40},{"type":"gems","count":50},{"type":"gems","count":60},)"
+         R"({"type":"gems","count":70},{"type":"gems","count":80},{"type":"gems","count":100},)"
+         R"({"type":"gems","count":150}]])"},
+        {RemoteKeys::LuckySpin,
+         R"({"min_level":3,"spins_for_day":3,"rewards":[{"type":"Gems","count":10,"weight":5},)"
+         R"({"type":"Gems","count":25,"weight":4},{"type":"BigBonusLevel","count":0,"weight":1},)"
+         R"({"type":"Gems","count":50,"weight":2},{"type":"MediumBonusLevel","count":0,"weight":2},)"
+         R"({"type":"Gems","count":100,"weight":1}]})"},
+    };
+    RemoteDefaults defaults;
+    for (const auto& [key, value] : pinned) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(defaults.Find(key));
+        // Compared as parsed JSON, so only a changed value fails, not a reformatted one.
+        EXPECT_EQ(Orvo::ParseJson(*defaults.Find(key)), Orvo::ParseJson(value));
+    }
+}
+
 TEST_F(FirebaseTest, IntegerKeysAreReadAtEveryUse) {
     EXPECT_EQ(Firebase::GetRemoteSettingsInt(RemoteKeys::SuperZubboCost), 50);
     firebase->remote[RemoteKeys::SuperZubboCost] = "75";

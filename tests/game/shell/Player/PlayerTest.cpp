@@ -31,6 +31,7 @@ TEST_F(PlayerTest, AFreshInstallStartsWithTwentyGemsAndOneStartingGiftEvent) {
     EXPECT_EQ(CustomPrefstore::GetString(Player::DataKey),
               R"({"gems":20,"additionalStars":0,"modesInfos":[],"currentSkin":1,"unlockedSkins":[1]})");
     ASSERT_EQ(firebase->Names(), std::vector<std::string>{"gems_earned"});
+    ASSERT_NE(firebase->Last("gems_earned"), nullptr);
     const auto& earned = *firebase->Last("gems_earned");
     EXPECT_EQ(
         Tumblix::Testing::Describe(earned),
@@ -95,10 +96,12 @@ TEST_F(PlayerTest, GemAndSkinOperationsAreStoredAtOnce) {
     }
     EXPECT_TRUE(Player::IsSkinUnlocked(SkinType::Skin2));
     EXPECT_FALSE(Player::IsSkinUnlocked(SkinType::Skin3));
+    ASSERT_NE(firebase->Last("gems_spent"), nullptr);
     const auto& spent = *firebase->Last("gems_spent");
     EXPECT_EQ(
         Tumblix::Testing::Describe(spent),
         "gems_spent{match_number=0, minutes_in_game=0f, quantity=35, session_number=0, target=\"skin\"}");
+    ASSERT_NE(firebase->Last("unlock_content"), nullptr);
     EXPECT_EQ(Tumblix::Testing::Describe(*firebase->Last("unlock_content")),
               "unlock_content{content_category=\"skin\", content_name=\"ninja\", match_number=0, "
               "minutes_in_game=0f, session_number=0, unlock_type=\"gems\"}");
@@ -133,6 +136,7 @@ TEST_F(PlayerTest, LevelRecordsAreDenseFromTheFirstLevel) {
 
     // A later level raises the 0-star record before it to one star.
     Player::CompleteLevel(GameMode::Classic, 1, 2);
+    ASSERT_TRUE(Player::GetLevelInfo(GameMode::Classic, 0));
     EXPECT_EQ(Player::GetLevelInfo(GameMode::Classic, 0)->receivedStars, 1);
     EXPECT_EQ(Player::GetLastLevelIndex(GameMode::Classic), 2);
 

@@ -23,6 +23,7 @@
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/ShellTypes.h"
 
+#include "tests/support/Device.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/ShotFrame.h"
 
@@ -153,7 +154,7 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
 // their row, the green next button and the blue replay button in the bottom row.
 TEST(LevelCompleteScreenshotTest, TheResultPopupDrawsItsPanelStarsAndButtons) {
     if (!HasXvfbRun())
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     std::filesystem::path png = std::filesystem::temp_directory_path() /
                                 ("tumblix_popup_screenshot_" + std::to_string(::getpid()) + ".png");
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

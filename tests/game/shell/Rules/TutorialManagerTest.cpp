@@ -86,6 +86,8 @@ TEST_F(TutorialManagerTest, TheFreeSkinIsOfferedOnceEnoughLevelsAreDoneAndUntilO
     Tumblix::FreeSkin::Claim(true);
     EXPECT_FALSE(Tumblix::FreeSkin::ShouldShowPopup());
     EXPECT_EQ(Tumblix::Player::CurrentSkin(), Tumblix::FreeSkin::freeSkin);
+    ASSERT_NE(firebase->Last("unlock_content"), nullptr);
+    ASSERT_FALSE(firebase->Last("unlock_content")->parameters.empty());
     EXPECT_EQ(firebase->Last("unlock_content")->parameters.back().second,
               Tumblix::AnalyticsValue(std::string("free")));
 }

@@ -85,6 +85,7 @@ TEST_F(LuckySpinScreenTest, ABonusLevelGoesToTheMenuSceneWithTheLevelItCameFrom)
     EXPECT_EQ(bonuses[0].first, GameMode::BonusMedium);
     ASSERT_TRUE(bonuses[0].second.has_value());
     EXPECT_EQ(bonuses[0].second->index, 7);
+    ASSERT_NE(LuckyEvent(), nullptr);
     const std::string spin = Describe(*LuckyEvent());
     EXPECT_NE(spin.find("\"end_level\""), std::string::npos) << spin;
     // The screen reports the index before the one carried (6); the analytics count levels from one.

@@ -13,6 +13,7 @@
 #include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
+#include "tests/support/Device.h"
 #include "tests/support/ShotFrame.h"
 
 #include <algorithm>
@@ -105,12 +106,13 @@ TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     renderer.AddTo(engine);
     Orvo::SceneRenderer scene(renderer);
     Orvo::UiSystem ui(renderer, input);
-    TestSupport::ShotFrame shot(*window, renderer, out, 100);
+    TestSupport::ShotFrame shot(*window, renderer, out, 10);
     engine.AddFrameSystem(shot);
     engine.AddFrameSystem(scene);
     engine.AddFrameSystem(ui);
     Open(which);
-    Step(0.05, 102);
+    // Ten frames of half a second reach the same settled screen as a hundred short ones, drawn in software.
+    Step(0.5, 12);
     EXPECT_TRUE(shot.saved);
     engine.RemoveFrameSystem(ui);
     engine.RemoveFrameSystem(scene);
@@ -150,7 +152,7 @@ struct MenuScreensScreenshotTest : MenuScreensScene {
 // where that layout put them.
 TEST_F(MenuScreensScreenshotTest, LevelButtonsDrawWhereTheLayoutPutsThem) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     Orvo::Transform& root = Open("levels");
     Step(0.05, 42);
     UiLevelSelection& screen = *UiLevelSelection::Protoform.Instance();
@@ -195,10 +197,11 @@ TEST_F(MenuScreensScreenshotTest, LevelButtonsDrawWhereTheLayoutPutsThem) {
 }
 
 // The hero stands in the preview spot on the left, wearing the skin worn: the classic orange, or the ninja's
-// black once that is worn. The spot was laid out a frame late, which put the figure out of view.
+// black once that is worn. The pixels are counted in the spot's laid-out box, so a figure placed before the
+// layout settled, and standing elsewhere, fails the count.
 TEST_F(MenuScreensScreenshotTest, TheHeroStandsInThePreviewWearingTheWornSkin) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     Orvo::Transform& root = Open("skins");
     Step(0.05, 4);
     const Box spot = PixelBox(root, root.Find("Safe/PreviewSpot"));

@@ -10,6 +10,7 @@
 #include "game/shell/Screens/UiMainMenu.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 
+#include "tests/support/Device.h"
 #include "tests/support/ShotFrame.h"
 #include <algorithm>
 #include <cstdlib>
@@ -99,7 +100,7 @@ struct UiMainMenuScreenshotTest : MenuScene {
 // and text must be where that layout put it.
 TEST_F(UiMainMenuScreenshotTest, TabsButtonsAndTextDrawWhereTheLayoutPutsThem) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     Open();
     Step(0.02, 2);
     std::map<std::string, Box> at;

@@ -111,6 +111,7 @@ TEST_F(UnitPoolTest, PlainUnitsHaveNoTemplateAndNoSceneObject) {
     EXPECT_EQ(a->damage, 7);
     UnitGroup& group = bullets.GetUnitGroup<Bullet>(static_cast<const void*>(nullptr));
     EXPECT_EQ(group.template_.Get(), nullptr);
+    ASSERT_FALSE(group.workList.empty());
     EXPECT_EQ(group.workList.front()->GetTargetGo(), nullptr);
     EXPECT_TRUE(bullets.Restore(a));
     EXPECT_EQ(group.idleList.size(), 1u);
