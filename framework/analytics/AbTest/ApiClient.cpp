@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/json/JsonChecks.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "engine/resources/Resources.h"
 #include "framework/analytics/AbTest/AbTestStorage.h"
@@ -53,6 +54,10 @@ std::shared_ptr<AbTestServiceData> AbTestServiceData::FromJsonText(const std::st
     Orvo::Json json = Orvo::ParseJson(text);
     if (!json.is_object())
         throw Orvo::JsonError("The stored A/B service record is not an object");
+    // Copies of a value recurse: a record nesting deeper than any manifest is refused before one is made.
+    if (!Orvo::NestsWithin(json))
+        throw Orvo::JsonError("The stored A/B service record nests deeper than " +
+                              std::to_string(Orvo::MaxJsonDepth) + " levels");
     auto data = std::make_shared<AbTestServiceData>();
     if (auto it = json.find("ManifestVersion"); it != json.end() && !it->is_null()) {
         if (!it->is_string())
