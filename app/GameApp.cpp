@@ -286,6 +286,8 @@ int RunGame(const AppOptions& options) {
             } else {
                 status = autoplayer->ExitCode();
             }
+            // The level's progress is on disk before the line that reports it.
+            Orvo::Prefs::Save();
             std::printf("%s\n", autoplayer->ResultLine().c_str());
             std::fflush(stdout);
         }
