@@ -55,6 +55,7 @@ void GeoService::Initialize(std::shared_ptr<Abstraction::IStatisticsManager> sta
     // The client keeps "Authorization" to the endpoint's own origin and hides it in its logs.
     request->Headers().Set("Authorization", "Basic " + settings.AuthKey);
     auto cancellation = std::make_shared<Http::CancellationTokenSource>();
+    cancellation->CancelAfter(RequestTimeoutMs);
     std::weak_ptr<GeoService> weak = weak_from_this();
     request->SendAsync(cancellation->Token())
         .Then([weak, client, cancellation, statisticsManager,
