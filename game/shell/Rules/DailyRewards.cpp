@@ -1,5 +1,6 @@
 #include "game/shell/Rules/DailyRewards.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/json/JsonChecks.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -97,8 +98,8 @@ Orvo::DateTime DailyRewards::LastTakeDate() {
     Orvo::DateTime last = CustomPrefstore::GetDateTime(LastTakeDateKey);
     // The last day of the calendar has no next day to unlock at: such a date is no date.
     if (last.Date() == Orvo::DateTime::MaxValue().Date()) {
-        CustomDebug::LogError(std::string("[DailyRewards] stored \"") + LastTakeDateKey +
-                              "\" lies out of range; read as no date");
+        Orvo::Log::Warning(std::string("[DailyRewards] stored \"") + LastTakeDateKey +
+                           "\" lies out of range; read as no date");
         return Orvo::DateTime::MinValue();
     }
     return last;
