@@ -283,8 +283,12 @@ Async<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std
         const Http::GetResponsePtr& response = *outcome.value;
         Download download;
         download.code = response->ResponseCode();
-        if (download.code == 200)
-            download.manifest = CreateManifestFromJson(response->Body().value_or(""), download.corrupted);
+        if (download.code == 200) {
+            // Read in place: the body is not copied again on the main thread.
+            static const std::string noBody;
+            const std::optional<std::string>& body = response->Body();
+            download.manifest = CreateManifestFromJson(body ? *body : noBody, download.corrupted);
+        }
         download.eTag = response->ETag();
         result.TrySetResult(std::move(download));
     });

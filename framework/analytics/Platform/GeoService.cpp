@@ -68,7 +68,9 @@ void GeoService::Initialize(std::shared_ptr<Abstraction::IStatisticsManager> sta
                 try {
                     const auto& response = outcome.Get();
                     if (response && response->ResponseCode() == 200) {
-                        const auto json = Orvo::Json::parse(response->Body().value_or(std::string()));
+                        // Read in place: the body is not copied again on the main thread.
+                        const std::optional<std::string>& body = response->Body();
+                        const auto json = body ? Orvo::Json::parse(*body) : Orvo::Json::parse("");
                         auto answer = Orvo::FromJson<Geo::PlaceResponse>(json);
                         const bool hasAddress = json.contains("place") && json["place"].is_object() &&
                                                 json["place"].contains("address") &&
