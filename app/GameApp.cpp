@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdk/AdMediationStandIn.h"
+#include "engine/sdk/StandInWorkers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
@@ -258,6 +259,8 @@ int RunGame(const AppOptions& options) {
             if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
                 break;
         }
+        // The stand-ins' workers end while the engine and its scheduler still stand.
+        Orvo::WaitForStandInWorkers();
         if (sinkSet)
             Orvo::Log::SetSink(previousSink);
         if (windowFrame && status == 0)
@@ -286,6 +289,8 @@ int RunGame(const AppOptions& options) {
             } else {
                 status = autoplayer->ExitCode();
             }
+            // The level's progress is on disk before the line that reports it.
+            Orvo::Prefs::Save();
             std::printf("%s\n", autoplayer->ResultLine().c_str());
             std::fflush(stdout);
         }

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/json/JsonChecks.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,7 +20,92 @@ BasicJson Parse(std::string_view text, bool lenient) {
     }
 }
 
+// Builds the document event by event, so what was read before an error stays.
+class PrefixBuilder {
+public:
+    explicit PrefixBuilder(Json& result) : root(result) {}
+
+    bool null() { return Scalar(nullptr, false); }
+    bool boolean(bool value) { return Scalar(value, false); }
+    bool number_integer(Json::number_integer_t value) { return Scalar(value, true); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(value, true); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Scalar(value, true); }
+    bool string(std::string& value) { return Scalar(std::move(value), false); }
+    bool binary(Json::binary_t& value) { return Scalar(Json::binary(std::move(value)), false); }
+    bool start_object(std::size_t) {
+        open.push_back(Place(Json::object()));
+        lastWasNumber = false;
+        return true;
+    }
+    bool key(std::string& value) {
+        pendingKey = std::move(value);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) {
+        open.push_back(Place(Json::array()));
+        lastWasNumber = false;
+        return true;
+    }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) {
+        if (lastWasNumber && lastParent) {
+            if (lastParent->is_array() && !lastParent->empty())
+                lastParent->erase(lastParent->size() - 1);
+            else if (lastParent->is_object())
+                lastParent->erase(lastKey);
+        } else if (lastWasNumber) {
+            root = nullptr;
+        }
+        return false;
+    }
+
+private:
+    Json* Place(Json value) {
+        if (open.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& parent = *open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        Json& slot = parent[pendingKey];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool Scalar(Json value, bool isNumber) {
+        lastParent = open.empty() ? nullptr : open.back();
+        lastKey = pendingKey;
+        Place(std::move(value));
+        lastWasNumber = isNumber;
+        return true;
+    }
+    bool Close() {
+        if (!open.empty())
+            open.pop_back();
+        lastWasNumber = false;
+        return true;
+    }
+
+    Json& root;
+    std::vector<Json*> open;
+    std::string pendingKey;
+    bool lastWasNumber = false;
+    Json* lastParent = nullptr;
+    std::string lastKey;
+};
+
 } // namespace
+
+Json ParseJsonPrefix(std::string_view text) {
+    Json result;
+    PrefixBuilder builder(result);
+    std::string stripped = StripTrailingCommas(text);
+    Json::sax_parse(stripped, &builder, Json::input_format_t::json, true, true);
+    return result;
+}
 
 Json ParseJson(std::string_view text) {
     return Parse<Json>(text, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ struct HttpTransferRequest {
     std::filesystem::path outputPath;
     // Gives up on connecting after this long; the transfer itself has no limit (callers abort it).
     long connectTimeoutMs = 15000;
+    // The largest response body kept in memory; a larger answer ends the transfer as a network error
+    // saying so. Bodies written to `outputPath` have no limit.
+    size_t maxBodyBytes = DefaultMaxBodyBytes;
+    static constexpr size_t DefaultMaxBodyBytes = 64u << 20;
 };
 
 struct HttpTransferResult {

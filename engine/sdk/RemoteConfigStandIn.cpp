@@ -5,7 +5,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -33,6 +35,34 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The remote values file, read only when it is a regular file of at most the limit: a device or a huge file
+// would never end or fill the memory. Nothing for a missing file; `error` says why a present one is refused.
+std::optional<std::string> ReadValuesFile(const std::filesystem::path& path, std::string& error) {
+    std::error_code status;
+    if (!std::filesystem::exists(path, status))
+        return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, status)) {
+        error = "it is not a regular file";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, status);
+    if (status || size > RemoteConfigStandIn::MaxValuesFileBytes) {
+        error = "it is larger than " + std::to_string(RemoteConfigStandIn::MaxValuesFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text(RemoteConfigStandIn::MaxValuesFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > RemoteConfigStandIn::MaxValuesFileBytes) {
+        error = "it is larger than " + std::to_string(RemoteConfigStandIn::MaxValuesFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace
@@ -133,7 +163,12 @@ struct RemoteConfigStandIn::State {
         std::filesystem::path file = remoteValuesFile;
         if (!file.empty() && file.is_relative())
             file = Resources::contentRoot() / file;
-        std::optional<std::string> text = file.empty() ? std::nullopt : ReadFile(file);
+        std::string refused;
+        std::optional<std::string> text = file.empty() ? std::nullopt : ReadValuesFile(file, refused);
+        if (!refused.empty()) {
+            Log::Error("Remote config values " + file.string() + " are refused: " + refused);
+            return false;
+        }
         if (!text) {
             fetched.clear(); // the server has nothing for this application
             return true;
@@ -156,6 +191,25 @@ struct RemoteConfigStandIn::State {
     }
 };
 
+bool RemoteConfigStandIn::IsInsideContent(const std::filesystem::path& file) {
+    if (file.empty())
+        return true; // no file: no remote values
+    if (file.is_absolute() || file.has_root_name())
+        return false;
+    for (const std::filesystem::path& part : file)
+        if (part == "..")
+            return false;
+    // A link inside the folder may still point out of it.
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(Resources::contentRoot(), error);
+    const std::filesystem::path target =
+        std::filesystem::weakly_canonical(Resources::contentRoot() / file, error);
+    if (error)
+        return false;
+    auto [end, ignored] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    return end == root.end();
+}
+
 RemoteConfigStandIn::RemoteConfigStandIn() : state(std::make_shared<State>()) {}
 
 RemoteConfigStandIn::~RemoteConfigStandIn() {
@@ -166,7 +220,11 @@ RemoteConfigStandIn& RemoteConfigStandIn::Default() {
     static RemoteConfigStandIn* service = [] {
         auto* made = new RemoteConfigStandIn();
         if (std::optional<Settings> settings = Resources::LoadSettings<Settings>("RemoteConfigStandIn")) {
-            made->SetRemoteValuesFile(settings->remoteValuesFile);
+            if (IsInsideContent(settings->remoteValuesFile))
+                made->SetRemoteValuesFile(settings->remoteValuesFile);
+            else
+                Log::Error("RemoteConfigStandIn: \"remoteValuesFile\" '" + settings->remoteValuesFile +
+                           "' is refused: it must name a file inside the content folder; no remote values");
             made->SetFetchFails(settings->failFetch);
         }
         return made;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,12 +21,15 @@ namespace Orvo {
 class RemoteConfigStandIn {
 public:
     // The settings asset "RemoteConfigStandIn" of the content folder: {"remoteValuesFile": "...",
-    // "failFetch": false}. A relative file is looked for under the content root.
+    // "failFetch": false}. The file is looked for under the content root; one that names a place outside
+    // it (absolute, "..", a link out) is refused with an error.
     struct Settings {
         std::string remoteValuesFile;
         bool failFetch = false;
     };
     enum class FetchStatus { NoFetchYet, Success, Failure };
+    // The largest remote values file read; a larger one (or one that is no regular file) fails the fetch.
+    static constexpr size_t MaxValuesFileBytes = 1u << 20;
     using Completion = std::function<void(bool succeeded)>;
 
     RemoteConfigStandIn();
@@ -55,6 +59,9 @@ public:
 
     // The active value of the key, else its default; nothing when neither exists.
     std::optional<std::string> GetValue(const std::string& key) const;
+
+    // Whether a settings path names a file inside the content folder (empty counts: no file).
+    static bool IsInsideContent(const std::filesystem::path& file);
 
     // Joins the worker threads that have run (tests, and before reading results synchronously).
     void WaitUntilIdle();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,4 +125,61 @@ TEST(HeadlessRun, AutoplayOfABrokenLevelExitsWithStatusTwoNamingTheFile) {
                                  content.path().string() + " --data " + data.path().string());
     EXPECT_EQ(missing.status, 2) << missing.output;
     EXPECT_NE(missing.output.find("no level 5"), std::string::npos) << missing.output;
+}
+
+// A broken header is refused naming its file (status 2), and the levels after it keep their index.
+TEST(HeadlessRun, AutoplayOfALevelWithABrokenHeaderExitsWithStatusTwoNamingTheFile) {
+    TestSupport::TempDir content("broken_header_content"), data("broken_header_data");
+    std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", content.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path headers = content.path() / "LevelsRepository" / "Headers";
+    for (const char* text :
+         {R"({"title": "Up on the ledge", "mode": 1, "order": 2, "projectilesCount": 0})",
+          R"({"title": "Up on the ledge", "mode": 99, "order": 2, "projectilesCount": 3})"}) {
+        std::ofstream(headers / "Classic_02.json", std::ios::trunc) << text;
+        ProcessRun run = Tumblix("--headless --autoplay --level Classic:1 --content " +
+                                 content.path().string() + " --data " + data.path().string());
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("Headers/Classic_02' is broken"), std::string::npos) << run.output;
+    }
+}
+
+// The result line comes after the level's progress is on disk: a kill at the moment it appears loses nothing.
+TEST(HeadlessRun, AutoplayResultLineComesAfterTheProgressIsSaved) {
+    TestSupport::TempDir data("autoplay_kill");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        const std::string binary = std::string(TUMBLIX_BINARY_DIR) + "/app/tumblix";
+        const std::string folder = data.path().string();
+        ::execl(binary.c_str(), binary.c_str(), "--headless", "--autoplay", "--level", "Classic:0", "--data",
+                folder.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t n;
+         output.find("outcome=") == std::string::npos && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(n));
+    ::kill(pid, SIGKILL);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_NE(output.find("outcome=victory"), std::string::npos) << output;
+    std::string stored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find("PlayerData") != std::string::npos)
+            stored = text.str();
+    }
+    EXPECT_NE(stored.find("receivedStars"), std::string::npos) << "the won level's stars were lost:\n"
+                                                               << stored;
 }

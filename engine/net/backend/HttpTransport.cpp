@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace Orvo {
 
@@ -18,6 +20,8 @@ struct Transfer {
     HttpTransferResult* result = nullptr;
     std::FILE* file = nullptr;
     std::atomic<bool>* abort = nullptr;
+    size_t maxBodyBytes = 0;
+    bool tooLarge = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -25,7 +29,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     size_t bytes = size * count;
     if (transfer->file)
         return std::fwrite(data, 1, bytes, transfer->file);
-    transfer->result->body.append(data, bytes);
+    std::string& body = transfer->result->body;
+    if (bytes > transfer->maxBodyBytes - std::min(body.size(), transfer->maxBodyBytes)) {
+        transfer->tooLarge = true;
+        return 0; // ends the transfer
+    }
+    body.append(data, bytes);
     return bytes;
 }
 
@@ -63,7 +72,7 @@ HttpTransferResult HttpTransport::Perform(const HttpTransferRequest& request,
                                           const std::shared_ptr<std::atomic<bool>>& abort) {
     GlobalInit();
     HttpTransferResult result;
-    Transfer transfer{&result, nullptr, abort.get()};
+    Transfer transfer{&result, nullptr, abort.get(), request.maxBodyBytes};
     if (abort && abort->load()) {
         result.aborted = true;
         result.error = "aborted";
@@ -117,6 +126,11 @@ HttpTransferResult HttpTransport::Perform(const HttpTransferRequest& request,
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         result.aborted = true;
         result.error = "aborted";
+    } else if (transfer.tooLarge) {
+        result.networkError = true;
+        result.error = "the answer's body is larger than " + std::to_string(request.maxBodyBytes) +
+                       " bytes, the limit for an answer kept in memory";
+        std::string().swap(result.body);
     } else {
         result.networkError = true;
         result.error = curl_easy_strerror(code);

@@ -1,6 +1,7 @@
 #include "framework/analytics/AbTest/AbTestManifest.h"
 
 #include "engine/base/Random.h"
+#include "engine/json/JsonChecks.h"
 #include "framework/core/Debug/CustomDebug.h"
 
 #include <algorithm>
@@ -42,6 +43,13 @@ const Orvo::Json* Member(const Orvo::Json& object, const std::string& name) {
 
 [[noreturn]] void WrongType(const std::string& what) {
     throw Orvo::JsonError("A/B manifest: " + what);
+}
+
+// Conversions and copies of a value recurse, so a document nesting deeper than the limit is refused first.
+template <typename BasicJson>
+void RequireShallow(const BasicJson& json) {
+    if (!Orvo::NestsWithin(json))
+        WrongType("the document nests deeper than " + std::to_string(Orvo::MaxJsonDepth) + " levels");
 }
 
 const Orvo::Json* ObjectMember(const Orvo::Json& object, const std::string& name, const std::string& where) {
@@ -118,6 +126,7 @@ std::optional<std::pair<std::string, Orvo::Json>> AbTestDataModel::GetRandomTest
 AbTestManifestModel AbTestManifestModel::FromJson(const Orvo::Json& json) {
     if (!json.is_object())
         WrongType("the document is not an object");
+    RequireShallow(json);
     AbTestManifestModel model;
     if (const Orvo::Json* config = ObjectMember(json, "config", "")) {
         RemoteConfigModel remote;
@@ -142,6 +151,7 @@ AbTestManifestModel AbTestManifestModel::FromJson(const Orvo::Json& json) {
 
 AbTestManifestModel AbTestManifestModel::FromText(std::string_view text) {
     Orvo::OrderedJson ordered = Orvo::ParseOrderedJson(text);
+    RequireShallow(ordered);
     AbTestManifestModel model = FromJson(Orvo::Json(ordered));
     if (model.abTestDataModel && ordered.is_object()) {
         for (auto part = ordered.begin(); part != ordered.end(); ++part) {
@@ -214,6 +224,7 @@ Orvo::OrderedJson AbTestManifest::ToJson() const {
 std::shared_ptr<AbTestManifest> AbTestManifest::FromJson(const Orvo::Json& json) {
     if (!json.is_object())
         throw Orvo::JsonError("A stored A/B manifest is not an object");
+    RequireShallow(json);
     auto manifest = std::make_shared<AbTestManifest>();
     manifest->eTag = StringMember(json, "ETag", "");
     manifest->remoteConfigVersion = StringMember(json, "RemoteConfigVersion", "");

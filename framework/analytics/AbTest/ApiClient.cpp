@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/json/JsonChecks.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "engine/resources/Resources.h"
 #include "framework/analytics/AbTest/AbTestStorage.h"
@@ -53,6 +54,10 @@ std::shared_ptr<AbTestServiceData> AbTestServiceData::FromJsonText(const std::st
     Orvo::Json json = Orvo::ParseJson(text);
     if (!json.is_object())
         throw Orvo::JsonError("The stored A/B service record is not an object");
+    // Copies of a value recurse: a record nesting deeper than any manifest is refused before one is made.
+    if (!Orvo::NestsWithin(json))
+        throw Orvo::JsonError("The stored A/B service record nests deeper than " +
+                              std::to_string(Orvo::MaxJsonDepth) + " levels");
     auto data = std::make_shared<AbTestServiceData>();
     if (auto it = json.find("ManifestVersion"); it != json.end() && !it->is_null()) {
         if (!it->is_string())
@@ -278,8 +283,12 @@ Async<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std
         const Http::GetResponsePtr& response = *outcome.value;
         Download download;
         download.code = response->ResponseCode();
-        if (download.code == 200)
-            download.manifest = CreateManifestFromJson(response->Body().value_or(""), download.corrupted);
+        if (download.code == 200) {
+            // Read in place: the body is not copied again on the main thread.
+            static const std::string noBody;
+            const std::optional<std::string>& body = response->Body();
+            download.manifest = CreateManifestFromJson(body ? *body : noBody, download.corrupted);
+        }
         download.eTag = response->ETag();
         result.TrySetResult(std::move(download));
     });

@@ -27,14 +27,14 @@ General::Task FirebaseInitializationImplementation::Initialize(const NxFirebaseS
     General::Task task = completion->GetTask();
     Orvo::AppDependencyCheckStandIn* checker = sdk;
     checker->CheckAndFixDependencies([completion, checker](const std::string& status) {
-        General::Scheduler::Instance().CallMethodFromOrvoThread(
-            &dependencyCheckTarget, [completion, checker, status] {
-                if (status != Orvo::AppDependencyCheckStandIn::Available)
-                    CustomDebug::LogErrorFormat("Could not resolve all Firebase dependencies: {0}", status);
-                else if (CustomDebug::Enable())
-                    checker->SetDebugLogging(true);
-                completion->TrySetResult();
-            });
+        // On the stand-in's worker: an answer that comes after the scheduler is gone (shutdown) is dropped.
+        General::Scheduler::PostFromAnyThread(&dependencyCheckTarget, [completion, checker, status] {
+            if (status != Orvo::AppDependencyCheckStandIn::Available)
+                CustomDebug::LogErrorFormat("Could not resolve all Firebase dependencies: {0}", status);
+            else if (CustomDebug::Enable())
+                checker->SetDebugLogging(true);
+            completion->TrySetResult();
+        });
     });
     return task;
 }

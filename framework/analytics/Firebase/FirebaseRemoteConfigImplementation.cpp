@@ -79,20 +79,20 @@ General::Task FirebaseRemoteConfigImplementation::Initialize(const NxFirebaseSet
     }
     Orvo::RemoteConfigStandIn* service = sdk;
     std::weak_ptr<FirebaseRemoteConfigImplementation*> module = self;
-    // Each step continues on the main thread, where the module's state lives.
+    // Each step continues on the main thread, where the module's state lives; the steps come back from the
+    // stand-in's worker, so one that comes after the scheduler is gone (shutdown) is dropped.
     service->Fetch(cacheExpiration, [service, module](bool) {
-        General::Scheduler::Instance().CallMethodFromOrvoThread(&remoteConfigTarget, [service, module] {
+        General::Scheduler::PostFromAnyThread(&remoteConfigTarget, [service, module] {
             service->Activate([service, module](bool) {
-                General::Scheduler::Instance().CallMethodFromOrvoThread(
-                    &remoteConfigTarget, [service, module] {
-                        auto alive = module.lock();
-                        if (!alive || !*alive)
-                            return;
-                        FirebaseRemoteConfigImplementation& config = **alive;
-                        config.isDataFetched =
-                            service->LastFetchStatus() == Orvo::RemoteConfigStandIn::FetchStatus::Success;
-                        config.onRemoteConfigFetch(config.isDataFetched.load());
-                    });
+                General::Scheduler::PostFromAnyThread(&remoteConfigTarget, [service, module] {
+                    auto alive = module.lock();
+                    if (!alive || !*alive)
+                        return;
+                    FirebaseRemoteConfigImplementation& config = **alive;
+                    config.isDataFetched =
+                        service->LastFetchStatus() == Orvo::RemoteConfigStandIn::FetchStatus::Success;
+                    config.onRemoteConfigFetch(config.isDataFetched.load());
+                });
             });
         });
     });

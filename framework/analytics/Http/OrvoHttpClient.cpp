@@ -75,26 +75,29 @@ private:
     std::string outputPath;
 };
 
+// One transfer's result, handed on whole: its one reader moves the body out instead of copying it.
+using TransferResultPtr = std::shared_ptr<Orvo::HttpTransferResult>;
+
 // Runs the transfer on a worker thread and completes `done` with its result on the main thread; a
 // cancellation aborts the transfer and fails the send.
-Async<Orvo::HttpTransferResult> SendWebRequestAsync(Orvo::HttpTransferRequest transfer,
-                                                    CancellationToken cancellationToken) {
-    Async<Orvo::HttpTransferResult> done;
+Async<TransferResultPtr> SendWebRequestAsync(Orvo::HttpTransferRequest transfer,
+                                             CancellationToken cancellationToken) {
+    Async<TransferResultPtr> done;
     if (cancellationToken.IsCancellationRequested())
-        return Async<Orvo::HttpTransferResult>::FromException(
-            std::make_exception_ptr(OperationCanceledException()));
+        return Async<TransferResultPtr>::FromException(std::make_exception_ptr(OperationCanceledException()));
     General::CustomDebug::Log("[Http] " + OrvoHttpClient::DescribeForLog(transfer));
     auto abort = std::make_shared<std::atomic<bool>>(false);
     cancellationToken.Register([abort] { abort->store(true); });
     std::thread([transfer = std::move(transfer), abort, done, cancellationToken] {
-        Orvo::HttpTransferResult result = Orvo::HttpTransport::Perform(transfer, abort);
+        auto result =
+            std::make_shared<Orvo::HttpTransferResult>(Orvo::HttpTransport::Perform(transfer, abort));
         auto deliver = [result = std::move(result), done, cancellationToken]() mutable {
-            if (result.aborted || cancellationToken.IsCancellationRequested()) {
+            if (result->aborted || cancellationToken.IsCancellationRequested()) {
                 done.TrySetException(std::make_exception_ptr(OperationCanceledException()));
                 return;
             }
-            if (result.networkError)
-                Orvo::Log::Error("Network exception: " + result.error);
+            if (result->networkError)
+                Orvo::Log::Error("Network exception: " + result->error);
             done.TrySetResult(std::move(result));
         };
         try {
@@ -184,15 +187,15 @@ public:
     Async<GetResponsePtr> SendAsync(CancellationToken token) override {
         Async<GetResponsePtr> response;
         SendWebRequestAsync(Transfer(Orvo::HttpMethod::Get), token)
-            .Then([response](const Outcome<Orvo::HttpTransferResult>& outcome) {
+            .Then([response](const Outcome<TransferResultPtr>& outcome) {
                 if (outcome.Failed()) {
                     response.TrySetException(outcome.error);
                     return;
                 }
-                const auto& result = *outcome.value;
+                Orvo::HttpTransferResult& result = **outcome.value;
                 response.TrySetResult(std::make_shared<HttpGetResponse>(
                     static_cast<int>(result.code), ResponseHeaders(result),
-                    result.networkError ? std::nullopt : std::optional<std::string>(result.body)));
+                    result.networkError ? std::nullopt : std::optional<std::string>(std::move(result.body))));
             });
         return response;
     }
@@ -219,15 +222,15 @@ public:
         transfer.body = postData;
         Async<PostResponsePtr> response;
         SendWebRequestAsync(std::move(transfer), token)
-            .Then([response](const Outcome<Orvo::HttpTransferResult>& outcome) {
+            .Then([response](const Outcome<TransferResultPtr>& outcome) {
                 if (outcome.Failed()) {
                     response.TrySetException(outcome.error);
                     return;
                 }
-                const auto& result = *outcome.value;
+                Orvo::HttpTransferResult& result = **outcome.value;
                 response.TrySetResult(std::make_shared<HttpGetResponse>(
                     static_cast<int>(result.code), ResponseHeaders(result),
-                    result.networkError ? std::nullopt : std::optional<std::string>(result.body)));
+                    result.networkError ? std::nullopt : std::optional<std::string>(std::move(result.body))));
             });
         return response;
     }
@@ -253,14 +256,14 @@ public:
         Async<DownloadResponsePtr> response;
         std::string target = outputPath;
         SendWebRequestAsync(std::move(transfer), token)
-            .Then([response, partial, target](const Outcome<Orvo::HttpTransferResult>& outcome) {
+            .Then([response, partial, target](const Outcome<TransferResultPtr>& outcome) {
                 std::error_code ignored;
                 if (outcome.Failed()) {
                     std::filesystem::remove(partial, ignored);
                     response.TrySetException(outcome.error);
                     return;
                 }
-                const auto& result = *outcome.value;
+                const Orvo::HttpTransferResult& result = **outcome.value;
                 int code = static_cast<int>(result.code);
                 bool usable =
                     code >= 0 && code < HttpResponseCode::BadRequest && code != HttpResponseCode::NotModified;

@@ -1,6 +1,7 @@
 #include "framework/analytics/Platform/CheckServerTimeService.h"
 
 #include "engine/json/Json.h"
+#include "framework/analytics/Http/Cancellation.h"
 #include "framework/analytics/Http/OrvoHttpClient.h"
 #include "framework/analytics/Platform/PlatformServiceSettings.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -113,17 +114,20 @@ void CheckServerTimeService::TryCheckServerTime() {
             return;
         auto client = std::make_shared<Http::OrvoHttpClient>(self->WebRequestUrl());
         auto request = client->Get(self->WebRequestUrl());
-        request->SendAsync().Then([weak, client](const Http::Outcome<Http::GetResponsePtr>& outcome) {
-            auto service = weak.lock();
-            if (!service)
-                return;
-            if (outcome.Failed() || !outcome.Get()) {
-                service->OnResponse(-1, std::nullopt, true);
-                return;
-            }
-            const auto& response = *outcome.Get();
-            service->OnResponse(response.ResponseCode(), response.Body(), response.ResponseCode() <= 0);
-        });
+        auto timeLimit = std::make_shared<Http::CancellationTokenSource>();
+        timeLimit->CancelAfter(RequestTimeoutMs);
+        request->SendAsync(timeLimit->Token())
+            .Then([weak, client, timeLimit](const Http::Outcome<Http::GetResponsePtr>& outcome) {
+                auto service = weak.lock();
+                if (!service)
+                    return;
+                if (outcome.Failed() || !outcome.Get()) {
+                    service->OnResponse(-1, std::nullopt, true);
+                    return;
+                }
+                const auto& response = *outcome.Get();
+                service->OnResponse(response.ResponseCode(), response.Body(), response.ResponseCode() <= 0);
+            });
     };
     if (NxJavaBridge::IsMainThread())
         start();

@@ -35,6 +35,8 @@ public:
 
     static constexpr const char* TimeFormat = "yyyy-MM-ddTHH:mm:ss.fffZ";
     static constexpr const char* LastRealUtcTimeKey = "last_real_utc_time";
+    // A time request not answered by then is given up as a network problem.
+    static constexpr int RequestTimeoutMs = 15000;
 
     ~CheckServerTimeService() override;
 

@@ -55,6 +55,7 @@ void GeoService::Initialize(std::shared_ptr<Abstraction::IStatisticsManager> sta
     // The client keeps "Authorization" to the endpoint's own origin and hides it in its logs.
     request->Headers().Set("Authorization", "Basic " + settings.AuthKey);
     auto cancellation = std::make_shared<Http::CancellationTokenSource>();
+    cancellation->CancelAfter(RequestTimeoutMs);
     std::weak_ptr<GeoService> weak = weak_from_this();
     request->SendAsync(cancellation->Token())
         .Then([weak, client, cancellation, statisticsManager,
@@ -67,7 +68,9 @@ void GeoService::Initialize(std::shared_ptr<Abstraction::IStatisticsManager> sta
                 try {
                     const auto& response = outcome.Get();
                     if (response && response->ResponseCode() == 200) {
-                        const auto json = Orvo::Json::parse(response->Body().value_or(std::string()));
+                        // Read in place: the body is not copied again on the main thread.
+                        const std::optional<std::string>& body = response->Body();
+                        const auto json = body ? Orvo::Json::parse(*body) : Orvo::Json::parse("");
                         auto answer = Orvo::FromJson<Geo::PlaceResponse>(json);
                         const bool hasAddress = json.contains("place") && json["place"].is_object() &&
                                                 json["place"].contains("address") &&

@@ -56,6 +56,9 @@ public:
     using QueueService = InitQueueService<-5, IGeoService>;
 
     static constexpr const char* GeoUrl = "/geo";
+    // A lookup not answered by then is given up, so a server that never answers cannot hold the launch;
+    // the launch goes on as it does offline.
+    static constexpr int RequestTimeoutMs = 15000;
 
     void Initialize(std::shared_ptr<Abstraction::IStatisticsManager> statisticsManager,
                     std::function<void(bool)> onComplete) override;

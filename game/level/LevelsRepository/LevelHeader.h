@@ -19,6 +19,9 @@ struct LevelHeader {
     bool hasGem = false;
     // The asset name (file name), not a field of the file.
     std::string name;
+    // Why the level cannot be played, naming its file; empty for a playable header. Not a field of the file:
+    // a broken header keeps its place in its mode's list so the levels after it keep their index.
+    std::string broken;
 
     // 3 up to the three-star limit, 2 up to the two-star limit, else 1: a won level never earns 0.
     int GetEarnedStars(int spentProjectiles) const {

@@ -16,8 +16,16 @@ namespace Tumblix::Level {
 std::vector<TrajectoryDrawer::Dot> TrajectoryDrawer::PlaceDots(const TrajectoryInfo& info, float interval,
                                                                float offset) {
     std::vector<Dot> dots;
-    if (info.positions.size() < 2 || interval <= 0.0f)
+    if (info.positions.size() < 2 || !(interval > 0.0f) || !std::isfinite(interval))
         return dots;
+    // A prediction has at most MaxPoints points inside the world; anything else (a level placing its cannon
+    // absurdly far away, say) draws nothing rather than dots without end.
+    if (info.positions.size() > MaxPoints)
+        return dots;
+    for (const Orvo::Vector3& p : info.positions)
+        for (float c : {p.x, p.y, p.z})
+            if (!std::isfinite(c) || std::fabs(c) > MaxWorldExtent)
+                return dots;
     Orvo::AnimationCurve xs, ys;
     float length = 0.0f;
     for (size_t k = 0; k < info.positions.size(); ++k) {
@@ -32,8 +40,13 @@ std::vector<TrajectoryDrawer::Dot> TrajectoryDrawer::PlaceDots(const TrajectoryI
         Utils::AnimationCurveExtension::RemoveSmoothing(xs);
         Utils::AnimationCurveExtension::RemoveSmoothing(ys);
     }
-    for (float s = offset * interval; s < length; s += interval)
+    // Counted, not summed: a step too small for the length would never move s on.
+    for (size_t k = 0; k < MaxDots; ++k) {
+        const float s = (offset + static_cast<float>(k)) * interval;
+        if (!(s < length))
+            break;
         dots.push_back({{xs.Evaluate(s), ys.Evaluate(s), 0.0f}, s / length});
+    }
     return dots;
 }
 

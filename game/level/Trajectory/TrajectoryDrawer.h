@@ -40,7 +40,14 @@ public:
     void Set(const std::optional<TrajectoryInfo>& info);
     int VisibleDotsCount() const;
 
-    // The dots of a path at arc lengths offset x interval, offset+1 x interval, ... below its length.
+    // The most points a drawn prediction has (a gravity arc's time steps), how far from the origin they may
+    // lie, and the most dots drawn.
+    static constexpr size_t MaxPoints = 20;
+    static constexpr float MaxWorldExtent = 1000.0f;
+    static constexpr size_t MaxDots = 512;
+
+    // The dots of a path at arc lengths offset x interval, offset+1 x interval, ... below its length; none
+    // for a path of more than MaxPoints points or one reaching past MaxWorldExtent, at most MaxDots.
     static std::vector<Dot> PlaceDots(const TrajectoryInfo& info, float interval, float offset);
 
     void Awake() override;

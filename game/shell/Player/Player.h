@@ -19,6 +19,8 @@ public:
     // Where an unreadable record is kept before a new one replaces it, so no progress is silently lost.
     static constexpr const char* UnreadableDataKey = "PlayerData.unreadable";
     static constexpr int StartingGems = 20;
+    // The most stars one level gives.
+    static constexpr int MaxLevelStars = 3;
 
     struct Data {
         struct LevelInfo {
@@ -47,8 +49,9 @@ public:
     static void Reload();
 
     static int Gems();
+    // A negative gain is refused (logged); the balance is held at the largest int rather than wrapping.
     static void AddGems(int gems, GameAnalytics::GemsEarningSource source, GameMode mode, int levelIndex);
-    // False, changing nothing, when the balance is below `count`.
+    // False, changing nothing, when the balance is below `count` or `count` is negative.
     static bool TryRemoveGems(int count, GameAnalytics::SpentGemsTarget target);
 
     static int AdditionalStars();
@@ -65,7 +68,8 @@ public:
     static int GetModeStars(GameMode mode);
     static int GetEarnedStars();
     static std::optional<Data::LevelInfo> GetLevelInfo(GameMode mode, int levelIndex);
-    // Sets the stars as given (the caller keeps a better result). A negative index is refused.
+    // Sets the stars as given, held within 0-3 (the caller keeps a better result). A negative index is
+    // refused.
     static void CompleteLevel(GameMode mode, int levelIndex, int receivedStars);
     static void CollectGemOnLevel(GameMode mode, int levelIndex);
 

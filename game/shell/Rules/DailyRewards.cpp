@@ -1,6 +1,8 @@
 #include "game/shell/Rules/DailyRewards.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/json/JsonChecks.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -14,6 +16,7 @@
 #include "game/shell/Time/LocalTime.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tumblix {
 
@@ -29,7 +32,15 @@ std::optional<Reward> RewardJsonConverter::ReadDay(const Orvo::Json& day) {
     if (text == "gems") {
         reward.type = Reward::Type::Gems;
         auto count = day.find("count");
-        reward.count = count != day.end() && count->is_number_integer() ? count->get<int>() : 0;
+        if (count == day.end() || count->is_null())
+            return reward;
+        std::optional<int> value = Orvo::IntegerOf<int>(*count);
+        // A count that is no whole number of gems from 0 up would take gems or wrap: the day gives nothing.
+        if (!value || *value < 0) {
+            CustomDebug::LogError("[DailyRewards] a gem reward of " + count->dump() + " is refused");
+            return std::nullopt;
+        }
+        reward.count = *value;
         return reward;
     }
     reward.type = Reward::Type::Skin;
@@ -84,7 +95,14 @@ int DailyRewards::TakenRewardsCount() {
 }
 
 Orvo::DateTime DailyRewards::LastTakeDate() {
-    return CustomPrefstore::GetDateTime(LastTakeDateKey);
+    Orvo::DateTime last = CustomPrefstore::GetDateTime(LastTakeDateKey);
+    // The last day of the calendar has no next day to unlock at: such a date is no date.
+    if (last.Date() == Orvo::DateTime::MaxValue().Date()) {
+        Orvo::Log::Warning(std::string("[DailyRewards] stored \"") + LastTakeDateKey +
+                           "\" lies out of range; read as no date");
+        return Orvo::DateTime::MinValue();
+    }
+    return last;
 }
 
 Orvo::DateTime DailyRewards::LastCalendarAutomaticEntryDate() {
@@ -106,9 +124,7 @@ Orvo::DateTime DailyRewards::DateNext() {
 }
 
 bool DailyRewards::HasAvailableReward() {
-    Orvo::DateTime last = LastTakeDate();
-    // The minimum date (nothing taken yet) has no day before the maximum to overflow into.
-    return last.Date().AddDays(1) <= LocalTime::Now();
+    return LastTakeDate().Date().AddDays(1) <= LocalTime::Now();
 }
 
 bool DailyRewards::CanShowAutomatically() {
@@ -145,7 +161,9 @@ bool DailyRewards::Take(int index, bool isX2) {
     }
     if (reward) {
         if (reward->type == Reward::Type::Gems)
-            Player::AddGems(isX2 ? reward->count * 2 : reward->count,
+            Player::AddGems(isX2 ? static_cast<int>(std::min<long long>(2LL * reward->count,
+                                                                        std::numeric_limits<int>::max()))
+                                 : reward->count,
                             GameAnalytics::GemsEarningSource::DailyReward, GameMode::None, 0);
         else
             Player::BuySkin(reward->skin, GameAnalytics::ItemGetType::DailyReward);

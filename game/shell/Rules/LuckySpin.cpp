@@ -1,6 +1,7 @@
 #include "game/shell/Rules/LuckySpin.h"
 
 #include "engine/base/ProcessState.h"
+#include "engine/json/JsonChecks.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Extensions/ArrayExtension.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
@@ -10,6 +11,8 @@
 #include "game/shell/Time/LocalTime.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Tumblix {
@@ -42,6 +45,37 @@ LuckySpinRewardType LuckySpinRewardTypeExtension::FromName(const std::string& na
     return LuckySpinRewardType::None;
 }
 
+namespace {
+
+// A remote number held within [min, max] (logged when it is not); a member that is no number reads as 0.
+int CheckedCount(const Orvo::Json& json, const char* name, int min, int max) {
+    auto it = json.find(name);
+    if (it == json.end() || it->is_null())
+        return 0;
+    if (!it->is_number())
+        throw Orvo::JsonError(std::string("\"") + name + "\" is not a number");
+    double value =
+        it->is_number_unsigned() ? static_cast<double>(it->get<std::uint64_t>()) : it->get<double>();
+    if (value >= min && value <= max)
+        return static_cast<int>(value);
+    int held = value < min ? min : max;
+    CustomDebug::LogError(std::string("[LuckySpin] remote \"") + name + "\" of " + it->dump() +
+                          " is held at " + std::to_string(held));
+    return held;
+}
+
+// A stored counter below 0 is no count (logged): it reads as 0.
+int StoredCount(const char* key) {
+    int value = CustomPrefstore::GetInt(key);
+    if (value >= 0)
+        return value;
+    CustomDebug::LogError(std::string("[LuckySpin] stored \"") + key + "\" of " + std::to_string(value) +
+                          " is no count; read as 0");
+    return 0;
+}
+
+} // namespace
+
 void LuckySpin::ReloadSettings() {
     data.reset();
 }
@@ -56,13 +90,13 @@ const LuckySpin::Data& LuckySpin::Settings() {
         return *data;
     try {
         Orvo::Json json = Orvo::ParseJson(text);
-        data->min_level = json.value("min_level", 0);
-        data->spins_for_day = json.value("spins_for_day", 0);
+        data->min_level = CheckedCount(json, "min_level", 0, std::numeric_limits<int>::max());
+        data->spins_for_day = CheckedCount(json, "spins_for_day", 0, std::numeric_limits<int>::max());
         for (const Orvo::Json& entry : json.value("rewards", Orvo::Json::array())) {
             LuckySpinReward reward;
             reward.type = LuckySpinRewardTypeExtension::FromName(entry.value("type", std::string()));
-            reward.count = entry.value("count", 0);
-            reward.weight = entry.value("weight", 0);
+            reward.count = CheckedCount(entry, "count", 0, std::numeric_limits<int>::max());
+            reward.weight = CheckedCount(entry, "weight", 0, MaxWeight);
             data->rewards.push_back(reward);
         }
     } catch (const std::exception& error) {
@@ -96,7 +130,7 @@ double HoursSinceLastSpin() {
 bool LuckySpin::IsAvailable() {
     if (HoursSinceLastSpin() > CooldownInHours)
         return true;
-    return CustomPrefstore::GetInt(SpinnedTodayKey) < DailySpins();
+    return StoredCount(SpinnedTodayKey) < DailySpins();
 }
 
 bool LuckySpin::IsAvailableAtLevelComplete() {
@@ -109,7 +143,7 @@ Orvo::TimeSpan LuckySpin::GetUnlockTimeSpan() {
 }
 
 int LuckySpin::AvailableSpinsCount() {
-    return DailySpins() - CustomPrefstore::GetInt(SpinnedTodayKey);
+    return std::max(DailySpins() - StoredCount(SpinnedTodayKey), 0);
 }
 
 std::vector<int> LuckySpin::LoadBag() {
@@ -151,7 +185,8 @@ std::optional<int> LuckySpin::Draw(int allSpins) {
 }
 
 int LuckySpin::Spin() {
-    int allSpins = CustomPrefstore::GetInt(AllSpinsKey) + 1;
+    int allSpins = StoredCount(AllSpinsKey);
+    allSpins = allSpins < std::numeric_limits<int>::max() ? allSpins + 1 : allSpins;
     std::optional<int> slot = Draw(allSpins);
     if (!slot || Rewards()[static_cast<size_t>(*slot)].type == LuckySpinRewardType::None) {
         CustomDebug::LogError("[LuckySpin] the wheel has no reward to give");
@@ -162,7 +197,8 @@ int LuckySpin::Spin() {
         CustomPrefstore::SetDateTime(LastSpinDateKey, LocalTime::Now());
     }
     CustomPrefstore::SetInt(AllSpinsKey, allSpins);
-    CustomPrefstore::SetInt(SpinnedTodayKey, CustomPrefstore::GetInt(SpinnedTodayKey) + 1);
+    int today = StoredCount(SpinnedTodayKey);
+    CustomPrefstore::SetInt(SpinnedTodayKey, today < std::numeric_limits<int>::max() ? today + 1 : today);
     return *slot;
 }
 

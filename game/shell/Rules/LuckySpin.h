@@ -40,6 +40,8 @@ public:
 
     static constexpr std::array<int, 3> FirstRewardsIndexes = {3, 4, 0};
     static constexpr int CooldownInHours = 24;
+    // Copies of one slot in the bag at most: a larger remote weight is held here, so the bag stays small.
+    static constexpr int MaxWeight = 1000;
 
     static constexpr const char* LastSpinDateKey = "LastSpinDate";
     static constexpr const char* SpinnedTodayKey = "SpinnedToday";

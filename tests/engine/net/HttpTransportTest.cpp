@@ -44,3 +44,26 @@ TEST(HttpTransport, OnlyHttpIsSpokenAndAFailureHasNoStatus) {
         EXPECT_TRUE(result.body.empty()) << url;
     }
 }
+
+// An answer larger than the request's limit ends as a network error that says so, and keeps nothing of it;
+// one of exactly the limit is kept whole.
+TEST(HttpTransport, ABodyOverItsLimitIsAClearNetworkError) {
+    TestSupport::TestHttpServer server;
+    const std::string body(4096, 'x');
+    server.Script("/big", {TestSupport::TestHttpServer::Reply{200, body, "text/plain"},
+                           TestSupport::TestHttpServer::Reply{200, body, "text/plain"}});
+    Orvo::HttpTransferRequest request;
+    request.url = server.Url("/big");
+    request.maxBodyBytes = body.size() - 1;
+    Orvo::HttpTransferResult refused = HttpTransport::Perform(request);
+    EXPECT_TRUE(refused.networkError);
+    EXPECT_EQ(refused.code, -1);
+    EXPECT_TRUE(refused.body.empty());
+    EXPECT_NE(refused.error.find("larger than 4095 bytes"), std::string::npos) << refused.error;
+
+    request.maxBodyBytes = body.size();
+    Orvo::HttpTransferResult kept = HttpTransport::Perform(request);
+    EXPECT_FALSE(kept.networkError) << kept.error;
+    EXPECT_EQ(kept.body, body);
+    EXPECT_EQ(Orvo::HttpTransferRequest().maxBodyBytes, Orvo::HttpTransferRequest::DefaultMaxBodyBytes);
+}

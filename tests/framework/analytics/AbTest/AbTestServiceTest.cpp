@@ -180,6 +180,13 @@ TEST_F(AbTestServiceTest, EveryServerFaultEndsReadyWithBoundedRequestsAndTheRigh
          "1",
          ApiClient::AbTestManifestParseErrorDescription,
          "hardcoded"},
+        {"nested 200,000 deep",
+         {Reply{200, "{\"config\": {\"Version\": \"1\", \"Data\": {\"v\": " + std::string(200000, '[') +
+                         std::string(200000, ']') + "}}}"}},
+         1,
+         "1",
+         ApiClient::AbTestManifestParseErrorDescription,
+         "hardcoded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -245,6 +252,22 @@ TEST_F(AbTestServiceTest, UnreadableStoredDataIsLoggedKeptAsideAndReplacedByDefa
     EXPECT_EQ(
         AbTestStorage::Read(std::string(AbTestStorage::ServiceDataKey) + AbTestStorage::UnreadableSuffix),
         "{not json");
+    EXPECT_EQ(service->CurrentGroupName(), std::optional<std::string>("g1"));
+}
+
+// A stored record nesting deeper than any manifest is refused before it is copied: every start would
+// overflow the stack otherwise.
+TEST_F(AbTestServiceTest, AStoredRecordNestedTooDeepIsKeptAsideAndReplaced) {
+    const std::string deep = R"({"ManifestVersion": "1", "ManifestData": {"AbTestData": {"v": )" +
+                             std::string(200000, '[') + std::string(200000, ']') + "}}}";
+    AbTestStorage::Write(AbTestStorage::ServiceDataKey, deep);
+    server.ServeManifest(ProductionPath, OneGroupManifest, "e1");
+    Orvo::LogCapture log;
+    auto service = Start();
+    EXPECT_TRUE(log.Contains("nests deeper than 256 levels"));
+    EXPECT_EQ(
+        AbTestStorage::Read(std::string(AbTestStorage::ServiceDataKey) + AbTestStorage::UnreadableSuffix),
+        deep);
     EXPECT_EQ(service->CurrentGroupName(), std::optional<std::string>("g1"));
 }
 

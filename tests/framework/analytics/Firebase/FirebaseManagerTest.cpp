@@ -255,3 +255,17 @@ TEST_F(FirebaseManagerTest, AnUnreadableKeptStateIsSetAsideAndTheDefaultsAnswer)
     EXPECT_TRUE(log.Contains("remote_config_state.json is unreadable"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "remote_config_state.json.unreadable"));
 }
+
+// A fetch whose answer comes back after the engine and its scheduler are gone (a short run ending) is
+// dropped on the stand-in's worker instead of aborting the process.
+TEST(FirebaseRemoteConfigShutdown, AnAnswerAfterTheSchedulerIsGoneIsDropped) {
+    TestSupport::TempDir folder("remote_config_shutdown");
+    ASSERT_EQ(Modules::General::Scheduler::InstanceIfExist(), nullptr);
+    Orvo::RemoteConfigStandIn remote;
+    remote.SetStateDirectory(folder.path());
+    FirebaseRemoteConfigImplementation config(remote);
+    NxFirebaseSettings settings;
+    EXPECT_TRUE(config.Initialize(&settings).IsCompleted());
+    remote.WaitUntilIdle();
+    EXPECT_EQ(Modules::General::Scheduler::InstanceIfExist(), nullptr);
+}

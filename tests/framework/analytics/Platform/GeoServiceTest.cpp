@@ -77,6 +77,14 @@ TEST_F(GeoServiceTest, EveryFailureIsAWarningSoStartUpGoesOn) {
     EXPECT_EQ(statistics->CountryCode(), "IT");
 }
 
+// A server that takes the request and never answers cannot hold the launch: the lookup is given up after its
+// time limit and start-up goes on as it does offline.
+TEST_F(GeoServiceTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit) {
+    server.Script(Replies::GeoPath, {Reply{200, "{}", "application/json", {}, 600000}});
+    EXPECT_EQ(Run(), InitializationStatus::Warning);
+    EXPECT_EQ(statistics->CountryCode(), "");
+}
+
 TEST_F(GeoServiceTest, OfflineOrUnsafeEndpointsSendNothing) {
     library.SetNetworkStatus(Orvo::NxToolsetDesktop::NotReachable);
     Drain();

@@ -140,6 +140,87 @@ TEST_F(LevelsRepositoryTest, MissingBodyIsAClearErrorAndAPathInTheNameIsRefused)
     }
 }
 
+// A broken header is reported naming its file and refused when played; when its mode and order read, it
+// keeps its place so the levels after it keep their index (progress is stored by index).
+TEST_F(LevelsRepositoryTest, ABrokenHeaderIsRefusedAndKeepsTheOthersIndex) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"no shots", R"({"mode": 1, "order": 2, "projectilesCount": 0})", true},
+        {"negative shots", R"({"mode": 1, "order": 2, "projectilesCount": -1})", true},
+        {"1e10 shots", R"({"mode": 1, "order": 2, "projectilesCount": 1e10})", true},
+        {"shots past the int", R"({"mode": 1, "order": 2, "projectilesCount": 4294967299})", true},
+        {"a mistyped title", R"({"mode": 1, "order": 2, "projectilesCount": 3, "title": 7})", true},
+        {"mode 99", R"({"mode": 99, "order": 2, "projectilesCount": 3})", false},
+        {"a mistyped order", R"({"mode": 1, "order": "second", "projectilesCount": 3})", false},
+        {"empty", "", false},
+        {"not JSON", "level two", false},
+        {"NaN", R"({"mode": 1, "order": 2, "projectilesCount": NaN})", false},
+        {"an array", "[1, 2]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(content.path() / "LevelsRepository");
+        Header("One", GameMode::Classic, 1);
+        Write("LevelsRepository/Headers/Two.json", c.text);
+        Header("Three", GameMode::Classic, 3);
+        Write("LevelsRepository/Bodies/Three.json", R"({"data": {"levelObjectsData": []}})");
+        log.Clear();
+        LevelsContainer::LoadData();
+        EXPECT_TRUE(Logged("level header 'LevelsRepository/Headers/Two' is broken"));
+        if (c.placed) {
+            EXPECT_EQ(Names(GameMode::Classic, true), (std::vector<std::string>{"One", "Two", "Three"}));
+            EXPECT_TRUE(LevelsContainer::UnplacedHeaders().empty());
+            EXPECT_NO_THROW(
+                LevelsContainer::GetLevelData(*LevelsContainer::GetEnabledHeader(GameMode::Classic, 2)));
+        } else {
+            ASSERT_EQ(LevelsContainer::UnplacedHeaders().size(), 1u);
+        }
+        try {
+            LevelsContainer::GetLevelData(
+                *LevelsContainer::GetEnabledHeader(GameMode::Classic, c.placed ? 1 : 0));
+            ADD_FAILURE() << "a broken level was handed out";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("'LevelsRepository/Headers/Two'"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+// A body that cannot be played is refused with why, before anything is built from it.
+TEST_F(LevelsRepositoryTest, ABodyThatCannotBePlayedIsRefused) {
+    struct Case {
+        const char* name;
+        const char* object;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a tutorial that does not exist", R"({"index": 1, "tutorialType": 9})",
+         "tutorial 9, which does not exist"},
+        {"a position at 1e30", R"({"index": 1, "position": {"x": 1e30, "y": 0, "z": 0}})", "far outside"},
+        {"a camera at 1e30",
+         R"({"index": 1, "additionalInfo": "{\"isFirst\": true, \"cameraPosition\": {\"x\": 0, \"y\": 1e30, \"z\": -20}}"})",
+         "places its camera far outside"},
+    };
+    Header("L", GameMode::Classic, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("LevelsRepository/Bodies/L.json",
+              std::string(R"({"data": {"levelObjectsData": [{"index": 1}, )") + c.object + "]}}");
+        LevelsContainer::LoadData();
+        try {
+            LevelsContainer::GetLevelData(*LevelsContainer::GetEnabledHeader(GameMode::Classic, 0));
+            ADD_FAILURE() << "an unplayable body was handed out";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("object 1"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(LevelsRepositoryTest, CatalogueMakesOnePoolPerIndexAndNamesWhatIsMissing) {
     Write("LevelObjects/Marker.json",
           R"({"name": "Marker", "components": [{"type": "Marker", "fields": {"index": 7}}]})");

@@ -8,6 +8,7 @@
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Tumblix::Testing {
 namespace {
@@ -111,6 +112,33 @@ TEST(TrajectoryDrawerTest, DotsKeepTheirSpacingAlongThePath) {
     EXPECT_TRUE(Level::TrajectoryDrawer::PlaceDots(info, 1.0f, 0.0f).empty());
     info.positions = {{1, 1, 0}, {1, 1, 0}};
     EXPECT_TRUE(Level::TrajectoryDrawer::PlaceDots(info, 1.0f, 0.0f).empty());
+}
+
+// A path from hostile content ends at once with a bounded number of dots: points far outside the world, more
+// points than a prediction has, or a step too small to move along the length.
+TEST(TrajectoryDrawerTest, AHostilePathDrawsABoundedNumberOfDots) {
+    using Drawer = Level::TrajectoryDrawer;
+    struct Case {
+        const char* name;
+        std::vector<Orvo::Vector3> positions;
+        float interval;
+        size_t dots;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Case> cases = {
+        {"a point at 1e30", {{0, 0, 0}, {1e30f, 0, 0}}, 0.55f, 0},
+        {"a point past the world", {{0, 0, 0}, {Drawer::MaxWorldExtent * 2, 0, 0}}, 0.55f, 0},
+        {"an infinite point", {{0, 0, 0}, {0, inf, 0}}, 0.55f, 0},
+        {"more points than a prediction", std::vector<Orvo::Vector3>(Drawer::MaxPoints + 1), 0.55f, 0},
+        {"a tiny step", {{0, 0, 0}, {900, 0, 0}}, 1e-6f, Drawer::MaxDots},
+        {"no step", {{0, 0, 0}, {9, 0, 0}}, 0.0f, 0},
+        {"a long path within the world", {{-900, 0, 0}, {900, 0, 0}}, 0.55f, Drawer::MaxDots},
+    };
+    for (const Case& c : cases) {
+        TrajectoryInfo info;
+        info.positions = c.positions;
+        EXPECT_EQ(Drawer::PlaceDots(info, c.interval, 0.5f).size(), c.dots) << c.name;
+    }
 }
 
 TEST(TrajectoryCalculatorTest, SnapGoesTowardsZero) {

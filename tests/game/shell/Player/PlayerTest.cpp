@@ -154,13 +154,18 @@ TEST_F(PlayerTest, ANegativeLevelIndexIsRefused) {
     EXPECT_FALSE(Player::GetLevelInfo(GameMode::Classic, -1));
 }
 
+// A text with no record in it at all starts a new player; the text is kept aside first.
 TEST_F(PlayerTest, AnUnreadableRecordIsKeptAsideBeforeANewOneReplacesIt) {
-    const std::string broken = R"({"gems": "many", "modesInfos": [)";
-    CustomPrefstore::SetString(Player::DataKey, broken);
-    EXPECT_EQ(Player::Gems(), 20);
-    EXPECT_EQ(CustomPrefstore::GetString(Player::UnreadableDataKey), broken);
-    EXPECT_TRUE(Logged("could not be read"));
-    EXPECT_EQ(Stored().gems, 20);
+    for (const std::string broken : {"[1, 2", "gems: many", "null"}) {
+        SCOPED_TRACE(broken);
+        Orvo::Prefs::DeleteAll();
+        Reload();
+        CustomPrefstore::SetString(Player::DataKey, broken);
+        EXPECT_EQ(Player::Gems(), 20);
+        EXPECT_EQ(CustomPrefstore::GetString(Player::UnreadableDataKey), broken);
+        EXPECT_TRUE(Logged("could not be read"));
+        EXPECT_EQ(Stored().gems, 20);
+    }
 }
 
 TEST_F(PlayerTest, ARecordWithCommentsAndTrailingCommasStillReads) {
@@ -170,6 +175,107 @@ TEST_F(PlayerTest, ARecordWithCommentsAndTrailingCommasStillReads) {
     EXPECT_TRUE(Player::IsSkinUnlocked(SkinType::Skin3));
     EXPECT_FALSE(CustomPrefstore::HasKey(Player::UnreadableDataKey));
     EXPECT_TRUE(firebase->events.empty()) << "no starting gift for an existing player";
+}
+
+// One member that does not read costs only itself: every other member is kept, the text as it was is kept
+// aside, and no starting gift is given to an existing player.
+TEST_F(PlayerTest, AStoredRecordIsReadMemberByMember) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        int gems;
+        int additionalStars;
+        int classicStars;
+        int classicRecords;
+    };
+    const Case cases[] = {
+        {"a mistyped balance", R"({"gems": "abc", "additionalStars": 90})", 0, 90, 0, 0},
+        {"a cut-off text",
+         R"({"gems": 7, "additionalStars": 5, "modesInfos": [{"mode": 1, "levelsInfo": [{"receivedStars": 3},
+            {"receivedStars": 2)",
+         7, 5, 3, 2},
+        {"a broken level record keeps its place",
+         R"({"gems": 1, "modesInfos": [{"mode": 1, "levelsInfo": [{"receivedStars": 2}, "x",
+            {"receivedStars": "?"}, {"receivedStars": 3}]}]})",
+         1, 0, 2 + 1 + 1 + 3, 4},
+        {"a mode that does not exist and a second record of a mode",
+         R"({"gems": 2, "modesInfos": [{"mode": 99, "levelsInfo": [{"receivedStars": 3}]},
+            {"mode": 1, "levelsInfo": [{"receivedStars": 1}]}, {"mode": 1, "levelsInfo": []}]})",
+         2, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Orvo::Prefs::DeleteAll();
+        ResetRules();
+        firebase->events.clear();
+        log.Clear();
+        CustomPrefstore::SetString(Player::DataKey, c.stored);
+        Reload();
+        EXPECT_EQ(Player::Gems(), c.gems);
+        EXPECT_EQ(Player::AdditionalStars(), c.additionalStars);
+        EXPECT_EQ(Player::GetModeStars(GameMode::Classic), c.classicStars);
+        EXPECT_EQ(Player::CompletedLevesCount(), c.classicRecords);
+        EXPECT_EQ(CustomPrefstore::GetString(Player::UnreadableDataKey), c.stored);
+        EXPECT_TRUE(Logged("partly unreadable"));
+        EXPECT_TRUE(firebase->events.empty()) << "no starting gift for an existing player";
+        // What is stored now reads back strictly as what is in play.
+        EXPECT_EQ(Stored().gems, c.gems);
+    }
+}
+
+// Numbers outside their range are held at the nearest bound, never wrapped, and the repair is logged.
+TEST_F(PlayerTest, StoredNumbersOutOfRangeAreHeldNotWrapped) {
+    struct Case {
+        const char* stored;
+        int gems;
+        int stars;
+        std::vector<SkinType> skins;
+        SkinType current;
+    };
+    const Case cases[] = {
+        {R"({"gems": 2147483648})", INT32_MAX, 0, {SkinType::Classic}, SkinType::Classic},
+        {R"({"gems": 9223372036854775808})", INT32_MAX, 0, {SkinType::Classic}, SkinType::Classic},
+        {R"({"gems": -5, "additionalStars": -7})", 0, 0, {SkinType::Classic}, SkinType::Classic},
+        {R"({"gems": 3, "modesInfos": [{"mode": 1, "levelsInfo": [{"receivedStars": 1000000}]}]})",
+         3,
+         3,
+         {SkinType::Classic},
+         SkinType::Classic},
+        {R"({"gems": 3, "currentSkin": 42, "unlockedSkins": [1, 99, 3, -1]})",
+         3,
+         0,
+         {SkinType::Classic, SkinType::Skin3},
+         SkinType::Classic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        log.Clear();
+        CustomPrefstore::SetString(Player::DataKey, c.stored);
+        Reload();
+        EXPECT_EQ(Player::Gems(), c.gems);
+        EXPECT_EQ(Player::GetEarnedStars(), c.stars);
+        EXPECT_EQ(Stored().unlockedSkins, c.skins);
+        EXPECT_EQ(Player::CurrentSkin(), c.current);
+        EXPECT_TRUE(Logged("partly unreadable"));
+    }
+}
+
+TEST_F(PlayerTest, BalanceAndStarChangesSaturateAndNegativeAmountsAreRefused) {
+    CustomPrefstore::SetString(Player::DataKey, R"({"gems": 2147483600})");
+    Reload();
+    Player::AddGems(1000, Source::DailyReward, GameMode::None, 0);
+    EXPECT_EQ(Player::Gems(), INT32_MAX);
+    Player::AddGems(-1000, Source::DailyReward, GameMode::None, 0);
+    EXPECT_EQ(Player::Gems(), INT32_MAX);
+    EXPECT_FALSE(Player::TryRemoveGems(-5, Target::Skin));
+    EXPECT_EQ(Stored().gems, INT32_MAX);
+
+    Player::CompleteLevel(GameMode::Classic, 0, 1000000);
+    Player::SetAdditionalStars(INT32_MAX);
+    EXPECT_EQ(Player::GetLevelInfo(GameMode::Classic, 0)->receivedStars, Player::MaxLevelStars);
+    EXPECT_EQ(Player::GetEarnedStars(), INT32_MAX) << "the sum is held, not wrapped";
+    Player::SetAdditionalStars(-3);
+    EXPECT_EQ(Player::AdditionalStars(), 0);
 }
 
 } // namespace

@@ -142,4 +142,37 @@ TEST_F(DailyRewardsTest, AnUnreadableCalendarOffersNoDayInsteadOfFailing) {
     EXPECT_FALSE(DailyRewards::Take(0, false));
 }
 
+// A stored date with no next day (the last of the calendar) is no date: the menu's start must not fail on it,
+// and the gift is offered.
+TEST_F(DailyRewardsTest, ALastTakeDateOutOfRangeReadsAsNoDate) {
+    for (Orvo::DateTime stored : {Orvo::DateTime(9999, 12, 31), Orvo::DateTime::MaxValue()}) {
+        CustomPrefstore::SetDateTime(DailyRewards::LastTakeDateKey, stored);
+        log.Clear();
+        bool available = false;
+        EXPECT_NO_THROW(available = DailyRewards::HasAvailableReward());
+        EXPECT_TRUE(available);
+        EXPECT_NO_THROW(DailyRewards::CanShowAutomatically());
+        EXPECT_TRUE(Logged("out of range"));
+    }
+    DailyRewards::TryStartWeek();
+    ASSERT_TRUE(DailyRewards::Take(0, false));
+    EXPECT_FALSE(DailyRewards::HasAvailableReward()) << "taking it stores a date in range again";
+}
+
+// Remote gem counts that would take gems or wrap the balance are refused; a doubled reward is held.
+TEST_F(DailyRewardsTest, RemoteGemCountsOutOfRangeAreRefusedOrHeld) {
+    firebase->remote[RemoteKeys::DailyBonus] =
+        R"([[{"type":"gems","count":-1000},{"type":"gems","count":2147483648},{"type":"gems","count":2147483647}]])";
+    const DailyRewards::Week& week = DailyRewards::CurrentWeekConfig();
+    ASSERT_EQ(week.size(), 3u);
+    EXPECT_FALSE(week[0]) << "a negative count is no reward";
+    EXPECT_FALSE(week[1]) << "a count past the largest int is no reward";
+    EXPECT_TRUE(Logged("is refused"));
+    DailyRewards::TryStartWeek();
+    ASSERT_TRUE(DailyRewards::Take(0, false));
+    EXPECT_EQ(Player::Gems(), 20);
+    ASSERT_TRUE(DailyRewards::Take(2, true));
+    EXPECT_EQ(Player::Gems(), INT32_MAX);
+}
+
 } // namespace

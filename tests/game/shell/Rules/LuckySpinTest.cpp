@@ -129,4 +129,29 @@ TEST_F(LuckySpinTest, ANoneRewardIsRefusedBeforeTheSpinIsCounted) {
     EXPECT_EQ(LuckySpin::Spin(), 0) << "a stored count below 0 is no scripted spin";
 }
 
+// Stored counters and remote numbers out of range are held (logged), never taken as they stand: a huge
+// weight cannot build a huge bag, a negative count cannot give spins or take gems.
+TEST_F(LuckySpinTest, CountersAndWeightsOutOfRangeAreHeld) {
+    Wheel(R"([{"type":"Gems","count":-50,"weight":2000000000},{"type":"Gems","count":4294967296,"weight":-3},
+        {"type":"Gems","count":5,"weight":1}])",
+          3);
+    EXPECT_EQ(LuckySpin::Rewards()[0].count, 0);
+    EXPECT_EQ(LuckySpin::Rewards()[0].weight, LuckySpin::MaxWeight);
+    EXPECT_EQ(LuckySpin::Rewards()[1].count, INT32_MAX);
+    EXPECT_EQ(LuckySpin::Rewards()[1].weight, 0);
+    EXPECT_TRUE(Logged("is held at"));
+
+    CustomPrefstore::SetInt(LuckySpin::AllSpinsKey, 3);
+    LuckySpin::Spin();
+    EXPECT_EQ(Bag().size(), static_cast<size_t>(LuckySpin::MaxWeight + 1));
+
+    CustomPrefstore::SetInt(LuckySpin::SpinnedTodayKey, -1000);
+    EXPECT_EQ(LuckySpin::AvailableSpinsCount(), 3);
+    CustomPrefstore::SetInt(LuckySpin::SpinnedTodayKey, 1000);
+    EXPECT_EQ(LuckySpin::AvailableSpinsCount(), 0);
+    CustomPrefstore::SetInt(LuckySpin::AllSpinsKey, INT32_MAX);
+    LuckySpin::Spin();
+    EXPECT_EQ(CustomPrefstore::GetInt(LuckySpin::AllSpinsKey), INT32_MAX) << "held, not wrapped";
+}
+
 } // namespace
