@@ -163,6 +163,36 @@ TEST_F(LevelScenesInPlay, DynamiteBreaksTheArchAroundItAndThrowsTheTarget) {
     EXPECT_TRUE(thrown) << "the blast pushes the target";
 }
 
+// "Powder keg": the shot knocks the first target off and leaves the hero by the stick it lit; the blast
+// breaks the other two targets and throws the hero.
+TEST_F(LevelScenesInPlay, TheBlastBreaksTheTargetsAroundTheStickAndThrowsTheHero) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 7);
+    Level::Level& level = LevelOf(scene);
+    auto* dynamite = dynamic_cast<Level::Objects::Dynamite*>(
+        level.FindObject([](Level::LevelObject* o) { return dynamic_cast<Level::Objects::Dynamite*>(o); }));
+    ASSERT_NE(dynamite, nullptr);
+    Level::ProjectileBase* hero = nullptr;
+    CannonBase::EventShotEnd::Action onShot{
+        [&](Level::Objects::ICannonProjectile* p, CannonBase::Trajectory) {
+            hero = dynamic_cast<Level::ProjectileBase*>(p);
+        }};
+    CannonBase::EventShotEnd::Subscribe(onShot);
+    Autoplayer player(60.0);
+    Orvo::Vector3 before;
+    const bool blasted = RunUntil([&] {
+        player.Tick();
+        if (hero && dynamite->sceneObject().activeSelf())
+            before = hero->transform().position();
+        return !dynamite->sceneObject().activeSelf();
+    });
+    CannonBase::EventShotEnd::Unsubscribe(onShot);
+    ASSERT_TRUE(blasted) << "the hero lit the stick";
+    ASSERT_NE(hero, nullptr);
+    Step(0.02, 10);
+    EXPECT_TRUE(level.IsWon()) << "the targets by the stick break in the blast";
+    EXPECT_GT(Orvo::Vector3::Distance(hero->transform().position(), before), 1.0f) << "the hero is thrown";
+}
+
 TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinForSuperFigures) {
     Skins::InitLocalData();
     const SkinType chosen = Skins::SkinTypes.size() > 1 ? Skins::SkinTypes[1] : SkinType::Classic;
