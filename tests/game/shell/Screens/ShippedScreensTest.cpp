@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GLRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
@@ -5,12 +6,14 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiAlignment.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
+#include "game/runtime/Ui/ButtonAnimator.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
@@ -168,4 +171,61 @@ TEST_F(ShippedScreensTest, EveryTextFitsItsBoxAt1280x720) {
         s.destroy();
         Step(0.05, 1);
     }
+}
+
+// Every button of the shipped screens and popups answers a press as the player expects: it dips, springs
+// back and clicks. A real tap on a level button, through the UI's hit test, shows both.
+TEST_F(ShippedScreensTest, EveryButtonAnimatesAndClicks) {
+    for (const ShippedScreen& s : ShippedScreens()) {
+        SCOPED_TRACE(s.name);
+        Orvo::Transform* root = s.open();
+        ASSERT_NE(root, nullptr);
+        Step(0.05, 2);
+        std::vector<Orvo::Transform*> stack{root};
+        int buttons = 0;
+        while (!stack.empty()) {
+            Orvo::Transform* t = stack.back();
+            stack.pop_back();
+            for (int i = 0; i < t->childCount(); ++i)
+                stack.push_back(&t->GetChild(i));
+            Orvo::UiButton* button = t->GetComponent<Orvo::UiButton>();
+            if (!button)
+                continue;
+            ++buttons;
+            SCOPED_TRACE(t->sceneObject().name());
+            Core::ButtonAnimator* feedback = t->GetComponent<Core::ButtonAnimator>();
+            ASSERT_NE(feedback, nullptr) << "a button without press feedback";
+            EXPECT_EQ(feedback->button.Get(), button);
+            ASSERT_NE(feedback->animator.Get(), nullptr);
+            EXPECT_NE(feedback->animator->controller(), nullptr);
+            EXPECT_TRUE(feedback->animator->useUnscaledTime) << "popups open over a stopped level";
+            EXPECT_NE(feedback->clickAudioClip, nullptr);
+        }
+        EXPECT_GT(buttons, 0);
+        s.destroy();
+        Step(0.05, 1);
+    }
+
+    UiLevelSelection& levels = *UiLevelSelection::Protoform.Instance();
+    levels.Show(GameMode::Classic, nullptr, [](GameMode, int) {});
+    Step(0.05, 20);
+    LevelButton* first = nullptr;
+    for (const auto& g : levels.grids)
+        if (g->Index == 0)
+            first = g->buttons.front().Get();
+    ASSERT_NE(first, nullptr);
+    const Orvo::Vector2 at = Orvo::UiRect::WorldToScreenPoint(
+        levels.GetComponent<Orvo::UiCanvas>()->eventCamera(), first->transform().position());
+    input.PushTouch(1, Orvo::Input::TouchEvent::Down, at);
+    Step(0.02, 6);
+    EXPECT_LT(first->transform().localScale().x, 0.97f) << "pressed, the button dips";
+    input.PushTouch(1, Orvo::Input::TouchEvent::Up, at);
+    int clicks = 0;
+    for (int i = 0; i < 20; ++i) {
+        Step(0.02);
+        clicks += Voices("ButtonClick");
+    }
+    EXPECT_GT(clicks, 0) << "and clicks";
+    EXPECT_NEAR(first->transform().localScale().x, 1.0f, 1e-3f) << "and springs back";
+    UiLevelSelection::Protoform.DestroyInstance();
 }
