@@ -2,7 +2,9 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTypes.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "game/shell/Modes/ModesInfo.h"
 #include "game/shell/Rules/FreeSkin.h"
 #include "game/shell/Rules/RateUs.h"
 #include "tests/game/shell/Popups/PopupsFixture.h"
@@ -111,6 +113,23 @@ TEST_F(SmallPopupsTest, RatingRecordsTheClickOpensTheStoreAndReportsOnce) {
     PressBack();
     Run(0.5);
     EXPECT_EQ(results.back(), RateUsPopup::Result::Close);
+}
+
+// The popup says which mode opened: each mode that can open shows its own icon, at the authored size.
+TEST_F(SmallPopupsTest, NewModeShowsTheIconOfTheModeThatOpened) {
+    UiNewMode* popup = UiNewMode::Protoform.Instance();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> shown;
+    for (Tumblix::GameMode mode : {Tumblix::GameMode::MultiCannon, Tumblix::GameMode::Ricochet}) {
+        popup->Show(mode, nullptr);
+        const std::shared_ptr<Orvo::Sprite>& sprite = popup->modeImage->sprite();
+        ASSERT_NE(sprite, nullptr);
+        shown.push_back(sprite->name);
+        EXPECT_EQ(Orvo::LoadUiSprite(Tumblix::ModesInfo::GetIcon(mode)), sprite);
+        EXPECT_NEAR(popup->modeImage->GetComponent<Orvo::UiRect>()->sizeDelta().x, 160.0f, 1.0f);
+        popup->Close();
+    }
+    EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST_F(SmallPopupsTest, NewModePlacesItsIconAndAsksToPlayOnce) {
