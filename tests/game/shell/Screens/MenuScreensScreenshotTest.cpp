@@ -299,8 +299,13 @@ TEST_F(MenuScreensScreenshotTest, EveryLevelButtonIsOnScreenInsideItsPageAndTake
                 Step(0.02, 1);
             }
             input.PushTouch(1, Orvo::Input::TouchEvent::Up, at);
-            Step(0.02, 60);
+            int clicks = 0;
+            for (int i = 0; i < 60; ++i) {
+                Step(0.02);
+                clicks += Voices("ScrollClick");
+            }
             EXPECT_FALSE(screen.IsSettling());
+            EXPECT_GT(clicks, 0) << "the list ratchets as it moves";
         }
         EXPECT_EQ(seen, levels) << "every level has its button in view on its page";
         screen.Hide({});
