@@ -163,6 +163,38 @@ Shape Home() {
     return Subtract(Union(roof, body), door);
 }
 
+// A cannon on its wheel, the barrel raised `angle` degrees; `s` mirrors it (-1 faces left).
+Shape Cannon(V2 at, float size, float angle, float s) {
+    Shape barrel =
+        Rotate(RoundBox({0.32f * size * s, 0.0f}, {0.42f * size, 0.17f * size}, 0.12f * size), angle * s);
+    Shape muzzle =
+        Rotate(RoundBox({0.72f * size * s, 0.0f}, {0.08f * size, 0.22f * size}, 0.05f * size), angle * s);
+    Shape wheel = Circle({0.0f, -0.2f * size}, 0.3f * size);
+    return Move(Union(Union(barrel, muzzle), wheel), at);
+}
+
+// The modes' icons: one cannon, two cannons, and a ball bouncing off a wall.
+void ModeClassic(Canvas& c, const Frame& f) {
+    Badge(c, f, Cannon({-0.25f, -0.02f}, 1.15f, 40.0f, 1.0f), 0x0C3E82, 0x6EC1FF, 0x2F7FE0);
+    Badge(c, f, Circle({0.6f, 0.66f}, 0.15f), 0x9A3A00, 0xFFB870, 0xFF7A2E);
+}
+
+void ModeMultiCannon(Canvas& c, const Frame& f) {
+    Badge(c, f, Cannon({-0.52f, 0.0f}, 0.75f, 50.0f, 1.0f), 0x8A3A00, 0xFFC25A, 0xFF8A1E);
+    Badge(c, f, Cannon({0.3f, -0.25f}, 0.75f, 50.0f, 1.0f), 0x8A3A00, 0xFFC25A, 0xFF8A1E);
+}
+
+void ModeRicochet(Canvas& c, const Frame& f) {
+    Shape wall = RoundBox({0.7f, 0.0f}, {0.1f, 0.8f}, 0.06f);
+    Shape path = Union(Capsule({-0.75f, -0.65f}, {0.5f, 0.02f}, 0.08f),
+                       Capsule({0.5f, 0.02f}, {-0.12f, 0.42f}, 0.08f));
+    c.Fill(f, Move(Grow(Union(wall, path), 0.06f), {0.0f, -0.06f}), Solid(Hex(0x0B1B3A, 0.28f)), 1.0f, 4.0f);
+    Badge(c, f, wall, 0x3B2A78, 0xB9A6FF, 0x7B5CF0);
+    c.Fill(f, path, Solid(Hex(0x2F7FE0)), 0.9f);
+    Badge(c, f, Circle({-0.3f, 0.56f}, 0.27f), 0x1E7A3A, 0x7CF0A0, 0x2FC060);
+    Glint(c, f, {-0.4f, 0.66f}, 0.1f, 0.9f);
+}
+
 using IconDraw = std::function<void(Canvas&, const Frame&)>;
 
 struct IconSpec {
@@ -210,6 +242,9 @@ const std::vector<IconSpec>& Icons() {
              Glyph(c, f,
                    Union(Capsule({-0.55f, 0}, {0.55f, 0}, 0.16f), Capsule({0, -0.55f}, {0, 0.55f}, 0.16f)));
          }},
+        {"ModeClassic", ModeClassic},
+        {"ModeMultiCannon", ModeMultiCannon},
+        {"ModeRicochet", ModeRicochet},
     };
     return icons;
 }
@@ -242,7 +277,7 @@ std::string FrameTable(const std::string& texture, int pictureHeight, const std:
 }
 
 void IconSheet(std::vector<TextureFile>& out) {
-    const int columns = 4, rows = 4;
+    const int columns = 4, rows = (static_cast<int>(Icons().size()) + columns - 1) / columns;
     Canvas canvas(columns * Cell, rows * Cell);
     std::vector<SheetFrame> frames;
     for (size_t i = 0; i < Icons().size(); ++i) {

@@ -2,7 +2,9 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTypes.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "game/shell/Modes/ModesInfo.h"
 #include "game/shell/Rules/FreeSkin.h"
 #include "game/shell/Rules/RateUs.h"
 #include "tests/game/shell/Popups/PopupsFixture.h"
@@ -113,6 +115,23 @@ TEST_F(SmallPopupsTest, RatingRecordsTheClickOpensTheStoreAndReportsOnce) {
     EXPECT_EQ(results.back(), RateUsPopup::Result::Close);
 }
 
+// The popup says which mode opened: each mode that can open shows its own icon, at the authored size.
+TEST_F(SmallPopupsTest, NewModeShowsTheIconOfTheModeThatOpened) {
+    UiNewMode* popup = UiNewMode::Protoform.Instance();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> shown;
+    for (Tumblix::GameMode mode : {Tumblix::GameMode::MultiCannon, Tumblix::GameMode::Ricochet}) {
+        popup->Show(mode, nullptr);
+        const std::shared_ptr<Orvo::Sprite>& sprite = popup->modeImage->sprite();
+        ASSERT_NE(sprite, nullptr);
+        shown.push_back(sprite->name);
+        EXPECT_EQ(Orvo::LoadUiSprite(Tumblix::ModesInfo::GetIcon(mode)), sprite);
+        EXPECT_NEAR(popup->modeImage->GetComponent<Orvo::UiRect>()->sizeDelta().x, 160.0f, 1.0f);
+        popup->Close();
+    }
+    EXPECT_NE(shown[0], shown[1]);
+}
+
 TEST_F(SmallPopupsTest, NewModePlacesItsIconAndAsksToPlayOnce) {
     UiNewMode* popup = UiNewMode::Protoform.Instance();
     ASSERT_NE(popup, nullptr);
@@ -127,3 +146,35 @@ TEST_F(SmallPopupsTest, NewModePlacesItsIconAndAsksToPlayOnce) {
 }
 
 } // namespace
+
+// The two variants of the panel pop: the new-mode popup takes touches once its backdrop has faded in, while
+// its panel still grows; the rating popup's panel grows at speed 1 whatever the interface speed.
+TEST_F(SmallPopupsTest, NewModeTakesTouchesAfterItsBackdropAndRateUsGrowsAtSpeedOne) {
+    Tumblix::GameConfig::SetGuiTimeScale(4.0f);
+    auto slowPanel = std::make_shared<Core::UiTweenUnitData>();
+    slowPanel->showDuration = 1.0f;
+    slowPanel->hideDuration = 0.1f;
+
+    UiNewMode* newMode = UiNewMode::Protoform.Instance();
+    ASSERT_NE(newMode, nullptr);
+    newMode->data = slowPanel;
+    newMode->blurShowDuration = 0.2f; // 0.05 s at four times the speed
+    newMode->Show(Tumblix::GameMode::MultiCannon, nullptr);
+    Run(0.1);
+    EXPECT_TRUE(Core::InputTouch::Enable()) << "the backdrop is in";
+    EXPECT_LT(newMode->content->transform().localScale().x, 0.99f) << "the panel still grows";
+    Run(0.3);
+    EXPECT_NEAR(newMode->content->transform().localScale().x, 1.0f, 1e-3f);
+    newMode->Close();
+
+    RateUsPopup* rate = RateUsPopup::Protoform.Instance();
+    ASSERT_NE(rate, nullptr);
+    rate->data = slowPanel;
+    rate->Show(nullptr);
+    Run(0.5);
+    EXPECT_LT(rate->content->transform().localScale().x, 0.99f) << "half the second at speed 1";
+    EXPECT_FALSE(Core::InputTouch::Enable());
+    Run(0.6);
+    EXPECT_NEAR(rate->content->transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(Core::InputTouch::Enable());
+}
