@@ -91,16 +91,18 @@ InFlight& Workers() {
     return *workers;
 }
 
-// A network failure while the device reports no network is the expected offline case: one warning until a
-// transfer gets through again. Any other network failure is an error.
+// A network failure while the device reports no network, or one that finds no name service, is the expected
+// offline case: one warning until a transfer gets through again. Any other network failure is an error.
 std::atomic<bool> warnedOffline{false};
-void ReportNetworkFailure(const std::string& error) {
-    if (Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable) {
-        Orvo::Log::Error("Network exception: " + error);
+void ReportNetworkFailure(const Orvo::HttpTransferResult& result) {
+    if (!result.unreachable &&
+        Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable) {
+        Orvo::Log::Error("Network exception: " + result.error);
         return;
     }
     if (!warnedOffline.exchange(true))
-        Orvo::Log::Warning("The network is unreachable; requests fail until it is back (" + error + ")");
+        Orvo::Log::Warning("The network is unreachable; requests fail until it is back (" + result.error +
+                           ")");
 }
 
 // Runs the transfer on a worker thread and completes `done` with its result on the main thread; a
@@ -130,7 +132,7 @@ Async<Orvo::HttpTransferResult> SendWebRequestAsync(Orvo::HttpTransferRequest tr
                 return;
             }
             if (result.networkError)
-                ReportNetworkFailure(result.error);
+                ReportNetworkFailure(result);
             else
                 warnedOffline.store(false);
             done.TrySetResult(std::move(result));
