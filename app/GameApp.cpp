@@ -24,6 +24,7 @@
 #include "engine/sdk/StandInWorkers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/analytics/Http/OrvoHttpClient.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
 #include "framework/core/Debug/BuildInfo.h"
@@ -211,6 +212,7 @@ int RunGame(const AppOptions& options) {
         StartRuntime(engine);
         // With a window the consent window waits for the player's answer; headless it answers at once.
         Orvo::AdMediationStandIn::Instance().consentWindowEngine = window ? &engine : nullptr;
+        Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(window ? &engine : nullptr);
         // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
         // scene.
         const char* firstScene =
@@ -263,6 +265,8 @@ int RunGame(const AppOptions& options) {
         Orvo::WaitForStandInWorkers();
         if (sinkSet)
             Orvo::Log::SetSink(previousSink);
+        // Requests still out (an A/B manifest, a geo lookup) are cancelled while the main thread is there.
+        Modules::Http::OrvoHttpClient::CancelRequestsInFlight();
         if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
@@ -274,6 +278,7 @@ int RunGame(const AppOptions& options) {
             engine.RemoveFrameSystem(*windowFrame);
         engine.RemoveFrameSystem(*audio);
         Orvo::AdMediationStandIn::Instance().consentWindowEngine = nullptr;
+        Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(nullptr);
         if (options.headless)
             std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
                         frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());

@@ -39,6 +39,8 @@ struct HttpTransferResult {
     std::string body;
     // A transport failure (no HTTP answer); the text says why.
     bool networkError = false;
+    // A network failure that says there is no network to speak of (the host name could not be resolved).
+    bool unreachable = false;
     bool aborted = false;
     std::string error;
 };

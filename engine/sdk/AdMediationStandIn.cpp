@@ -1,8 +1,13 @@
 #include "engine/sdk/AdMediationStandIn.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
@@ -10,7 +15,9 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <tuple>
 
 namespace Orvo {
@@ -82,6 +89,99 @@ UiLabel& Text(Engine& engine, SceneObject& parent, const std::string& text, int 
 }
 } // namespace
 
+// Counts the advert window down on real time, so a game paused by its popups still sees the advert end.
+class AdvertWindowClock : public Behaviour {
+public:
+    AdMediationStandIn* sdk = nullptr;
+    std::string adUnitId;
+    float remaining = 0.0f;
+    UiLabel* label = nullptr;
+
+    void Show() {
+        if (label)
+            label->SetText("Ends in " + std::to_string(static_cast<int>(std::ceil(remaining))) + " s");
+    }
+    void Update() override {
+        if (!sdk)
+            return;
+        remaining -= Time::unscaledDeltaTime();
+        if (remaining > 0.0f) {
+            Show();
+            return;
+        }
+        remaining = 0.0f;
+        AdMediationStandIn* owner = sdk;
+        sdk = nullptr;
+        owner->PlayToEnd(adUnitId);
+    }
+};
+
+void AdMediationStandIn::SetAdvertWindowEngine(Engine* engine) {
+    // The window belongs to the old engine, which destroys it.
+    advertWindow = nullptr;
+    advertClock = nullptr;
+    advertWindowEngine = engine;
+}
+
+float AdMediationStandIn::AdvertWindowRemaining() const {
+    return advertClock ? advertClock->remaining : 0.0f;
+}
+
+void AdMediationStandIn::OpenAdvertWindow(const std::string& adUnitId, float duration) {
+    CloseAdvertWindow();
+    Engine& engine = *advertWindowEngine;
+    SceneObject& root = engine.CreateObject("AdvertWindow");
+    engine.DontDestroyOnLoad(root);
+    UiCanvas& canvas = root.AddComponent<UiCanvas>();
+    canvas.sortingOrder = 1900;
+    root.AddComponent<UiHitTester>();
+    SceneObject& shade = Box(engine, "Shade", root, {0.5f, 0.5f}, {0, 0});
+    RectOf(shade).SetAnchorMin({0, 0});
+    RectOf(shade).SetAnchorMax({1, 1});
+    shade.AddComponent<UiImage>().SetColor({0.05f, 0.05f, 0.1f, 0.92f});
+    const Unit& unit = units[adUnitId];
+    SceneObject& title = Box(engine, "Title", root, {0.5f, 0.62f}, {1000, 200});
+    Text(engine, title,
+         std::string(unit.format == Format::Rewarded ? "Rewarded video" : "Interstitial") + " advert\n" +
+             unit.info.networkName + " - " +
+             (unit.info.placement.empty() ? "no placement" : unit.info.placement),
+         44)
+        .SetColor({1, 1, 1, 1});
+    SceneObject& countdown = Box(engine, "Countdown", root, {0.5f, 0.45f}, {600, 80});
+    UiLabel& countdownLabel = Text(engine, countdown, "", 36);
+    countdownLabel.SetColor({0.9f, 0.9f, 0.6f, 1});
+    SceneObject& close = Box(engine, "Close", root, {0.92f, 0.9f}, {160, 90});
+    close.AddComponent<UiImage>().SetColor({0.55f, 0.55f, 0.6f, 1.0f});
+    close.AddComponent<UiButton>().onClick.Add([this, adUnitId] { Close(adUnitId); });
+    Text(engine, close, "Close", 34).SetColor({1, 1, 1, 1});
+    AdvertWindowClock& clock = root.AddComponent<AdvertWindowClock>();
+    clock.sdk = this;
+    clock.adUnitId = adUnitId;
+    clock.remaining = duration;
+    clock.label = &countdownLabel;
+    clock.Show();
+    advertWindow = &root;
+    advertClock = &clock;
+}
+
+void AdMediationStandIn::CloseAdvertWindow() {
+    if (advertClock)
+        advertClock->sdk = nullptr;
+    if (advertWindow)
+        Destroy(*advertWindow);
+    advertWindow = nullptr;
+    advertClock = nullptr;
+}
+
+void AdMediationStandIn::PlayToEnd(const std::string& adUnitId) {
+    Unit& unit = units[adUnitId];
+    if (!unit.showing)
+        return;
+    if (unit.format == Format::Rewarded)
+        Reward(adUnitId);
+    Close(adUnitId);
+}
+
 void AdMediationStandIn::AnswerConsentWindow(bool accepted) {
     consentAnswer.vendorConsent.clear();
     consentAnswer.defaultVendorConsent = accepted;
@@ -94,7 +194,7 @@ void AdMediationStandIn::CloseConsentWindow(std::optional<std::string> error) {
         consentWindow = nullptr;
     }
     if (!error)
-        consentRecorded = true;
+        RecordConsent();
     auto closed = std::move(onConsentClosed);
     onConsentClosed = nullptr;
     if (closed)
@@ -139,13 +239,51 @@ void AdMediationStandIn::ShowCmpForExistingUser(std::function<void(std::optional
         if (consentAnswer.closesWithError)
             error = "The consent window could not be shown";
         else
-            consentRecorded = true;
+            RecordConsent();
         if (onClosed)
             onClosed(error);
     });
 }
 
+void AdMediationStandIn::RecordConsent() {
+    consentRecorded = true;
+    consentLoaded = true;
+    OrderedJson vendors = OrderedJson::object();
+    for (const auto& [id, accepted] : consentAnswer.vendorConsent)
+        vendors[std::to_string(id)] = accepted;
+    OrderedJson stored = {{"default", consentAnswer.defaultVendorConsent}, {"vendors", vendors}};
+    Prefs::SetString(ConsentAnswersKey, stored.dump());
+}
+
+void AdMediationStandIn::LoadRecordedConsent() const {
+    if (consentLoaded)
+        return;
+    consentLoaded = true;
+    if (consentRecorded || !Prefs::HasKey(ConsentAnswersKey))
+        return;
+    try {
+        Json stored = ParseJson(Prefs::GetString(ConsentAnswersKey));
+        ConsentAnswer answer;
+        answer.defaultVendorConsent = stored.at("default").get<bool>();
+        for (const auto& [id, accepted] : stored.at("vendors").items())
+            answer.vendorConsent[std::stoi(id)] = accepted.get<bool>();
+        consentAnswer.vendorConsent = std::move(answer.vendorConsent);
+        consentAnswer.defaultVendorConsent = answer.defaultVendorConsent;
+        consentRecorded = true;
+    } catch (const std::exception& error) {
+        // Unreadable answers count as none: the player is asked again. The text stays for a look.
+        Log::Warning(std::string("The stored consent answers cannot be read: ") + error.what());
+    }
+}
+
+void AdMediationStandIn::SetDataProcessingOptions(std::vector<std::string> options, int country, int state) {
+    dataProcessingOptions = std::move(options);
+    dataProcessingCountry = country;
+    dataProcessingState = state;
+}
+
 std::optional<bool> AdMediationStandIn::GetAdditionalConsentStatus(int vendorId) const {
+    LoadRecordedConsent();
     if (!consentRecorded)
         return std::nullopt;
     auto found = consentAnswer.vendorConsent.find(vendorId);
@@ -193,6 +331,13 @@ void AdMediationStandIn::ShowAd(Format format, const std::string& adUnitId, cons
         CallbacksOf(format).OnDisplayed(adUnitId, info);
         CallbacksOf(format).OnRevenuePaid(adUnitId, info);
     });
+    // Every full-screen advert ends: by its window's countdown or Close, or at once with nobody to watch.
+    if (holdFullScreenAdverts)
+        return;
+    if (advertWindowEngine)
+        OpenAdvertWindow(adUnitId, ScenarioOf(adUnitId).showDuration);
+    else
+        Deliver(0.0f, [this, adUnitId] { PlayToEnd(adUnitId); });
 }
 
 void AdMediationStandIn::HideBanner(const std::string& adUnitId) {
@@ -209,6 +354,8 @@ void AdMediationStandIn::Close(const std::string& adUnitId) {
     if (!unit.showing)
         return;
     unit.showing = false;
+    if (advertClock && advertClock->adUnitId == adUnitId)
+        CloseAdvertWindow();
     CallbacksOf(unit.format).OnHidden(adUnitId, unit.info);
 }
 
@@ -229,6 +376,8 @@ void AdMediationStandIn::FailDisplay(const std::string& adUnitId) {
     if (!unit.showing)
         return;
     unit.showing = false;
+    if (advertClock && advertClock->adUnitId == adUnitId)
+        CloseAdvertWindow();
     CallbacksOf(unit.format).OnDisplayFailed(adUnitId, "Display failed Info: test control");
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Orvo {
 
@@ -29,6 +30,9 @@ public:
         std::string networkName = "StandInNetwork";
         double revenue = 0.00125;
         std::string loadFailureMessage = "No fill";
+        // Real-time seconds a full-screen advert plays before it ends by itself (a rewarded video then
+        // rewards before it closes).
+        float showDuration = 5.0f;
     };
     // How the consent window closes when nobody clicks: without error, and each vendor's recorded answer.
     struct ConsentAnswer {
@@ -49,11 +53,20 @@ public:
     Configuration configuration;
     Scenario defaultScenario;
     std::map<std::string, Scenario> scenarios; // per ad unit
-    ConsentAnswer consentAnswer;
+    mutable ConsentAnswer consentAnswer;
     // With an engine the window is a modal over the game (Accept / Refuse buttons) drawn in that engine, and
     // waits for the player; without one (headless) `consentAnswer` closes it at once. Cleared by whoever set
     // it before that engine goes.
     Engine* consentWindowEngine = nullptr;
+    // Tests that drive full-screen adverts through the test controls keep them open until told.
+    bool holdFullScreenAdverts = false;
+    // With an engine a full-screen advert is a window over the game with a countdown and a Close control
+    // (closing early skips the reward); without one (headless) it plays to its end at once. Set to none
+    // before that engine goes.
+    void SetAdvertWindowEngine(Engine* engine);
+    bool IsAdvertWindowOpen() const { return advertWindow != nullptr; }
+    // Seconds left on the advert window's countdown, 0 without a window.
+    float AdvertWindowRemaining() const;
 
     void SetDispatcher(Dispatcher dispatcher) { this->dispatcher = std::move(dispatcher); }
 
@@ -67,8 +80,20 @@ public:
     bool HasSupportedCmp() const { return true; }
     // The consent window; closes as `consentAnswer` says. `error` is empty when it closed without error.
     void ShowCmpForExistingUser(std::function<void(std::optional<std::string> error)> onClosed);
-    // The answer the window recorded for a vendor; none before the window was closed once.
+    // The answer the window recorded for a vendor; none before the window was closed once. The answers are
+    // kept in the stored settings (key "[cmp] consentAnswers"), as the device's consent platform keeps them,
+    // so a later start reads the same answers without showing the window again.
     std::optional<bool> GetAdditionalConsentStatus(int vendorId) const;
+    static constexpr const char* ConsentAnswersKey = "[cmp] consentAnswers";
+
+    // Limited data use of the social-network adapter: the options with their country and state.
+    void SetDataProcessingOptions(std::vector<std::string> options, int country, int state);
+    const std::vector<std::string>& DataProcessingOptions() const { return dataProcessingOptions; }
+    int DataProcessingCountry() const { return dataProcessingCountry; }
+    int DataProcessingState() const { return dataProcessingState; }
+    // The shared targeting data's keywords, sent with every waterfall request.
+    void SetTargetingKeywords(std::vector<std::string> keywords) { targetingKeywords = std::move(keywords); }
+    const std::vector<std::string>& TargetingKeywords() const { return targetingKeywords; }
     int CmpWindowsShown() const { return cmpShown; }
     bool IsConsentWindowOpen() const { return consentWindow != nullptr; }
     // What the player's button does: every vendor accepted or refused, and the window closes.
@@ -108,15 +133,31 @@ private:
     const Scenario& ScenarioOf(const std::string& adUnitId) const;
 
     void CloseConsentWindow(std::optional<std::string> error);
+    // Records the current answer and writes it to the stored settings.
+    void RecordConsent();
+    void LoadRecordedConsent() const;
+    void OpenAdvertWindow(const std::string& adUnitId, float duration);
+    void CloseAdvertWindow();
+    // The advert ran to its end: the reward for a rewarded video, then the close.
+    void PlayToEnd(const std::string& adUnitId);
+    friend class AdvertWindowClock;
 
     Dispatcher dispatcher;
     class SceneObject* consentWindow = nullptr;
+    Engine* advertWindowEngine = nullptr;
+    class SceneObject* advertWindow = nullptr;
+    class AdvertWindowClock* advertClock = nullptr;
     std::function<void(std::optional<std::string>)> onConsentClosed;
     std::string sdkKey;
     bool initialized = false;
     bool hasUserConsent = false;
     int cmpShown = 0;
-    bool consentRecorded = false;
+    mutable bool consentRecorded = false;
+    mutable bool consentLoaded = false;
+    std::vector<std::string> dataProcessingOptions;
+    int dataProcessingCountry = 0;
+    int dataProcessingState = 0;
+    std::vector<std::string> targetingKeywords;
     std::map<std::string, Unit> units;
     Callbacks callbacks[3];
 };

@@ -1,4 +1,5 @@
 #include "framework/advertising/AdsImplementors.h"
+#include "framework/advertising/AdvertisingSettings.h"
 
 namespace Modules::Advertising {
 
@@ -16,6 +17,13 @@ const char* ToString(AdActionResultType result) {
         return "NotAvailable";
     }
     return "";
+}
+
+std::optional<AdModule> AdModuleNamed(std::string_view name) {
+    for (AdModule module : {AdModule::RewardedVideo, AdModule::Interstitial, AdModule::Banner})
+        if (name == ToString(module))
+            return module;
+    return std::nullopt;
 }
 
 const char* ToString(AdModule module) {

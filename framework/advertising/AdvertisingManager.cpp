@@ -203,16 +203,16 @@ void BaseAdvertisingManager::TryShowAdByModule(AdModule module, const std::strin
     callback = AnswerOnce(std::move(callback));
     if (module == AdModule::Banner)
         ShowAdByModule(AdModule::Banner, placement, callback);
-    std::string reason;
+    // The reason goes to the blocked-show analytics whatever the answer: an advert cached and shown while
+    // offline is still reported "NoInternet".
     const bool available = IsAdModuleByPlacementAvailable(
-        module, placement, [&reason](AdModule, const std::string&, const std::string& r) { reason = r; });
+        module, placement, [this](AdModule m, const std::string& p, const std::string& reason) {
+            SendBlockedShow(m, p, reason);
+        });
     if (available) {
         ShowAdByModule(module, placement, callback);
         return;
     }
-    // Only a refused show is reported as blocked: an advert that shows offline is not "NoInternet".
-    if (IsKnownModule(module))
-        SendBlockedShow(module, placement, reason);
     if (callback)
         callback(IsOffline() ? AdActionResultType::NoInternet : AdActionResultType::NotAvailable);
 }
@@ -605,8 +605,8 @@ void AdvertisingManager::Controller_OnAdRespond(AdModule module, int delay, AdAc
                                                 const std::string& error, const std::string& adIdentifier,
                                                 const std::string& networkName) {
     BaseAdvertisingManager::Controller_OnAdRespond(module, delay, result, error, adIdentifier, networkName);
-    // A refreshed banner comes back only while the game still wants one.
-    if (module == AdModule::Banner && result == AdActionResultType::Success && isNeedShowBanner)
+    // Every loaded banner sets the wish again and shows under "Default", also after the game hid it.
+    if (module == AdModule::Banner && result == AdActionResultType::Success)
         TryShowAdByModule(AdModule::Banner, "Default");
 }
 
@@ -644,9 +644,7 @@ void AdvertisingManager::OnPersonalDataDeletingDetect() {
 }
 
 void AdvertisingManager::OnPlayerLevelUpdate(int) {
-    // A level change retries the banner the game asked for; it does not bring back one the game hid.
-    if (isNeedShowBanner)
-        TryShowAdByModule(AdModule::Banner, "Default");
+    TryShowAdByModule(AdModule::Banner, "Default");
 }
 
 void AdvertisingManager::CreateInactivityTimer(std::function<bool()> checkCondition) {

@@ -141,6 +141,10 @@ public:
     bool IsInterstitialDelayEnded() const;
     float InactivityTime() const;
     int InterstitialTimesShown() const { return interstitialTimesShown; }
+    // The in-game A/B record the rules read (filled in place by the A/B service); none before Initialize.
+    std::shared_ptr<const IInGameAdvertisingAbTestData> InGameAdvertisingData() const {
+        return inGameAdvertisingAbTestData;
+    }
 
 protected:
     // Seconds on the wall clock; tests move it.

@@ -12,6 +12,8 @@ namespace Modules::Advertising {
 void AdvertisingQueueServices::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The application is loading: the privacy service settles consent before the engine's analytics run.
+        Max::MaxPrivacyService::SwitchEngineAnalyticsOffUntilConsent();
         General::RegisterAdvertisingIdentifierService();
         General::InitQueueServiceRegistry::Register<Max::MaxPrivacyService>();
         General::InitQueueServiceRegistry::Register<Max::AtTrackingManager>();

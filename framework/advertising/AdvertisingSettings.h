@@ -5,8 +5,13 @@
 #include "framework/core/Abstraction/IAdvertisingManagerSettings.h"
 #include "framework/core/Abstraction/RewardedVideo.h"
 
+#include "engine/json/Json.h"
+
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Modules::Advertising {
@@ -54,9 +59,64 @@ struct IAbTestRewardSettingsData : virtual IAdvertisingAbTestData {
     virtual std::vector<General::Abstraction::RvPlacementAbTestData> GetRewardsSettings() const = 0;
 };
 
-struct DefaultAdvertisingTestData : IInGameAdvertisingAbTestData {};
-struct DefaultInterstitialForGameStateTestData : IInterstitialForGameStateAbTestData {};
-struct DefaultInterstitialForPlacementsTestData : IInterstitialForPlacementsAbTestData {};
+// The module of a name written in JSON ("RewardedVideo", "Interstitial", "Banner"); none for another name.
+std::optional<AdModule> AdModuleNamed(std::string_view name);
+
+// The A/B service fills these by their member names; a member the data leaves out keeps its value.
+struct DefaultAdvertisingTestData : IInGameAdvertisingAbTestData {
+    // The availability map is keyed by module names; an unknown name is an error of that member only.
+    template <typename BasicJson, std::enable_if_t<::Orvo::JsonDetail::IsJson<BasicJson>, int> = 0>
+    friend void to_json(BasicJson& json, const DefaultAdvertisingTestData& value) {
+        json = BasicJson::object();
+        BasicJson info = BasicJson::object();
+        for (const auto& [module, seconds] : value.advertisingAvailabilityEventInfo)
+            info[ToString(module)] = ::Orvo::JsonDetail::WriteValue(seconds);
+        json["advertisingAvailabilityEventInfo"] = std::move(info);
+        json["minLevelForBannerShowing"] = value.minLevelForBannerShowing;
+        json["minLevelForInterstitialShowing"] = value.minLevelForInterstitialShowing;
+        json["delayBetweenInterstitials"] = ::Orvo::JsonDetail::WriteValue(value.delayBetweenInterstitials);
+        json["isNeedShowInactivityInterstitial"] = value.isNeedShowInactivityInterstitial;
+        json["delayBetweenInactivityInterstitials"] =
+            ::Orvo::JsonDetail::WriteValue(value.delayBetweenInactivityInterstitials);
+        json["maxWaterfallKeywords"] = value.maxWaterfallKeywords;
+    }
+    template <typename BasicJson, std::enable_if_t<::Orvo::JsonDetail::IsJson<BasicJson>, int> = 0>
+    friend void from_json(const BasicJson& json, DefaultAdvertisingTestData& value) {
+        ::Orvo::JsonDetail::RequireObject(json.is_object(), "DefaultAdvertisingTestData");
+        if (auto it = json.find("advertisingAvailabilityEventInfo"); it != json.end() && !it->is_null()) {
+            std::map<std::string, float> named;
+            ::Orvo::JsonDetail::ReadField(json, "advertisingAvailabilityEventInfo", named);
+            std::map<AdModule, float> info;
+            for (const auto& [name, seconds] : named) {
+                std::optional<AdModule> module = AdModuleNamed(name);
+                if (!module)
+                    throw ::Orvo::JsonError("advertisingAvailabilityEventInfo: no advert module is named '" +
+                                            name + "'");
+                info[*module] = seconds;
+            }
+            value.advertisingAvailabilityEventInfo = std::move(info);
+        }
+        ::Orvo::JsonDetail::ReadField(json, "minLevelForBannerShowing", value.minLevelForBannerShowing);
+        ::Orvo::JsonDetail::ReadField(json, "minLevelForInterstitialShowing",
+                                      value.minLevelForInterstitialShowing);
+        ::Orvo::JsonDetail::ReadField(json, "delayBetweenInterstitials", value.delayBetweenInterstitials);
+        ::Orvo::JsonDetail::ReadField(json, "isNeedShowInactivityInterstitial",
+                                      value.isNeedShowInactivityInterstitial);
+        ::Orvo::JsonDetail::ReadField(json, "delayBetweenInactivityInterstitials",
+                                      value.delayBetweenInactivityInterstitials);
+        ::Orvo::JsonDetail::ReadField(json, "maxWaterfallKeywords", value.maxWaterfallKeywords);
+    }
+};
+struct DefaultInterstitialForGameStateTestData : IInterstitialForGameStateAbTestData {
+    ORVO_JSON_FIELDS(DefaultInterstitialForGameStateTestData, isNeedShowInterstitialBeforeResult,
+                     isNeedShowInterstitialAfterResult, isNeedShowInterstitialAfterBackground,
+                     isNeedShowInGameRestartInterstitial, isNeedShowInterstitialAfterSegment)
+};
+struct DefaultInterstitialForPlacementsTestData : IInterstitialForPlacementsAbTestData {
+    ORVO_JSON_FIELDS(DefaultInterstitialForPlacementsTestData, isNeedShowSettingsOpenInterstitials,
+                     isNeedShowSettingsCloseInterstitials, isNeedShowGalleryOpenInterstitials,
+                     isNeedShowGalleryCloseInterstitials, isNeedShow9ChestInterstitial)
+};
 
 class IAdvertisingNecessaryInfo;
 

@@ -133,6 +133,7 @@ HttpTransferResult HttpTransport::Perform(const HttpTransferRequest& request,
         std::string().swap(result.body);
     } else {
         result.networkError = true;
+        result.unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY;
         result.error = curl_easy_strerror(code);
     }
     curl_slist_free_all(headers);

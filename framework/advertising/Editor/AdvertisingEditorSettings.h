@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/input/KeyId.h"
+#include "engine/json/Json.h"
+#include "engine/json/MathJson.h"
 #include "engine/math/Vector2.h"
 #include "framework/advertising/AdsImplementors.h"
 
@@ -11,6 +13,7 @@ namespace Modules::Advertising {
 struct AdCloseStatusHotKey {
     Orvo::KeyId hotkey = Orvo::KeyId::Escape;
     AdActionResultType closeResultType = AdActionResultType::Success;
+    ORVO_JSON_FIELDS(AdCloseStatusHotKey, hotkey, closeResultType)
 };
 
 struct AdModuleSettings {
@@ -24,9 +27,11 @@ struct AdModuleSettings {
 
 struct InterstitialSettings : AdModuleSettings {
     AdModule ModuleType() const override { return AdModule::Interstitial; }
+    ORVO_JSON_FIELDS(InterstitialSettings, firstLoadDelay, reloadDelay, hotKeys)
 };
 struct RewardedVideoSettings : AdModuleSettings {
     AdModule ModuleType() const override { return AdModule::RewardedVideo; }
+    ORVO_JSON_FIELDS(RewardedVideoSettings, firstLoadDelay, reloadDelay, hotKeys)
 };
 
 struct CustomBannerSettings : AdModuleSettings {
@@ -76,15 +81,20 @@ struct CustomBannerSettings : AdModuleSettings {
             return static_cast<int>(currentDeviceDPI);
         return customDeviceDPI != 0 ? customDeviceDPI : 463;
     }
+    ORVO_JSON_FIELDS(CustomBannerSettings, firstLoadDelay, reloadDelay, hotKeys, sizeType, position,
+                     customBannerSize, useNotchArea, notchAreaSize, useHomeButtonArea, homeButtonAreaSize,
+                     currentDeviceDPI, customDeviceDPI)
 };
 
 struct VideoSettings {
     float fullScreenAdDuration = 15.0f;
     float interstitialCloseButtonDelay = 5.0f;
     bool shouldUseUnscaledDeltaTime = false;
+    ORVO_JSON_FIELDS(VideoSettings, fullScreenAdDuration, interstitialCloseButtonDelay,
+                     shouldUseUnscaledDeltaTime)
 };
 
-// Tuning of the mock adverts.
+// Tuning of the mock adverts: the "AdvertisingEditorSettings" settings asset.
 struct AdvertisingEditorSettings {
     AdModule supportedModules = AdModule::RewardedVideo | AdModule::Interstitial | AdModule::Banner;
     CustomBannerSettings customBannerSettings;
@@ -103,6 +113,8 @@ struct AdvertisingEditorSettings {
                 modules.push_back(settings->ModuleType());
         return modules;
     }
+    ORVO_JSON_FIELDS(AdvertisingEditorSettings, supportedModules, customBannerSettings, videoSettings,
+                     interstitialModuleSettings, rewardedVideoModuleSettings)
 };
 
 } // namespace Modules::Advertising

@@ -75,10 +75,11 @@ void AdvertisingEditorModuleImplementor<Base>::Initialize() {
 
 template <class Base>
 void AdvertisingEditorModuleImplementor<Base>::DelayedLoad(int delay) {
-    // Called from the worker that starts the service too: the scheduler hands it to the main thread.
+    // Called from the worker that starts the service too: the scheduler hands it to the main thread. Real
+    // time: a popup that holds the game's clock at 0 must not keep the next advert from loading.
     General::Scheduler::Instance().CallMethodWithDelay(
         this, [this, delay] { Invoke_OnAdRespond(delay, AdActionResultType::Success, "", "", ""); },
-        static_cast<float>(delay));
+        static_cast<float>(delay), true);
 }
 
 template <class Base>

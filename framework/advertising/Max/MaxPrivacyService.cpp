@@ -1,16 +1,37 @@
 #include "framework/advertising/Max/MaxPrivacyService.h"
 
+#include "engine/base/ProcessState.h"
+#include "engine/sdk/EngineAnalyticsStandIn.h"
+#include "framework/advertising/AdvertisingSettings.h"
 #include "framework/advertising/Max/NxMaxManager.h"
+#include "framework/core/Abstraction/IAbTestService.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Modules::Max {
 
 using General::CustomDebug;
 using General::Abstraction::InitializationStatus;
+
+namespace {
+// The A/B service's record of that type; none without the service, before it is ready or when it has none.
+template <class T>
+std::shared_ptr<T> AbTestRecord() {
+    auto service = General::Services::AbTestService();
+    if (!service)
+        return nullptr;
+    try {
+        return service->GetTestData<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+} // namespace
 
 Orvo::MulticastDelegate<UserAuthorizationStatus>& AtTrackingManager::OnAuthorizationRequestDone() {
     static Orvo::MulticastDelegate<UserAuthorizationStatus> event;
@@ -41,10 +62,38 @@ void AtTrackingManager::InitializeService(General::ServiceLocator::IServiceConta
 }
 
 void AtTrackingManager::Initialize(std::function<void()> onCompleteCallback) {
-    SetStatus(UserAuthorizationStatus::NotDetermined);
-    OnAuthorizationRequestDone()(UserAuthorizationStatus::NotDetermined);
-    if (onCompleteCallback)
-        onCompleteCallback();
+    // One shot: the answer of this request, then the handler goes.
+    requestHandler = [this, onCompleteCallback](UserAuthorizationStatus status) {
+        SetStatus(status);
+        OnAuthorizationRequestDone().Remove(requestHandler);
+        if (onCompleteCallback)
+            onCompleteCallback();
+    };
+    OnAuthorizationRequestDone().Add(requestHandler);
+    if (auto popup = AbTestRecord<General::Abstraction::AbTestPopupData>())
+        abTestPopupData = popup;
+    // No prompt on this platform: the answer comes at once.
+    auto answer = requestHandler;
+    answer(UserAuthorizationStatus::NotDetermined);
+}
+
+AtTrackingManager::~AtTrackingManager() {
+    OnAuthorizationRequestDone().Remove(requestHandler);
+}
+
+std::shared_ptr<General::Abstraction::IAtTrackingManager> AtTrackingManager::Instance() {
+    if (auto registered = General::Services::AtTrackingManager())
+        return registered;
+    static std::shared_ptr<General::Abstraction::IAtTrackingManager> own;
+    static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] { own.reset(); });
+    CustomDebug::LogWarning("Services.AtTrackingManager is null.");
+    if (!own)
+        own = std::make_shared<AtTrackingManager>();
+    return own;
+}
+
+void MaxPrivacyService::SwitchEngineAnalyticsOffUntilConsent() {
+    Orvo::EngineAnalyticsStandIn::Default().SetEnabled(false);
 }
 
 MaxPrivacyService::MaxPrivacyService() {
@@ -96,8 +145,18 @@ void MaxPrivacyService::Start(std::function<void(PrivacyPluginResponse)> callbac
     if (!NxMaxSettings::Instance())
         NxMaxSettings::Instance() = std::make_shared<NxMaxSettings>();
     NxMaxManager::Install();
-    MaxUtils::Initialize();
     auto& sdk = Orvo::AdMediationStandIn::Instance();
+    const auto& adapters = NxMaxSettings::Instance()->EnabledAdapters();
+    if (std::find(adapters.begin(), adapters.end(), "FacebookAdapter") != adapters.end()) {
+        if (NxMaxSettings::Instance()->IsLduModeEnabled)
+            sdk.SetDataProcessingOptions({"LDU"}, 0, 0);
+        else
+            sdk.SetDataProcessingOptions({}, 0, 0);
+    }
+    if (auto inGame = AbTestRecord<Advertising::DefaultAdvertisingTestData>();
+        inGame && !inGame->maxWaterfallKeywords.empty())
+        sdk.SetTargetingKeywords(inGame->maxWaterfallKeywords);
+    MaxUtils::Initialize();
     sdk.SetSdkKey(NxMaxSettings::Instance()->SdkKey);
     sdk.InitializeSdk([this](const Orvo::AdMediationStandIn::Configuration& c) { OnSdkInitialized(c); });
 }
@@ -115,6 +174,7 @@ void MaxPrivacyService::OnSdkInitialized(const Orvo::AdMediationStandIn::Configu
 }
 
 void MaxPrivacyService::SettleConsent(bool overrideConsent) {
+    Orvo::EngineAnalyticsStandIn::Default().SetEnabled(true);
     SetUserConsent(overrideConsent);
     if (auto callback = std::move(onInitCallback)) {
         onInitCallback = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Delegate.h"
 #include "engine/sdk/AdMediationStandIn.h"
+#include "framework/core/Abstraction/AbTestPopupData.h"
 #include "framework/core/Abstraction/IAtTrackingManager.h"
 #include "framework/core/Abstraction/IInitializableService.h"
 #include "framework/core/Abstraction/IPrivacyManager.h"
@@ -23,6 +24,8 @@ class AtTrackingManager : public General::Abstraction::IAtTrackingManager,
                           public General::Abstraction::IInitializableService {
 public:
     using QueueService = General::InitQueueService<-101, General::Abstraction::IAtTrackingManager>;
+    AtTrackingManager() = default;
+    ~AtTrackingManager() override;
 
     static Orvo::MulticastDelegate<UserAuthorizationStatus>& OnAuthorizationRequestDone();
     static Orvo::MulticastDelegate<UserAuthorizationStatus>& OnAuthorizationStatusChange();
@@ -35,9 +38,19 @@ public:
                            CompleteCallback onCompleteCallback, ErrorCallback onErrorCallback) override;
     void Initialize(std::function<void()> onCompleteCallback);
     void RequestTrackingAuthorization() {}
+    // The container's tracking manager; without one, the warning "Services.AtTrackingManager is null." and
+    // an own instance made on first use.
+    static std::shared_ptr<General::Abstraction::IAtTrackingManager> Instance();
+    // The A/B service's popup record once started; a default one before. No reader on this platform.
+    const std::shared_ptr<General::Abstraction::AbTestPopupData>& PopupData() const {
+        return abTestPopupData;
+    }
 
 private:
     void SetStatus(UserAuthorizationStatus status);
+    std::shared_ptr<General::Abstraction::AbTestPopupData> abTestPopupData =
+        std::make_shared<General::Abstraction::AbTestPopupData>();
+    Orvo::MulticastDelegate<UserAuthorizationStatus>::Handler requestHandler;
     std::optional<UserAuthorizationStatus> currentUserAuthorizationStatus;
 };
 
@@ -64,6 +77,8 @@ public:
     ConsentFlowUserGeography UserGeography() const { return geography; }
     bool NeedToShowCMPWindowOnStart() const;
     bool IsCmpAvailableForUser() const { return geography == ConsentFlowUserGeography::Gdpr; }
+    // The engine's own analytics stay off from the application's load until consent is settled.
+    static void SwitchEngineAnalyticsOffUntilConsent();
     static bool IsFirstCmpPopupShown();
     static void SetIsFirstCmpPopupShown(bool value);
 

@@ -97,10 +97,11 @@ void NxMaxManager::Install() {
     if (!ConsentReceivers::Find("Modules.Adjust.NxAdjustManager"))
         ConsentReceivers::Register("Modules.Adjust.NxAdjustManager",
                                    std::make_shared<FacadeConsentReceiver<Adjust::NxAdjustManager>>());
+    // The SDK keeps real time: a popup that pauses the game must not hold its loads and adverts.
     Orvo::AdMediationStandIn::Instance().SetDispatcher([](float delay, std::function<void()> call) {
         static int target;
         General::Scheduler::Instance().CallMethodWithDelay(
-            &target, [call] { call(); }, delay);
+            &target, [call] { call(); }, delay, true);
     });
 }
 

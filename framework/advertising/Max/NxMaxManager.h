@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "engine/sdk/AdMediationStandIn.h"
 #include "framework/advertising/AdsImplementors.h"
 
@@ -53,9 +54,15 @@ struct NxMaxSettings {
     const std::vector<std::string>& EnabledAdapters() const {
         return IsNonDefaultAdaptersInUse ? AdaptersOverride : DefaultAdapters();
     }
-    // The one settings record; none until set (tests and the launch set it).
+    // The one settings record; none until set (tests set it; the launch reads the "NxMaxSettings" asset).
     static std::shared_ptr<NxMaxSettings>& Instance();
     static bool IsAdapterEnabled(const std::string& adapterName);
+
+    ORVO_JSON_FIELDS(NxMaxSettings, SdkKey, AmazonAppId, IsBannerEnabled, BannerId, AmazonBannerSlotId,
+                     IsInterstitialEnabled, InterstitialId, AmazonInterstitialSlotId, IsRewardedEnabled,
+                     RewardedId, AmazonRewardedSlotId, BannerPosition, PhoneBannerWidth, TabletBannerWidth,
+                     EnableAdaptiveBanners, ForceBanners, ShouldStopAutoRefreshOnAdExpand, IsLduModeEnabled,
+                     IsNonDefaultAdaptersInUse, AdaptersOverride, ConsentApiClasses)
 };
 
 // One SDK wrapper that takes a consent decision: the operations the privacy service calls on each name of

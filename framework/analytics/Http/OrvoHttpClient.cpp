@@ -2,13 +2,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "framework/analytics/Http/TaskExtensions.h"
 #include "framework/core/Debug/CustomDebug.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -78,6 +82,32 @@ private:
 // One transfer's result, handed on whole: its one reader moves the body out instead of copying it.
 using TransferResultPtr = std::shared_ptr<Orvo::HttpTransferResult>;
 
+// The workers of transfers in flight, so an exit can abort them and wait for them.
+struct InFlight {
+    std::mutex lock;
+    std::condition_variable finished;
+    std::map<int, std::shared_ptr<std::atomic<bool>>> aborts; // by request number
+    int next = 0;
+};
+InFlight& Workers() {
+    static InFlight* workers = new InFlight; // outlives the statics a late worker may still touch
+    return *workers;
+}
+
+// A network failure while the device reports no network, or one that finds no name service, is the expected
+// offline case: one warning until a transfer gets through again. Any other network failure is an error.
+std::atomic<bool> warnedOffline{false};
+void ReportNetworkFailure(const Orvo::HttpTransferResult& result) {
+    if (!result.unreachable &&
+        Orvo::NetworkAvailability::Current() != Orvo::NetworkReachability::NotReachable) {
+        Orvo::Log::Error("Network exception: " + result.error);
+        return;
+    }
+    if (!warnedOffline.exchange(true))
+        Orvo::Log::Warning("The network is unreachable; requests fail until it is back (" + result.error +
+                           ")");
+}
+
 // Runs the transfer on a worker thread and completes `done` with its result on the main thread; a
 // cancellation aborts the transfer and fails the send.
 Async<TransferResultPtr> SendWebRequestAsync(Orvo::HttpTransferRequest transfer,
@@ -88,23 +118,35 @@ Async<TransferResultPtr> SendWebRequestAsync(Orvo::HttpTransferRequest transfer,
     General::CustomDebug::Log("[Http] " + OrvoHttpClient::DescribeForLog(transfer));
     auto abort = std::make_shared<std::atomic<bool>>(false);
     cancellationToken.Register([abort] { abort->store(true); });
-    std::thread([transfer = std::move(transfer), abort, done, cancellationToken] {
+    InFlight& workers = Workers();
+    int number = 0;
+    {
+        std::lock_guard guard(workers.lock);
+        number = ++workers.next;
+        workers.aborts[number] = abort;
+    }
+    std::thread([transfer = std::move(transfer), abort, done, cancellationToken, number] {
         auto result =
             std::make_shared<Orvo::HttpTransferResult>(Orvo::HttpTransport::Perform(transfer, abort));
+        const bool cancelledAtExit = abort->load() && !cancellationToken.IsCancellationRequested();
         auto deliver = [result = std::move(result), done, cancellationToken]() mutable {
             if (result->aborted || cancellationToken.IsCancellationRequested()) {
                 done.TrySetException(std::make_exception_ptr(OperationCanceledException()));
                 return;
             }
             if (result->networkError)
-                Orvo::Log::Error("Network exception: " + result->error);
+                ReportNetworkFailure(*result);
+            else
+                warnedOffline.store(false);
             done.TrySetResult(std::move(result));
         };
-        try {
-            TaskExtensions::Post(std::move(deliver));
-        } catch (const std::exception&) {
-            // No main thread to return to any more (the application is going away): drop the answer.
-        }
+        // Aborted by the exit: nobody waits for the answer, and the main thread may be gone.
+        if (!cancelledAtExit)
+            TaskExtensions::TryPost(std::move(deliver));
+        InFlight& w = Workers();
+        std::lock_guard guard(w.lock);
+        w.aborts.erase(number);
+        w.finished.notify_all();
     }).detach();
     return done;
 }
@@ -120,6 +162,20 @@ std::string BuildQuery(const std::string& url, const TextTable& parameters) {
 }
 
 } // namespace
+
+void OrvoHttpClient::CancelRequestsInFlight(std::chrono::milliseconds wait) {
+    InFlight& workers = Workers();
+    std::unique_lock guard(workers.lock);
+    for (auto& [number, abort] : workers.aborts)
+        abort->store(true);
+    workers.finished.wait_for(guard, wait, [&workers] { return workers.aborts.empty(); });
+}
+
+int OrvoHttpClient::RequestsInFlight() {
+    InFlight& workers = Workers();
+    std::lock_guard guard(workers.lock);
+    return static_cast<int>(workers.aborts.size());
+}
 
 std::optional<std::string> TextTable::Get(std::string_view key) const {
     for (const auto& [name, value] : entries)

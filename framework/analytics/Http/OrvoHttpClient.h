@@ -2,6 +2,7 @@
 
 #include "framework/analytics/Http/HttpContracts.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,12 @@ public:
     // The request line and headers as a log shows them, with the value of every credential header
     // replaced by "***".
     static std::string DescribeForLog(const Orvo::HttpTransferRequest& request);
+
+    // The application is going: aborts every transfer in flight, waits up to `wait` for their workers, and
+    // drops their answers quietly (nothing is left to hand them to). Transfers started later still run.
+    static void CancelRequestsInFlight(std::chrono::milliseconds wait = std::chrono::milliseconds(2000));
+    // Workers of transfers not yet finished.
+    static int RequestsInFlight();
 
     class HttpRequestBase;
 

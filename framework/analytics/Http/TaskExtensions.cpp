@@ -94,4 +94,8 @@ void TaskExtensions::Post(std::function<void()> action) {
     }
 }
 
+bool TaskExtensions::TryPost(std::function<void()> action) {
+    return General::Scheduler::PostFromAnyThread(&timerTarget, std::move(action));
+}
+
 } // namespace Modules::Http

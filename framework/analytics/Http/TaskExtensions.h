@@ -43,6 +43,8 @@ public:
     }
     // Runs `action` on the main thread at its next scheduler tick; callable from any thread.
     static void Post(std::function<void()> action);
+    // The same, answering false (and logging nothing) when there is no main scheduler any more.
+    static bool TryPost(std::function<void()> action);
 };
 
 } // namespace Modules::Http

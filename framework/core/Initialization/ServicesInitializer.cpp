@@ -80,10 +80,10 @@ void ServicesInitializer::AvailableServices_OnCollectionChanged(const ProviderLi
                                                                 const ProviderList::Args&) {}
 
 void ServicesInitializer::Initialize(const std::vector<std::shared_ptr<IInitializable>>& services) {
+    // Nothing to start: no after-step either (it follows the start of providers, and none was started).
     if (services.empty()) {
         BeforeInitializationCallback(InitializationStatus::None);
         onInitialized(InitializationStatus::None);
-        AfterInitializationCallback(InitializationStatus::None);
         return;
     }
     // The hand-over to the main thread needs the scheduler; make sure it exists while we are on this thread.

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/core/Singletons/SharedMaterials.h"
 #include "game/shell/Config/Backgrounds.h"
 
 #include <cmath>
@@ -67,8 +68,10 @@ void Background::Set(GameMode gameMode, int levelIndex) {
 }
 
 void Background::ApplyMaterial(std::shared_ptr<Orvo::Material> instance) {
-    // The previous instance is released here: nothing else holds it.
+    // The previous instance is released here: nothing else holds it (the shared name holds it weakly).
     applied = std::move(instance);
+    // The developer colour schemes recolour the backdrop through this name.
+    Modules::General::SharedMaterials::Share(Modules::General::SharedMaterials::LevelBackground, applied);
     if (Orvo::Renderer* renderer = meshRenderer.Get())
         renderer->SetSharedMaterials(applied ? std::vector<std::shared_ptr<Orvo::Material>>{applied}
                                              : std::vector<std::shared_ptr<Orvo::Material>>{});

@@ -1,5 +1,6 @@
 #include "game/shell/Launch/ServiceInitialization.h"
 
+#include "engine/resources/Resources.h"
 #include "framework/advertising/AdsNecessaryInfo.h"
 #include "framework/advertising/AdvertisingQueueServices.h"
 #include "framework/advertising/AdvertisingSettings.h"
@@ -21,6 +22,8 @@
 #include "framework/core/ServiceLocator/Services.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Tumblix {
@@ -29,6 +32,15 @@ namespace {
 
 using Modules::General::CustomDebug;
 using Modules::General::Abstraction::InitializationStatus;
+
+// A settings asset of the content root, or the declared defaults (with a warning) when it is missing.
+template <class T>
+std::shared_ptr<T> SettingsAsset(const char* name) {
+    if (std::optional<T> loaded = Orvo::Resources::LoadSettings<T>(name))
+        return std::make_shared<T>(std::move(*loaded));
+    CustomDebug::LogWarning(std::string("No instance of ") + name + " found, using default values");
+    return std::make_shared<T>();
+}
 
 } // namespace
 
@@ -47,16 +59,19 @@ void ServiceInitialization::Initialize() {
     auto abSettings = std::make_shared<Modules::AbTest::AbTestServiceSettings>();
     abSettings->ProjectName = "tumblix";
     abSettings->AddTestData(std::make_shared<Modules::Firebase::AdRevenueAbTestData>());
+    // The same record the advertising manager reads: an experiment's values reach the advert policy.
+    abSettings->AddTestData(advertisingTestData);
     abSettings->AddTestData(std::make_shared<Modules::General::Abstraction::RemoteAvailabilityAbTestData>());
     abSettings->AddTestData(std::make_shared<Modules::General::InAppUpdateAbTestData>());
 
-    // The mediation service reads its unit ids from these; the stand-in's defaults unless set before.
+    // The mediation service reads its unit ids from its settings asset, unless a test set them before.
     if (!Modules::Max::NxMaxSettings::Instance())
-        Modules::Max::NxMaxSettings::Instance() = std::make_shared<Modules::Max::NxMaxSettings>();
+        Modules::Max::NxMaxSettings::Instance() = SettingsAsset<Modules::Max::NxMaxSettings>("NxMaxSettings");
     auto adSettings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
-    adSettings->AdServices = {std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>(
-                                  std::make_shared<Modules::Advertising::AdvertisingEditorSettings>()),
-                              std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>()};
+    adSettings->AdServices = {
+        std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>(
+            SettingsAsset<Modules::Advertising::AdvertisingEditorSettings>("AdvertisingEditorSettings")),
+        std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>()};
     adSettings->AdvertisingInfo =
         std::make_shared<Modules::Advertising::AdsNecessaryInfoServiceImplementation>();
     adSettings->AbTestData = {advertisingTestData};

@@ -1,6 +1,8 @@
 #include "tests/framework/advertising/AdvertisingFixture.h"
 
+#include "framework/advertising/AdsNecessaryInfo.h"
 #include "framework/advertising/AdvertisingQueueServices.h"
+#include "framework/analytics/AbTest/AbTestRecords.h"
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/ServiceFluentDescriptor.h"
@@ -73,16 +75,23 @@ TEST_F(AdvertisingManagerTest, RefusedRequestsAnswerOnceWithTheReasonOfTheRefusa
     EXPECT_TRUE(service->rewarded->shows.empty());
 }
 
-TEST_F(AdvertisingManagerTest, ACachedVideoShownOfflineIsNotReportedAsBlocked) {
+// The reason is reported whatever the answer: a cached video still shows offline, and is counted as blocked.
+TEST_F(AdvertisingManagerTest, ACachedVideoShownOfflineIsStillReportedBlockedByNoInternet) {
     Start();
     service->rewarded->ready = true;
     SetOnline(false);
     manager->TryShowAdByModule(AdModule::RewardedVideo, "Default", Record());
     EXPECT_EQ(service->rewarded->shows.size(), 1u);
+    std::vector<std::string> checks;
     for (const auto& e : analytics->events)
-        for (const auto& [key, value] : e.parameters)
-            EXPECT_EQ(value.find("BlockedBy_"), std::string::npos) << e.name;
-    EXPECT_EQ(analytics->Parameter("fake_video_availability_check", "ad_availability_status"), "True");
+        if (e.name == "fake_video_availability_check")
+            for (const auto& [key, value] : e.parameters)
+                if (key == "error_description" || key == "ad_availability_status")
+                    checks.push_back(key + "=" + value);
+    EXPECT_EQ(checks, (std::vector<std::string>{"ad_availability_status=False",
+                                                "error_description=BlockedBy_NoInternet",
+                                                "ad_availability_status=True", "error_description="}));
+    EXPECT_EQ(manager->AnalyticsTracker().WatchedRewardVideoCounter, 2);
 }
 
 TEST_F(AdvertisingManagerTest, BlockedShowsCarryTheLastLoadErrorAndAdvanceTheCounter) {
@@ -158,11 +167,15 @@ TEST_F(AdvertisingManagerTest, BannerLocksWishAndRefreshes) {
 
     manager->TryHideAdByModule(AdModule::Banner, Record());
     EXPECT_EQ(answers.back(), AdActionResultType::Success);
-    const size_t shows = service->banner->shows.size();
-    service->banner->Invoke_OnAdRespond(0, AdActionResultType::Success, "", "id", "net");
-    info->levelUpdate(6);
-    EXPECT_EQ(service->banner->shows.size(), shows) << "a hidden banner stays hidden across refreshes";
     EXPECT_FALSE(manager->IsBannerShowing());
+    // Each loaded banner and each level change bring it back under "Default", also after the game hid it.
+    service->banner->Invoke_OnAdRespond(0, AdActionResultType::Success, "", "id", "net");
+    EXPECT_EQ(service->banner->shows.back(), "Default");
+    EXPECT_TRUE(manager->IsBannerShowing());
+    manager->TryHideAdByModule(AdModule::Banner, Record());
+    info->levelUpdate(6);
+    EXPECT_EQ(service->banner->shows.back(), "Default");
+    EXPECT_TRUE(manager->IsBannerShowing());
 }
 
 TEST_F(AdvertisingManagerTest, BannerNeedsALevelAboveTheMinimum) {
@@ -186,6 +199,100 @@ TEST_F(AdvertisingManagerTest, FullScreenHideAndUnknownModulesFailPlainly) {
     answers.clear();
     manager->TryShowAdByModule(AdModule::None, "Default", Record());
     EXPECT_EQ(answers.size(), 1u) << "answered exactly once";
+}
+
+// The A/B service fills the advertising records by their member names; what the data leaves out keeps its
+// value, and a record filled after the start takes effect at the next request.
+TEST_F(AdvertisingManagerTest, TheAdvertisingRecordsAreFilledByNameAndTakeEffectAtTheNextRequest) {
+    Start();
+    ShowAndCloseInterstitial();
+    manager->now += 40;
+    EXPECT_TRUE(manager->IsInterstitialDelayEnded()) << "40 s after the close, with the 30 s default";
+
+    Modules::AbTest::AbTestRecord record = Modules::AbTest::AbTestRecord::Of(inGame);
+    EXPECT_TRUE(
+        record
+            .populate(Orvo::ParseJson(R"({"delayBetweenInterstitials": 45.5, "minLevelForBannerShowing": 3,
+                        "advertisingAvailabilityEventInfo": {"Banner": 7},
+                        "maxWaterfallKeywords": ["whales"]})"))
+            .empty());
+    EXPECT_EQ(inGame->delayBetweenInterstitials, 45.5f);
+    EXPECT_EQ(inGame->minLevelForBannerShowing, 3);
+    EXPECT_EQ(inGame->advertisingAvailabilityEventInfo,
+              (std::map<AdModule, float>{{AdModule::Banner, 7.0f}}));
+    EXPECT_EQ(inGame->maxWaterfallKeywords, std::vector<std::string>{"whales"});
+    EXPECT_TRUE(inGame->isNeedShowInactivityInterstitial) << "absent members keep their values";
+    EXPECT_FALSE(manager->IsInterstitialDelayEnded());
+    manager->TryShowAdByModule(AdModule::Interstitial, "Default", Record());
+    EXPECT_EQ(answers.back(), AdActionResultType::NotAvailable);
+
+    // A module name the map does not know spoils that member only.
+    EXPECT_FALSE(record
+                     .populate(Orvo::ParseJson(R"({"advertisingAvailabilityEventInfo": {"Sky": 1},
+                                                   "delayBetweenInterstitials": 20})"))
+                     .empty());
+    EXPECT_EQ(inGame->advertisingAvailabilityEventInfo,
+              (std::map<AdModule, float>{{AdModule::Banner, 7.0f}}));
+    EXPECT_EQ(inGame->delayBetweenInterstitials, 20.0f);
+
+    auto gameState = std::make_shared<DefaultInterstitialForGameStateTestData>();
+    Modules::AbTest::AbTestRecord::Of(gameState).populate(
+        Orvo::ParseJson(R"({"isNeedShowInterstitialAfterResult": true})"));
+    EXPECT_TRUE(gameState->isNeedShowInterstitialAfterResult);
+    auto placements = std::make_shared<DefaultInterstitialForPlacementsTestData>();
+    Modules::AbTest::AbTestRecord::Of(placements)
+        .populate(Orvo::ParseJson(R"({"isNeedShow9ChestInterstitial": false})"));
+    EXPECT_FALSE(placements->isNeedShow9ChestInterstitial);
+}
+
+TEST_F(AdvertisingManagerTest, TheInactivityTimerTicksEachSecondWithoutATouch) {
+    InactivityTimer& timer = InactivityTimer::Instance();
+    std::vector<float> ticks;
+    Orvo::MulticastDelegate<>::Handler record = [&] { ticks.push_back(timer.InactivityTime()); };
+    timer.OnUpdateInactivityTimer.Add(record);
+    for (int i = 0; i < 6; ++i)
+        timer.Update(0.4f, false);
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(ticks[0], 1.2f, 1e-4f);
+    EXPECT_NEAR(ticks[1], 2.4f, 1e-4f);
+
+    timer.Update(0.4f, true);
+    EXPECT_EQ(timer.InactivityTime(), 0.0f) << "a held touch resets the time";
+    bool counting = false;
+    timer.UpdateTimerCondition = [&] { return counting; };
+    timer.Update(0.4f, false);
+    timer.Update(0.4f, false);
+    EXPECT_EQ(timer.InactivityTime(), 0.0f) << "a false condition freezes the time";
+    counting = true;
+    timer.Update(0.4f, false);
+    EXPECT_NEAR(timer.InactivityTime(), 0.4f, 1e-4f);
+    timer.OnUpdateInactivityTimer.Remove(record);
+    timer.UpdateTimerCondition = nullptr;
+}
+
+// The game's idle player: once the inactivity delay of the in-game record has passed, an interstitial under
+// "Inactivity", and the idle time starts again when it is answered.
+TEST_F(AdvertisingManagerTest, AnIdlePlayerGetsTheInactivityInterstitialAndTheIdleTimeRestarts) {
+    inGame->delayBetweenInactivityInterstitials = 5.0f;
+    Start();
+    service->interstitial->ready = true;
+    manager->CreateInactivityTimer([] { return true; });
+    InactivityTimer& timer = InactivityTimer::Instance();
+    for (int i = 0; i < 4; ++i)
+        timer.Update(1.0f, false);
+    EXPECT_TRUE(service->interstitial->shows.empty()) << "4 s idle is below the delay";
+    timer.Update(1.0f, false);
+    ASSERT_EQ(service->interstitial->shows, std::vector<std::string>{AdPlacementType::Inactivity});
+    EXPECT_NEAR(timer.InactivityTime(), 5.0f, 1e-4f) << "reset only when the advert answers";
+    service->interstitial->Invoke_OnAdShow(AdActionResultType::Success, 0, "", "id");
+    service->interstitial->Invoke_OnAdHide(AdActionResultType::Success, "", "id");
+    EXPECT_EQ(timer.InactivityTime(), 0.0f);
+
+    inGame->isNeedShowInactivityInterstitial = false;
+    for (int i = 0; i < 8; ++i)
+        timer.Update(1.0f, false);
+    EXPECT_EQ(service->interstitial->shows.size(), 1u) << "switched off by the A/B record";
+    timer.UpdateTimerCondition = nullptr;
 }
 
 TEST_F(AdvertisingManagerTest, ReturningFromBackgroundTriesTheBackgroundPlacement) {

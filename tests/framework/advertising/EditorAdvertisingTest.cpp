@@ -6,8 +6,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/framework/advertising/AdvertisingFixture.h"
 
@@ -111,8 +113,10 @@ struct EditorAdvertisingTest : AdvertisingFixture {
     }
 };
 
+// Real seconds: a popup that pauses the game (time scale 0) still gets its next video.
 TEST_F(EditorAdvertisingTest, AVideoClosedEarlyIsSkippedAndReloadsAfterTheDelay) {
     ShowVideo();
+    Orvo::Time::SetTimeScale(0.0f);
     ASSERT_TRUE(Canvas().IsAdModuleShowing(AdModule::RewardedVideo));
     EXPECT_EQ(Canvas().fullScreenAdText->text(), "RewardedVideo");
     EXPECT_EQ(Canvas().placementText->text(), "Shop");
@@ -161,12 +165,13 @@ TEST_F(EditorAdvertisingTest, TheInterstitialCloseButtonWaitsFiveSeconds) {
 TEST_F(EditorAdvertisingTest, TheBannerIsALabelledRectangle) {
     ASSERT_TRUE(
         StepUntil([&] { return manager->IsAdModuleByPlacementAvailable(AdModule::Banner, "Default"); }));
-    manager->TryShowAdByModule(AdModule::Banner, "Menu", [&](AdActionResultType r) { answers.push_back(r); });
     Step();
+    // Nobody asked: a loaded banner shows by itself under "Default".
     EXPECT_TRUE(Canvas().bannerView.IsShowing());
-    EXPECT_EQ(Canvas().bannerView.viewText->text(), "BANNER: Menu");
+    EXPECT_EQ(Canvas().bannerView.viewText->text(), "BANNER: Default");
+    EXPECT_EQ(Canvas().bannerView.viewRect->anchorMin().y, 0.0f) << "at the bottom";
+    manager->TryHideAdByModule(AdModule::Banner, [&](AdActionResultType r) { answers.push_back(r); });
     EXPECT_EQ(answers, std::vector{AdActionResultType::Success});
-    manager->TryHideAdByModule(AdModule::Banner);
     EXPECT_FALSE(Canvas().bannerView.IsShowing());
 }
 

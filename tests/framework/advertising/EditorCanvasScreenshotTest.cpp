@@ -61,6 +61,11 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         if (std::string(module) == "consent") {
             Orvo::AdMediationStandIn::Instance().consentWindowEngine = &engine;
             Orvo::AdMediationStandIn::Instance().ShowCmpForExistingUser({});
+        } else if (std::string(module) == "standin") {
+            auto& sdk = Orvo::AdMediationStandIn::Instance();
+            sdk.SetAdvertWindowEngine(&engine);
+            sdk.LoadAd(Orvo::AdMediationStandIn::Format::Rewarded, "rewarded-unit");
+            sdk.ShowAd(Orvo::AdMediationStandIn::Format::Rewarded, "rewarded-unit", "SuperZubbo");
         } else if (std::string(module) == "banner")
             AdvertisingEditorCanvas::Instance().ShowBanner("MainMenu", banner, noop);
         else
@@ -69,6 +74,7 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         for (int i = 0; i < 5; ++i)
             engine.RunFrame();
         EXPECT_TRUE(shot.saved);
+        Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(nullptr);
         engine.RemoveFrameSystem(ui);
         engine.RemoveFrameSystem(scene);
         engine.RemoveFrameSystem(input);
@@ -81,7 +87,7 @@ TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    for (const std::string module : {"banner", "video", "consent"}) {
+    for (const std::string module : {"banner", "video", "consent", "standin"}) {
         const std::filesystem::path png =
             std::filesystem::temp_directory_path() /
             ("tumblix_ad_" + module + "_" + std::to_string(::getpid()) + ".png");
@@ -104,6 +110,11 @@ TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
             EXPECT_TRUE(inside.r > 200 && inside.g > 150 && inside.b < 100) << "yellow banner";
             const Orvo::Color32 beside = image.GetPixel(100, 44 + 50);
             EXPECT_LT(beside.r, 120) << "the scene shows beside the banner";
+        } else if (module == "standin") {
+            const Orvo::Color32 shade = image.GetPixel(200, 200);
+            EXPECT_TRUE(shade.r < 40 && shade.g < 40) << "the stand-in's advert covers the scene";
+            const Orvo::Color32 close = image.GetPixel(static_cast<int>(1280 * 0.92f), 720 - 72);
+            EXPECT_TRUE(close.r > 110 && close.r < 170) << "the grey Close control at the top right";
         } else if (module == "consent") {
             const Orvo::Color32 panel = image.GetPixel(640, 600 - 160);
             EXPECT_GT(panel.r, 200) << "the light consent panel in the middle";

@@ -1,8 +1,16 @@
+#include "engine/base/LogCapture.h"
 #include "engine/platform/ApplicationQuit.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/sdk/EngineAnalyticsStandIn.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiButton.h"
 #include "framework/advertising/Max/MaxAdvertisingService.h"
 #include "framework/advertising/Max/MaxPrivacyService.h"
 #include "framework/analytics/Firebase/FirebaseManager.h"
+#include "framework/core/Abstraction/IAbTestService.h"
+#include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
+#include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "tests/framework/advertising/AdvertisingFixture.h"
 #include "tests/support/ProcessReset.h"
@@ -76,6 +84,7 @@ TEST_F(MaxMediationTest, ConsentFlowPerGeography) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.geography));
         Orvo::Testing::ResetProcessState();
+        Orvo::Prefs::DeleteKey(AdMediationStandIn::ConsentAnswersKey);
         Sdk().configuration.geography = c.geography;
         Sdk().consentAnswer.vendorConsent = {{229, true}, {2822, false}};
         if (c.storedWindowShown) // the window of an earlier run recorded the answers
@@ -93,6 +102,84 @@ TEST_F(MaxMediationTest, ConsentFlowPerGeography) {
         EXPECT_EQ(NxMaxManager::HasUserConsent(), c.max);
         EXPECT_EQ(MaxPrivacyService::IsFirstCmpPopupShown(), c.geography == G::Gdpr);
     }
+}
+
+// An A/B service that knows one in-game record and the popup record.
+struct RecordsAbTestService : Modules::General::Abstraction::IAbTestService {
+    std::shared_ptr<DefaultAdvertisingTestData> inGame = std::make_shared<DefaultAdvertisingTestData>();
+    std::shared_ptr<Modules::General::Abstraction::AbTestPopupData> popup =
+        std::make_shared<Modules::General::Abstraction::AbTestPopupData>();
+    std::shared_ptr<Modules::General::Abstraction::IAbTestData>
+    GetTestData(Modules::General::Reflection::Type type) override {
+        using Modules::General::Reflection::Type;
+        if (type == Type::Of<DefaultAdvertisingTestData>())
+            return inGame;
+        if (type == Type::Of<Modules::General::Abstraction::AbTestPopupData>())
+            return popup;
+        throw std::out_of_range("no such record");
+    }
+};
+
+// What the SDK is given before it starts, and what stays off until consent is settled.
+TEST_F(MaxMediationTest, TheSdkStartsWithLimitedDataUseAndTheExperimentsKeywords) {
+    auto abTests = std::make_shared<RecordsAbTestService>();
+    abTests->inGame->maxWaterfallKeywords = {"whales", "level_10"};
+    Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
+                                                       RecordsAbTestService>(abTests);
+    Orvo::EngineAnalyticsStandIn::Default().Clear();
+    MaxPrivacyService::SwitchEngineAnalyticsOffUntilConsent();
+    Orvo::EngineAnalyticsStandIn::Default().CustomEvent("before_consent");
+    Sdk().holdFullScreenAdverts = true;
+    MaxPrivacyService privacy;
+    ASSERT_TRUE(RunPrivacy(privacy));
+    EXPECT_EQ(Sdk().DataProcessingOptions(), std::vector<std::string>{"LDU"});
+    EXPECT_EQ(Sdk().TargetingKeywords(), (std::vector<std::string>{"whales", "level_10"}));
+    Orvo::EngineAnalyticsStandIn::Default().CustomEvent("after_consent");
+    EXPECT_EQ(Orvo::EngineAnalyticsStandIn::Default().Events(), std::vector<std::string>{"after_consent"});
+
+    // Without limited data use the option list is empty.
+    Orvo::Testing::ResetProcessState();
+    NxMaxSettings::Instance() = std::make_shared<NxMaxSettings>();
+    NxMaxSettings::Instance()->IsLduModeEnabled = false;
+    {
+        MaxPrivacyService again;
+        ASSERT_TRUE(RunPrivacy(again));
+    }
+    EXPECT_TRUE(Sdk().DataProcessingOptions().empty());
+
+    // The tracking manager: the A/B popup record once started; its accessor warns without a registered one.
+    AtTrackingManager tracking;
+    int completed = 0;
+    tracking.Initialize([&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(tracking.PopupData(), abTests->popup);
+    EXPECT_EQ(tracking.AuthorizationStatus(), UserAuthorizationStatus::NotDetermined);
+    Modules::General::BuildInfo::SetDebugBuild(true);
+    Orvo::LogCapture capture;
+    auto own = AtTrackingManager::Instance();
+    EXPECT_NE(own, nullptr);
+    EXPECT_EQ(AtTrackingManager::Instance(), own) << "made once";
+    EXPECT_TRUE(capture.Contains("Services.AtTrackingManager is null."));
+}
+
+// The answers of the window are the device's: the next start reads them without asking again.
+TEST_F(MaxMediationTest, TheConsentAnswerSurvivesARestart) {
+    Sdk().consentAnswer.vendorConsent = {{229, false}, {2822, true}};
+    {
+        MaxPrivacyService privacy;
+        ASSERT_TRUE(RunPrivacy(privacy));
+    }
+    ASSERT_EQ(Sdk().CmpWindowsShown(), 1);
+    Orvo::Prefs::Save();
+    Orvo::Testing::ResetProcessState(); // a new process over the same stored settings
+    Sdk().defaultScenario.loadDelay = 0.1f;
+    firebase->decisions.clear();
+    attribution->decisions.clear();
+    MaxPrivacyService privacy;
+    ASSERT_TRUE(RunPrivacy(privacy));
+    EXPECT_EQ(Sdk().CmpWindowsShown(), 0) << "not asked again";
+    EXPECT_EQ(firebase->decisions, std::vector<bool>{false});
+    EXPECT_EQ(attribution->decisions, std::vector<bool>{true});
 }
 
 TEST_F(MaxMediationTest, ARefusedOrFailedWindowSwitchesCollectionOffEverywhere) {
@@ -183,6 +270,7 @@ TEST_F(MaxMediationTest, RevenueRecordUsesAPointWhateverTheLocale) {
 // The queue's road: consent first, then the manager over the mediation network; a rewarded video and an
 // interstitial are shown, with their analytics.
 TEST_F(MaxMediationTest, RewardedVideoAndInterstitialThroughConsentAndTheManager) {
+    Sdk().holdFullScreenAdverts = true;
     Sdk().configuration.geography = AdMediationStandIn::ConsentFlowUserGeography::Other;
     MaxPrivacyService privacy;
     ASSERT_TRUE(RunPrivacy(privacy));
@@ -222,6 +310,56 @@ TEST_F(MaxMediationTest, RewardedVideoAndInterstitialThroughConsentAndTheManager
 } // namespace
 
 namespace {
+
+// Every full-screen advert of the stand-in ends by itself: at once headless, after its countdown in a window
+// (on real time, so a game paused by a popup still gets its answer), or early by its Close control.
+TEST_F(MaxMediationTest, FullScreenAdvertsAlwaysCloseAndReloadWhileTheGameIsPaused) {
+    Sdk().configuration.geography = AdMediationStandIn::ConsentFlowUserGeography::Other;
+    Sdk().defaultScenario.showDuration = 2.0f;
+    MaxPrivacyService privacy;
+    ASSERT_TRUE(RunPrivacy(privacy));
+    auto max = std::make_shared<MaxAdvertisingServiceImplementor>();
+    manager->Initialize({max}, info, {inGame}, {}, {});
+    auto videoReady = [&] {
+        return manager->IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, "Default");
+    };
+    ASSERT_TRUE(StepUntil(videoReady));
+    std::vector<AdActionResultType> results;
+    auto record = [&](AdActionResultType r) { results.push_back(r); };
+
+    // Headless: watched to the end at once.
+    manager->TryShowAdByModule(AdModule::RewardedVideo, "Shop", record);
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(results, std::vector{AdActionResultType::Success});
+    EXPECT_EQ(sound, (std::vector<std::string>{"mute", "unmute"}));
+
+    // In a window, with the game paused: loads and the countdown keep real time.
+    Sdk().SetAdvertWindowEngine(&engine);
+    Orvo::Time::SetTimeScale(0.0f);
+    ASSERT_TRUE(StepUntil(videoReady)) << "the reload does not wait for the game's clock";
+    manager->TryShowAdByModule(AdModule::RewardedVideo, "Shop", record);
+    Step();
+    ASSERT_TRUE(Sdk().IsAdvertWindowOpen());
+    Orvo::SceneObject* close = engine.FindObject("Close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<Orvo::UiButton>()->onClick();
+    Step();
+    EXPECT_FALSE(Sdk().IsAdvertWindowOpen());
+    EXPECT_EQ(results.back(), AdActionResultType::Skip) << "closed before the end: no reward";
+
+    ASSERT_TRUE(StepUntil(videoReady));
+    manager->TryShowAdByModule(AdModule::RewardedVideo, "Shop", record);
+    Step(0.25, 4);
+    EXPECT_TRUE(Sdk().IsAdvertWindowOpen());
+    EXPECT_NEAR(Sdk().AdvertWindowRemaining(), 1.0f, 0.01f);
+    Step(0.25, 5);
+    EXPECT_FALSE(Sdk().IsAdvertWindowOpen());
+    EXPECT_EQ(results, (std::vector{AdActionResultType::Success, AdActionResultType::Skip,
+                                    AdActionResultType::Success}));
+    EXPECT_EQ(sound.back(), "unmute");
+    EXPECT_FALSE(manager->IsFullScreenAdShowing());
+    Sdk().SetAdvertWindowEngine(nullptr);
+}
 
 // The consent window as the player meets it: a modal over the game that waits for a button.
 TEST_F(MaxMediationTest, TheInteractiveConsentWindowWaitsForThePlayer) {

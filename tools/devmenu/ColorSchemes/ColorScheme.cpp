@@ -235,6 +235,7 @@ std::shared_ptr<ColorScheme> ColorSchemeFromJson(const Orvo::Json& json) {
                 std::string material = a.value("material", std::string());
                 if (!material.empty())
                     adapter.material = ColorSchemeManager::SharedMaterial(material);
+                adapter.materialName = material;
                 adapter.shaderParams = a.value("shaderParams", std::vector<std::string>());
                 target->materialSet.adapters.push_back(std::move(adapter));
             }

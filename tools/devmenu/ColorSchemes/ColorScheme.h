@@ -27,6 +27,8 @@ struct MaterialAdapter {
     std::shared_ptr<Orvo::Material> material;
     // Per slot index, the material colour property that takes the slot's colour.
     std::vector<std::string> shaderParams;
+    // The material's shared name: the game's live material of that name takes the colours too.
+    std::string materialName = {};
 };
 
 struct ColorScheme;

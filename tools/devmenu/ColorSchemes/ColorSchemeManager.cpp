@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/Debug/CustomDebug.h"
+#include "framework/core/Singletons/SharedMaterials.h"
 
 #include <map>
 
@@ -85,9 +86,16 @@ void ColorSchemeManager::ApplyColorToMaterials(const ColorScheme* colorScheme, c
             if (!preset->HasColor(colorId))
                 continue;
             Orvo::Color color = preset->GetColor(colorId);
-            for (const MaterialAdapter& adapter : set.adapters)
-                if (adapter.material && i < adapter.shaderParams.size())
+            for (const MaterialAdapter& adapter : set.adapters) {
+                if (i >= adapter.shaderParams.size())
+                    continue;
+                if (adapter.material)
                     adapter.material->SetColor(adapter.shaderParams[i], color);
+                // The game's live material of the name (the level backdrop's) follows the scheme.
+                if (auto live = General::SharedMaterials::Find(adapter.materialName);
+                    live && live != adapter.material)
+                    live->SetColor(adapter.shaderParams[i], color);
+            }
         }
     }
 }

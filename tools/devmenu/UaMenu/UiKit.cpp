@@ -1,5 +1,9 @@
 #include "tools/devmenu/UaMenu/UiKit.h"
 
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/UiEvents.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -9,8 +13,11 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiTextField.h"
+
+#include <cmath>
 
 namespace Modules::UaMenu::UiKit {
 
@@ -89,11 +96,68 @@ UiButton& Button(Transform& parent, const std::string& text, float width, UiLabe
     return button;
 }
 
+namespace {
+
+// Takes the pointer for a slider in a scrolling menu: a tap sets the value where it lands, a sideways drag
+// moves it, and an upward or downward drag scrolls the menu instead of grabbing the slider.
+class SliderGesture : public Behaviour,
+                      public IUiPointerDownHandler,
+                      public IUiPointerClickHandler,
+                      public IUiDragHandler {
+public:
+    Ref<UiSlider> slider;
+
+    // The press alone changes nothing: it may be the start of a scroll.
+    void OnPointerDown(const UiPointerEvent&) override {}
+    void OnPointerClick(const UiPointerEvent& e) override {
+        if (UiSlider* s = slider.Get())
+            s->OnPointerDown(e);
+    }
+    void OnBeginDrag(const UiPointerEvent& e) override {
+        const Vector2 moved = e.position - e.pressPosition;
+        scroll = Ref<UiScrollView>();
+        sliding = std::abs(moved.x) > std::abs(moved.y);
+        if (sliding) {
+            if (UiSlider* s = slider.Get())
+                s->OnPointerDown(e);
+            return;
+        }
+        for (Transform* t = transform().parent(); t && !scroll.Get(); t = t->parent())
+            scroll = t->sceneObject().GetComponent<UiScrollView>();
+        if (UiScrollView* v = scroll.Get()) {
+            v->OnPointerDown(e);
+            v->OnBeginDrag(e);
+        }
+    }
+    void OnDrag(const UiPointerEvent& e) override {
+        if (sliding) {
+            if (UiSlider* s = slider.Get())
+                s->OnDrag(e);
+        } else if (UiScrollView* v = scroll.Get()) {
+            v->OnDrag(e);
+        }
+    }
+    void OnEndDrag(const UiPointerEvent& e) override {
+        if (!sliding)
+            if (UiScrollView* v = scroll.Get())
+                v->OnEndDrag(e);
+        sliding = false;
+        scroll = Ref<UiScrollView>();
+    }
+
+private:
+    Ref<UiScrollView> scroll;
+    bool sliding = false;
+};
+
+} // namespace
+
 UiSlider& Slider(Transform& parent, float width) {
     SceneObject& o = Element(parent, "Slider");
     Size(o, width, -1);
     UiImage& hit = o.AddComponent<UiImage>();
-    hit.SetColor({0, 0, 0, 0}); // the whole row height takes the pointer
+    hit.SetColor({0, 0, 0, 0});
+    hit.raycastTarget = false; // the gesture's cover below takes the pointer
     UiRect& track = Image(o.transform(), "Track", ControlColor).rectTransform();
     track.SetAnchorMin({0, 0.4f});
     track.SetAnchorMax({1, 0.6f});
@@ -110,6 +174,13 @@ UiSlider& Slider(Transform& parent, float width) {
     slider.targetGraphic = &hit;
     slider.fillRect = &fill.rectTransform();
     slider.handleRect = &handleRect;
+    // The whole row height takes the pointer, through the gesture.
+    UiImage& cover = Image(o.transform(), "Touch", {0, 0, 0, 0});
+    UiRect& coverRect = cover.rectTransform();
+    coverRect.SetAnchorMin({0, 0});
+    coverRect.SetAnchorMax({1, 1});
+    coverRect.SetSizeDelta({0, 0});
+    cover.sceneObject().AddComponent<SliderGesture>().slider = &slider;
     return slider;
 }
 

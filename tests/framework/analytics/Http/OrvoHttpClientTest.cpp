@@ -2,6 +2,7 @@
 
 #include "engine/base/LogCapture.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
@@ -121,6 +122,45 @@ TEST_F(HttpClientTest, ErrorStatusesAreResponsesAndANetworkFailureIsANegativeCod
     ASSERT_FALSE(refused.Failed());
     EXPECT_LT((*refused.value)->ResponseCode(), 0);
     EXPECT_TRUE(log.Contains("Network exception"));
+}
+
+// Offline is expected: one warning for the spell, not an error per request; online failures stay errors.
+TEST_F(HttpClientTest, AnOfflineDeviceWarnsOnceThatTheNetworkIsUnreachable) {
+    Orvo::LogCapture log;
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::NotReachable);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT((*Await(client->Get("http://127.0.0.1:1/x")->SendAsync()).value)->ResponseCode(), 0);
+    int warnings = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.message.find("The network is unreachable") != std::string::npos) {
+            EXPECT_EQ(entry.level, Orvo::LogLevel::Warning);
+            ++warnings;
+        }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(log.Contains("Network exception"));
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Await(client->Get("http://127.0.0.1:1/x")->SendAsync());
+    EXPECT_TRUE(log.Contains("Network exception"));
+}
+
+// At exit the transfers still out are aborted and their workers waited for; their answers go nowhere, and
+// nothing is logged about the main thread they can no longer reach.
+TEST_F(HttpClientTest, RequestsInFlightAtExitAreCancelledQuietly) {
+    server.Script("/v2/slow", {Reply{200, "late", "text/plain", {}, 5000}});
+    Orvo::LogCapture log;
+    auto sent = client->Get("/slow")->SendAsync();
+    main.Frames(2);
+    ASSERT_EQ(OrvoHttpClient::RequestsInFlight(), 1);
+    OrvoHttpClient::CancelRequestsInFlight();
+    EXPECT_EQ(OrvoHttpClient::RequestsInFlight(), 0);
+    main.Frames(5);
+    EXPECT_FALSE(sent.IsCompleted()) << "nobody is left to hear the answer";
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, Orvo::LogLevel::Error) << entry.message;
+
+    // Later requests still run.
+    server.Script("/v2/fast", {Reply{200, "ok"}});
+    EXPECT_EQ((*Await(client->Get("/fast")->SendAsync()).value)->ResponseCode(), 200);
 }
 
 TEST_F(HttpClientTest, CancellingAbortsASlowTransferAndFailsTheSend) {

@@ -143,9 +143,11 @@ struct InitializerTest : Orvo::Testing::SceneFixture {
 
 } // namespace
 
-TEST_F(InitializerTest, AnEmptyGroupReportsNoneAtOnceWithBothCallbacks) {
+TEST_F(InitializerTest, AnEmptyGroupReportsNoneAtOnceWithoutTheAfterStep) {
     group.Initialize({});
-    EXPECT_EQ(log.Lines(), (Lines{"Before None", "OnInitialized None", "After None"}));
+    EXPECT_EQ(log.Lines(), (Lines{"Before None", "OnInitialized None"}));
+    Step();
+    EXPECT_EQ(log.Lines(), (Lines{"Before None", "OnInitialized None"}));
 }
 
 TEST_F(InitializerTest, TheCombinedStatusArrivesOnTheMainThreadAtTheNextTickAfterEveryReport) {

@@ -2,7 +2,11 @@
 // the start-up queue run, then the first level or the menu opens. Each start runs in a process of its own:
 // the queue and the service container belong to the process.
 #include "engine/android/JavaRuntime.h"
+#include "engine/platform/NetworkAvailability.h"
 #include "engine/sdk/AdMediationStandIn.h"
+#include "engine/time/Time.h"
+#include "framework/advertising/AdvertisingManager.h"
+#include "framework/advertising/Editor/AdvertisingEditorCanvas.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
 #include "framework/core/Initialization/InitializationQueue.h"
@@ -13,15 +17,20 @@
 #include "game/shell/Launch/GDPRScreen.h"
 #include "game/shell/Launch/Gdpr.h"
 #include "game/shell/Launch/LaunchRequest.h"
+#include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/Rules/RateUs.h"
+#include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/ShellScenes.h"
 #include "game/shell/ShellStartup.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/TestHttpServer.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -233,6 +242,115 @@ TEST_F(LaunchTest, AServiceFailingWithoutWarningIsLoggedAndTheLaunchGoesOn) {
                                               : Fail("the launch did not go on");
     };
     EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: went on after the failure");
+}
+
+// The player buys the super figure with videos while the popup holds the game's clock at 0: watch one on the
+// mock, skip the next (the mediation stand-in answers while the mock reloads), watch again. Each request is
+// answered once, by one service, and the sound comes back every time.
+TEST_F(LaunchTest, SuperFigureVideosWatchedSkippedAndWatchedAgainNeverStallOrStayMuted) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto run = [this] {
+        using Popup = Tumblix::SuperZubboPopup;
+        using Modules::Advertising::AdvertisingEditorCanvas;
+        Modules::General::CustomPrefstore::SetObjectValue<Tumblix::TutorialManager::Data>(
+            Tumblix::TutorialManager::DataKey, {{Tumblix::TutorialType::ClassicModeShootingTutorial}}, true);
+        Tumblix::SuperZubboConfig::SetWasSuperZubboTutorialCompleted(true);
+        if (int status = Boot(); status >= 0)
+            return status;
+        auto seconds = [this](double s) {
+            for (double t = 0; t < s; t += 0.02)
+                Step(0.02);
+        };
+        seconds(2.0); // both networks have their first video
+        auto manager = Modules::Advertising::AdvertisingManager::Instance();
+        if (!manager || !Tumblix::CustomAdvertisingManager::IsVideoAvailable())
+            return Fail("no video after the launch");
+
+        std::vector<Popup::HideResult> results;
+        auto open = [&] {
+            Popup* popup = Popup::Protoform.Instance();
+            popup->Show([&](Popup::HideResult r) { results.push_back(r); });
+            seconds(0.5);
+            return popup;
+        };
+        Orvo::Time::SetTimeScale(0.0f); // as the level holds it under its popups
+        Popup* popup = open();
+        popup->getForVideoButton.Get()->Press();
+        seconds(0.2);
+        AdvertisingEditorCanvas* canvas = AdvertisingEditorCanvas::InstanceIfExist();
+        if (!canvas || !canvas->IsAdModuleShowing(Modules::Advertising::AdModule::RewardedVideo))
+            return Fail("the first video is not the mock's");
+        if (!audio->IsPaused())
+            return Fail("the video plays over the game's sound");
+        seconds(15.5); // the countdown keeps real time under the paused game
+        canvas->CloseButton_OnClick();
+        seconds(0.5);
+        if (results != std::vector{Popup::HideResult::GetForVideo})
+            return Fail("the watched video did not grant the super figure");
+        if (audio->IsPaused())
+            return Fail("the sound stays off after the watched video");
+
+        seconds(2.0); // the mock's next video loads on real time
+        popup = open();
+        popup->getForVideoButton.Get()->Press();
+        seconds(0.2);
+        if (!canvas->IsAdModuleShowing(Modules::Advertising::AdModule::RewardedVideo))
+            return Fail("the mock did not reload under the paused game");
+        canvas->CloseButton_OnClick(); // skipped at once
+        seconds(0.5);
+        if (results.size() != 1 || !Popup::Protoform.HasInstance() || !popup->IsShown())
+            return Fail("a skipped video closed the offer or granted it");
+        if (audio->IsPaused() || manager->IsFullScreenAdShowing())
+            return Fail("the skipped video left the game muted or an advert showing");
+
+        // The mock reloads for 2 s; meanwhile the mediation stand-in has a video, which ends by itself.
+        popup->getForVideoButton.Get()->Press();
+        seconds(0.5);
+        if (results.size() != 2 || results.back() != Popup::HideResult::GetForVideo)
+            return Fail("the video asked for right after the skip was never answered");
+        if (audio->IsPaused() || manager->IsFullScreenAdShowing())
+            return Fail("the game stays muted or stalled after the second video");
+        return Done("watched, skipped, watched again");
+    };
+    EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: watched, skipped, watched again");
+}
+
+// The shipped experiment, served as the A/B server would: the group's advert values reach the rules the
+// advert policy reads and the mediation SDK's targeting, through the records the launch registers.
+TEST_F(LaunchTest, TheShippedAdvertExperimentTunesTheInterstitialDelayAndTheWaterfall) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto run = [this] {
+        TestSupport::TestHttpServer server;
+        std::ifstream shipped(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content" / "AbTests" /
+                              "tumblix.json");
+        Orvo::Json manifest = Orvo::ParseJson(std::string(std::istreambuf_iterator<char>(shipped), {}));
+        // Everyone in the longer-delay group, so the draw is certain.
+        manifest["ab_test"]["data"]["control"]["distributionPercent"] = 0;
+        manifest["ab_test"]["data"]["interstitial_delay_45"]["distributionPercent"] = 100;
+        server.ServeManifest("/v2/android/tumblix.json", manifest.dump(), "e1");
+        TestSupport::TempDir content("launch_content");
+        CopyContentWithoutQueueConfiguration(content.path());
+        std::filesystem::copy_file(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content" /
+                                       "InitializationQueueConfiguration.json",
+                                   content.path() / "InitializationQueueConfiguration.json");
+        std::ofstream(content.path() / "AbTestServerSettings.json")
+            << R"({"Endpoint": ")" << server.Url("/v2") << R"("})";
+        Orvo::Resources::SetContentRoot(content.path());
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        if (int status = Boot(); status >= 0)
+            return status;
+        auto manager = Modules::Advertising::AdvertisingManager::Instance();
+        if (!manager || !manager->InGameAdvertisingData())
+            return Fail("no advertising manager with its in-game record");
+        if (manager->InGameAdvertisingData()->delayBetweenInterstitials != 45.5f)
+            return Fail("the interstitial delay is " +
+                        std::to_string(manager->InGameAdvertisingData()->delayBetweenInterstitials));
+        if (Orvo::AdMediationStandIn::Instance().TargetingKeywords() !=
+            std::vector<std::string>{"interstitial_delay_45"})
+            return Fail("the waterfall keywords did not reach the mediation SDK");
+        return Done("experiment applied");
+    };
+    EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: experiment applied");
 }
 
 TEST_F(LaunchTest, FullScreenAdvertsPauseTheAudioAndABannerDoesNot) {

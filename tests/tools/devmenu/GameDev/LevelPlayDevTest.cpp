@@ -5,6 +5,8 @@
 #include "engine/ui/UiTextField.h"
 #include "game/play/Camera/Background.h"
 #include "tests/game/play/PlayFixture.h"
+#include "tools/devmenu/ColorSchemes/ColorScheme.h"
+#include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
 #include "tools/devmenu/DevMenu/DevMenuManager.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
 #include "tools/devmenu/GameDev/DebugPanel.h"
@@ -67,6 +69,21 @@ TEST_F(LevelPlayDevTest, TheRunningLevelTakesTheFinishDelayTheBackdropColourAndT
     ASSERT_NE(backdrop, nullptr);
     ASSERT_NE(backdrop->AppliedMaterial(), nullptr);
     EXPECT_EQ(backdrop->AppliedMaterial()->color(), Orvo::Color(0, 1, 0, 1));
+}
+
+// The shipped "Level" scheme names the "LevelBackground" material: picking a preset recolours the backdrop
+// of the running level.
+TEST_F(LevelPlayDevTest, AColourSchemePresetRecoloursTheRunningLevelsBackdrop) {
+    WriteLevel("One", GameMode::Classic, 1, Bodies::OneTarget(), 3);
+    StartLevelScene(GameMode::Classic, 0);
+    Background* backdrop = InScene<Background>();
+    ASSERT_TRUE(backdrop && backdrop->AppliedMaterial());
+    auto scheme = Modules::UaMenu::ColorSchemes::ColorSchemeManager::GetScheme("level-colors");
+    ASSERT_NE(scheme, nullptr);
+    scheme->SetActivePreset(1); // "Night"
+    EXPECT_EQ(backdrop->AppliedMaterial()->color(), Orvo::Color(0.08f, 0.1f, 0.25f, 1));
+    scheme->SetActivePreset(0); // "Day"
+    EXPECT_EQ(backdrop->AppliedMaterial()->color(), Orvo::Color(0.55f, 0.78f, 0.95f, 1));
 }
 
 TEST_F(LevelPlayDevTest, TheDebugPanelMovesBetweenLevelsAndStaysInsideTheListAtItsEnds) {

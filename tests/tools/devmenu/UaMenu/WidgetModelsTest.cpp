@@ -1,11 +1,14 @@
 #include "tools/devmenu/UaMenu/WidgetModels.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiTextField.h"
 #include "engine/ui/UiToggle.h"
 #include "engine/ui/UiToggleGroup.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/tools/devmenu/UaMenuFixture.h"
+#include "tools/devmenu/UaMenu/BuildInfoWidget.h"
 #include "tools/devmenu/UaMenu/NullableWidget.h"
 #include "tools/devmenu/UaMenu/WidgetViews.h"
 
@@ -249,3 +252,16 @@ TEST_F(WidgetModelsTest, NullableWidgetHasAValueOnlyWhileUnfolded) {
 }
 
 } // namespace
+
+// The build writes its number and branch into the shipped content's build-information resource.
+TEST(BuildInfoWidgetTest, ShowsTheNumberAndBranchTheBuildWrote) {
+    Orvo::Testing::ResetProcessState();
+    const std::filesystem::path previousRoot = Orvo::Resources::contentRoot();
+    Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
+    BuildInfoModel model;
+    EXPECT_FALSE(model.Build().empty());
+    EXPECT_FALSE(model.Branch().empty());
+    EXPECT_EQ(model.ToJson()["Build"], model.Build());
+    Orvo::Resources::SetContentRoot(previousRoot);
+    Orvo::Testing::ResetProcessState();
+}
