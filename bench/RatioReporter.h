@@ -17,6 +17,21 @@ inline double MedianOf(std::vector<double> samples) {
     return n % 2 ? samples[n / 2] : 0.5 * (samples[n / 2 - 1] + samples[n / 2]);
 }
 
+// benchmark::Initialize with the repetitions of every benchmark interleaved in random order (unless the
+// command line says otherwise), so that a measured side and its baseline see the same spells of a busy
+// machine and their medians compare like with like. False (with the reason printed) for an argument it
+// does not know.
+inline bool InitializeInterleaved(int argc, char** argv) {
+    static std::vector<char*> args;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.assign(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave);
+    args.push_back(nullptr);
+    int count = argc + 1;
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
 // One `ratio` line, as every benchmark prints its figure against its baseline.
 inline void PrintRatioLine(const char* what, double measured, double baseline, std::size_t samples,
                            const char* aim = nullptr) {

@@ -194,7 +194,8 @@ BENCHMARK(BM_RicochetBareSweeps)->Repetitions(9);
 
 int main(int argc, char** argv) {
     Orvo::RegisterPhysicsTypes();
-    benchmark::Initialize(&argc, argv);
+    if (!InitializeInterleaved(argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("gravity arc prediction beside bare Bullet rays", "BM_GravityArcPrediction",
