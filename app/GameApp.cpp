@@ -163,7 +163,8 @@ int RunGame(const AppOptions& options) {
     std::unique_ptr<Orvo::Window> window;
     std::unique_ptr<Orvo::RenderDevice> device;
     if (options.headless) {
-        device = std::make_unique<Orvo::NullRenderDevice>();
+        // Nothing looks at a headless run's draws: the renderer builds none.
+        device = std::make_unique<Orvo::NullRenderDevice>(Orvo::NullRenderDevice::Journaling::None);
     } else {
         std::string error;
         window = Orvo::Window::Open("Tumblix", 1280, 720, error);
@@ -191,7 +192,11 @@ int RunGame(const AppOptions& options) {
         auto audio = Orvo::AudioSystem::Open(options.headless);
         Orvo::SceneRenderer sceneRenderer(renderer);
         Orvo::UiSystem ui(renderer, input);
-        Orvo::DebugGuiSystem debugGui(&input);
+        // The developer GUI: with a window, and headless only in development builds (an optimised headless
+        // run has no developer tools to show, so it builds no GUI at all).
+        std::unique_ptr<Orvo::DebugGuiSystem> debugGui;
+        if (!options.headless || Modules::General::BuildInfo::IsDebugBuild())
+            debugGui = std::make_unique<Orvo::DebugGuiSystem>(&input);
 
         // Audio mixes at the end of the frame before the window presents; the window pumps its events
         // before input turns them into this frame's state.
@@ -207,7 +212,8 @@ int RunGame(const AppOptions& options) {
         engine.AddFrameSystem(sceneRenderer);
         // The UI routes the pointer after input is read and draws over the 3D scene; the debug GUI last.
         engine.AddFrameSystem(ui);
-        engine.AddFrameSystem(debugGui);
+        if (debugGui)
+            engine.AddFrameSystem(*debugGui);
 
         StartRuntime(engine);
         // With a window the consent window waits for the player's answer; headless it answers at once.
@@ -270,7 +276,8 @@ int RunGame(const AppOptions& options) {
         if (windowFrame && status == 0)
             status = windowFrame->exitCode;
 
-        engine.RemoveFrameSystem(debugGui);
+        if (debugGui)
+            engine.RemoveFrameSystem(*debugGui);
         engine.RemoveFrameSystem(ui);
         engine.RemoveFrameSystem(sceneRenderer);
         engine.RemoveFrameSystem(input);

@@ -1,6 +1,7 @@
-// One physics step of a busy level built from the shipped catalogue (30 planks, two of them on paths, two
-// wheels, a fan, a tube, a dynamite stick on the floor, the hero fired through it again and again) with the
-// game's contact processing, behaviours and events, beside the bare world step inside the same frames.
+// One physics step of a busy level built from the shipped catalogue (28 planks standing and lying on the
+// floor, two more on paths, two wheels, a fan, a tube, a dynamite stick on the floor, the hero fired through
+// it again and again) with the game's contact processing, behaviours and events, beside the bare world step
+// inside the same frames.
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -25,8 +26,11 @@
 #include "game/runtime/RuntimeTypes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -76,7 +80,10 @@ struct BusyLevel {
     TimedStepper stepper{physics};
     Orvo::Scene& scene = engine.CreateScene("Level");
     std::vector<LevelObject*> objects;
+    std::vector<LevelObject*> planks;
     Tumblix::Level::Projectile* hero = nullptr;
+    // The farthest a plank moved in the second before the first shot: a few millimetres when they stand.
+    float settleDrift = 0;
     int step = 0;
 
     BusyLevel() {
@@ -99,13 +106,21 @@ struct BusyLevel {
                 .Field("headwearHolder", &StandInCharacterView::headwearHolder);
         Orvo::Physics::SetGravity({0, -9.81f, 0});
 
-        Place(36, {4, -0.5f, 0}, R"({"scale": {"x": 60, "y": 1, "z": 4}})");
-        // Three rows of planks, wooden and metal, standing and lying.
-        for (int i = 0; i < 28; ++i) {
-            const float x = -6.0f + static_cast<float>(i % 14) * 2.0f;
-            const float y = 0.9f + static_cast<float>(i / 14) * 2.2f;
-            Place(i % 3 == 2 ? 21 : 20, {x, y, 0}, {}, {0, 0, i % 2 == 0 ? 90.0f : 0.0f});
-        }
+        // The floor's box rises one unit from its place: its top is at y = 0.
+        Place(36, {4, -1.0f, 0}, R"({"scale": {"x": 60, "y": 1, "z": 4}})");
+        // Planks (4 x 0.4 m, wooden and metal) on the floor: 14 standing 2 m apart, 7 lying across pairs of
+        // them and 7 lying on the floor beside them, each placed a few millimetres clear of what carries it.
+        int made = 0;
+        auto plank = [&](Orvo::Vector3 at, bool standing) {
+            Place(made++ % 3 == 2 ? 21 : 20, at, {}, {0, 0, standing ? 90.0f : 0.0f});
+        };
+        for (int i = 0; i < 14; ++i)
+            plank({-6.0f + 2.0f * static_cast<float>(i), 2.005f, 0}, true);
+        for (int i = 0; i < 7; ++i)
+            plank({-5.0f + 4.0f * static_cast<float>(i), 4.21f, 0}, false);
+        for (float x : {-24.5f, -20.0f, -15.5f, -11.0f, 23.0f, 27.5f, 32.0f})
+            plank({x, 0.205f, 0}, false);
+        planks = objects;
         // Paths are world points after the plank's own place.
         auto point = [](int x, int y) {
             return "{\"position\": {\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
@@ -121,6 +136,14 @@ struct BusyLevel {
         Place(35, {-3, 0.5f, 0}, R"({"radius": 3, "power": 600})");
         for (LevelObject* object : objects)
             object->StartGame();
+        std::vector<Orvo::Vector3> placed;
+        for (LevelObject* p : planks)
+            placed.push_back(p->transform().position());
+        for (int i = 0; i < 50; ++i)
+            Frame();
+        for (std::size_t i = 0; i < planks.size(); ++i)
+            settleDrift =
+                std::max(settleDrift, Orvo::Vector3::Distance(placed[i], planks[i]->transform().position()));
 
         auto asset = Orvo::Template::Load("Figures/Hero");
         if (asset)
@@ -169,8 +192,9 @@ struct BusyLevel {
     }
 };
 
-// Best of the repetitions: the whole physics frame, and the world steps inside the same frames.
-double bestWhole = 1e300, bestWorld = 1e300;
+// Per repetition: the whole physics frame, and the world steps inside the same frames.
+std::vector<double> wholeSamples, worldSamples;
+float drift = 0;
 
 void BM_BusyLevelStep(benchmark::State& state) {
     BusyLevel level;
@@ -193,15 +217,14 @@ void BM_BusyLevelStep(benchmark::State& state) {
     const double n = static_cast<double>(steps);
     state.counters["worldStepUs"] = world / n * 1e6;
     state.counters["gameOverWorld"] = whole / world;
-    if (whole / n < bestWhole) {
-        bestWhole = whole / n;
-        bestWorld = world / n;
-    }
+    wholeSamples.push_back(whole / n);
+    worldSamples.push_back(world / n);
+    drift = level.settleDrift;
 }
 
 BENCHMARK(BM_BusyLevelStep)
     ->Iterations(FlightSteps * 4)
-    ->Repetitions(3)
+    ->Repetitions(9)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -214,8 +237,12 @@ int main(int argc, char** argv) {
     Orvo::Log::SetMinimumLevel(Orvo::LogLevel::Warning); // the figure's knocks log every vibration
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (bestWhole < 1e300)
-        std::printf("busy level, one physics step: %.1f us whole, %.1f us of it the bare world step, %.2fx\n",
-                    bestWhole * 1e6, bestWorld * 1e6, bestWhole / bestWorld);
+    if (!wholeSamples.empty()) {
+        std::printf("busy level, one physics step: %.1f us whole, %.1f us of it the world step; planks moved "
+                    "at most %.3f m before the first shot\n",
+                    MedianOf(wholeSamples) * 1e6, MedianOf(worldSamples) * 1e6, drift);
+        PrintRatioLine("busy level frame beside the world step inside it", MedianOf(wholeSamples),
+                       MedianOf(worldSamples), wholeSamples.size());
+    }
     return 0;
 }

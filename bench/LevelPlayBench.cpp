@@ -1,14 +1,16 @@
-// A shipped level played headless by the autoplayer, beside the game time it simulates (the real-time
-// factor is the figure: simulated seconds per second of work, with and without the autoplayer's aiming
-// search), and one frame of the level scene in play (physics, logic, HUD on a null renderer) beside the bare
-// physics step of the same level.
+// Every shipped level played headless by the autoplayer, as the executable plays it: the real-time factor
+// (simulated seconds per second of the game's frames; the autoplayer's aiming search, which runs between
+// frames, is not counted), the worst level's, and the share of a frame that is not its physics step, all
+// measured in the same frames.
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
@@ -33,11 +35,13 @@
 #include "game/shell/ShellTypes.h"
 
 #include "bench/RatioReporter.h"
+#include "bench/ShippedLevels.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -46,12 +50,16 @@ namespace {
 // Frames of one physics step each, as the executable's autoplay runs them.
 constexpr double FrameDt = 0.02;
 
+std::filesystem::path Content() {
+    return std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content";
+}
+
 void StartOnce() {
     static bool started = false;
     if (started)
         return;
     started = true;
-    Orvo::Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
+    Orvo::Resources::SetContentRoot(Content());
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tumblix_level_play_bench";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
@@ -65,24 +73,53 @@ void StartOnce() {
     Orvo::Screen::SetSize(1280, 720);
 }
 
-// The level scene with a shipped level in a headless engine on a manual clock, as the executable runs it.
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Passes every call to the scene's physics and notes the thread time of the steps (the world step with the
+// scene layer's syncs, as the frame runs it).
+struct TimedStepper : Orvo::IPhysicsStepper {
+    Orvo::PhysicsSystem& physics;
+    double seconds = 0;
+    explicit TimedStepper(Orvo::PhysicsSystem& physics) : physics(physics) {}
+    void StepWorld(float dt) override {
+        const double t0 = ThreadSeconds();
+        physics.StepWorld(dt);
+        seconds += ThreadSeconds() - t0;
+    }
+    void ReportTriggers() override { physics.ReportTriggers(); }
+    void ReportContacts() override { physics.ReportContacts(); }
+};
+
+// The level scene in a headless engine on a manual clock, as the executable runs it (a null renderer that
+// keeps no journal).
 struct LevelRun {
     Orvo::ManualClock clock;
     Orvo::Engine engine{clock};
     Orvo::PhysicsSystem physics{engine};
+    TimedStepper stepper{physics};
     Orvo::Input input;
     std::unique_ptr<Orvo::AudioSystem> audio = Orvo::AudioSystem::Open(true);
-    Orvo::RenderSystem renderer{std::make_unique<Orvo::NullRenderDevice>()};
+    Orvo::RenderSystem renderer{
+        std::make_unique<Orvo::NullRenderDevice>(Orvo::NullRenderDevice::Journaling::None)};
+    Orvo::SceneRenderer sceneRenderer{renderer};
     Orvo::UiSystem ui{renderer, input};
 
     LevelRun() {
         StartOnce();
         Orvo::Time::SetTimeScale(1.0f);
+        renderer.AddTo(engine);
+        engine.SetPhysicsStepper(&stepper);
         engine.AddFrameSystem(*audio);
         engine.AddFrameSystem(input);
+        engine.AddFrameSystem(sceneRenderer);
         engine.AddFrameSystem(ui);
         Core::Scheduler::Init(engine);
         Core::InputTouch::Init(engine);
+        Tumblix::Level::Aiming::Init();
         Tumblix::StartShellRules();
     }
     // The one run of the program: the screens and singletons outlive any one engine, so there is one.
@@ -90,16 +127,15 @@ struct LevelRun {
         static LevelRun* run = new LevelRun();
         return *run;
     }
-    // The level scene afresh with the first Classic level, the screens of the previous play gone.
-    void Restart() {
+    // The level scene afresh with the given level, the screens of the previous play gone.
+    void Restart(Tumblix::GameMode mode, int index) {
         Tumblix::UiLevelComplete::Protoform.DestroyInstance();
         Tumblix::UiLevelFailed::Protoform.DestroyInstance();
         Tumblix::SuperZubboPopup::Protoform.DestroyInstance();
         Tumblix::RateUsPopup::Protoform.DestroyInstance();
         Orvo::Time::SetTimeScale(1.0f);
-        Core::SwitcherScenes::SwitchScene(
-            Core::LinkScene{"Scenes/Level"},
-            std::make_shared<Tumblix::LevelTransferData>(Tumblix::GameMode::Classic, 0));
+        Core::SwitcherScenes::SwitchScene(Core::LinkScene{"Scenes/Level"},
+                                          std::make_shared<Tumblix::LevelTransferData>(mode, index));
         for (int i = 0; i < 600 && Core::SwitcherScenes::IsSwitching(); ++i)
             Frame();
     }
@@ -125,89 +161,81 @@ struct LevelRun {
     }
 };
 
-void AutoplayLevel(benchmark::State& state, bool search) {
-    double simulated = 0.0, real = 0.0;
+// Per repetition: all levels' simulated seconds over their frames' wall seconds, the worst level's, and the
+// frames' thread time beside the physics steps' inside them.
+std::vector<double> allFactors, worstFactors, frameSeconds, physicsSeconds;
+std::size_t levelCount = 0;
+
+void BM_AutoplayAllShippedLevels(benchmark::State& state) {
+    const std::vector<ShippedLevel> levels = ShippedLevels(Content());
+    levelCount = levels.size();
     for (auto _ : state) {
         LevelRun& run = LevelRun::Get();
-        run.Restart();
-        if (!run.WaitForShooting()) {
-            state.SkipWithError("the level scene did not start");
-            break;
+        double simulated = 0, wall = 0, worst = 1e300, frames = 0, physics = 0;
+        for (const ShippedLevel& shipped : levels) {
+            run.Restart(shipped.mode, shipped.index);
+            if (!run.WaitForShooting()) {
+                state.SkipWithError(("the level scene did not start: " + shipped.name).c_str());
+                return;
+            }
+            // Measured from the first shot allowed: the level's loading is not play.
+            Tumblix::Autoplayer player(600.0, true);
+            double levelWall = 0;
+            while (true) {
+                const double physics0 = run.stepper.seconds;
+                const double cpu0 = ThreadSeconds();
+                const auto start = std::chrono::steady_clock::now();
+                run.Frame();
+                levelWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                frames += ThreadSeconds() - cpu0;
+                physics += run.stepper.seconds - physics0;
+                if (player.Tick())
+                    break;
+            }
+            const double levelSimulated = player.GetResult().simulatedSeconds;
+            if (player.GetResult().outcome != Tumblix::Autoplayer::Outcome::Victory) {
+                state.SkipWithError(("the shipped level was not won: " + shipped.name).c_str());
+                return;
+            }
+            simulated += levelSimulated;
+            wall += levelWall;
+            if (levelWall > 0)
+                worst = std::min(worst, levelSimulated / levelWall);
         }
-        // Measured from the first shot allowed: the level's loading is not play.
-        Tumblix::Autoplayer player(600.0, search);
-        const auto start = std::chrono::steady_clock::now();
-        while (true) {
-            run.Frame();
-            if (player.Tick())
-                break;
-        }
-        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += player.GetResult().simulatedSeconds;
-        if (player.GetResult().outcome != Tumblix::Autoplayer::Outcome::Victory) {
-            state.SkipWithError("the shipped level was not won");
-            break;
-        }
+        state.SetIterationTime(wall);
+        allFactors.push_back(simulated / wall);
+        worstFactors.push_back(worst);
+        frameSeconds.push_back(frames);
+        physicsSeconds.push_back(physics);
+        state.counters["realtime_factor"] = simulated / wall;
+        state.counters["worst_level_factor"] = worst;
+        state.counters["not_physics_share"] = frames > 0 ? (frames - physics) / frames : 0;
     }
-    if (real > 0)
-        state.counters["realtime_factor"] = simulated / real;
-    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
 }
-
-void BM_AutoplayLevelWithoutSearch(benchmark::State& state) {
-    AutoplayLevel(state, false);
-}
-void BM_AutoplayLevelWithSearch(benchmark::State& state) {
-    AutoplayLevel(state, true);
-}
-BENCHMARK(BM_AutoplayLevelWithoutSearch)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutoplayLevelWithSearch)->Iterations(5)->Unit(benchmark::kMillisecond);
-
-// A frame of the scene in play: the figure in flight, the HUD following it.
-void BM_LevelSceneFrameInPlay(benchmark::State& state) {
-    LevelRun& run = LevelRun::Get();
-    run.Restart();
-    if (!run.WaitForShooting()) {
-        state.SkipWithError("the level scene did not start");
-        return;
-    }
-    Tumblix::Level::Level& level = *run.Level();
-    const Orvo::Vector2 touch = Tumblix::Autoplayer::ChooseTouch(level, true);
-    level.CannonInput()->StartDrag(touch);
-    level.CannonInput()->FinishDrag(true, touch);
-    for (int i = 0; i < 10; ++i)
-        run.Frame();
-    for (auto _ : state)
-        run.Frame();
-}
-BENCHMARK(BM_LevelSceneFrameInPlay)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-
-// The same level's physics step alone.
-void BM_LevelBarePhysicsStep(benchmark::State& state) {
-    LevelRun& run = LevelRun::Get();
-    run.Restart();
-    if (!run.WaitForShooting()) {
-        state.SkipWithError("the level scene did not start");
-        return;
-    }
-    Tumblix::Level::Level& level = *run.Level();
-    const Orvo::Vector2 touch = Tumblix::Autoplayer::ChooseTouch(level, true);
-    level.CannonInput()->StartDrag(touch);
-    level.CannonInput()->FinishDrag(true, touch);
-    for (int i = 0; i < 10; ++i)
-        run.Frame();
-    for (auto _ : state)
-        run.physics.StepWorld(0.02f);
-}
-BENCHMARK(BM_LevelBarePhysicsStep)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoplayAllShippedLevels)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Orvo::Log::SetMinimumLevel(Orvo::LogLevel::Warning);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("level scene frame in play", "BM_LevelSceneFrameInPlay", "BM_LevelBarePhysicsStep");
     benchmark::Shutdown();
+    if (!allFactors.empty()) {
+        const std::string all = "simulated per wall second, all " + std::to_string(levelCount) + " levels";
+        PrintRatioLine(all.c_str(), MedianOf(allFactors), 1.0, allFactors.size(), ">= 300x");
+        PrintRatioLine("simulated per wall second, the slowest level", MedianOf(worstFactors), 1.0,
+                       worstFactors.size(), ">= 50x");
+        const double frame = MedianOf(frameSeconds), physics = MedianOf(physicsSeconds);
+        PrintRatioLine("level frame beside the physics step inside it", frame, physics, frameSeconds.size(),
+                       "the rest <= 20% of the frame (<= 1.25x)");
+    }
     return 0;
 }

@@ -1,13 +1,19 @@
 // The game from a fresh process to the first frame of the main menu, headless, with every service of the
 // start-up queue (the network services' endpoints are a loopback server that answers at once), and the
 // process's peak resident memory by then; and the cost of one frame of the menu scene with the main menu
-// shown, over the null renderer.
+// shown, over the null renderer. The child composes the engine as the executable's headless run does (a
+// null renderer keeping no journal, physics, audio, the scene renderer, the UI, and the developer GUI in
+// development builds) and runs its frames back to back, as the executable does.
 #include "engine/EngineRegistration.h"
 #include "engine/android/JavaRuntime.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
@@ -15,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
+#include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/platform/PlatformStartup.h"
@@ -31,6 +38,8 @@
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -44,6 +53,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -88,21 +98,32 @@ int RunChild(const char* content, const char* data) {
     Orvo::Resources::SetContentRoot(content);
     OpenReturningPlayer(data);
     Orvo::Screen::SetSize(1280, 720);
-    Orvo::RenderSystem renderer(std::make_unique<Orvo::NullRenderDevice>());
+    Orvo::RenderSystem renderer(
+        std::make_unique<Orvo::NullRenderDevice>(Orvo::NullRenderDevice::Journaling::None));
     Orvo::Engine engine;
+    renderer.AddTo(engine);
     engine.SetFixedFrameDelta(1.0 / 60.0);
+    Orvo::PhysicsSystem physics(engine);
     Orvo::Input input;
+    auto audio = Orvo::AudioSystem::Open(true);
+    Orvo::SceneRenderer sceneRenderer(renderer);
     Orvo::UiSystem ui(renderer, input);
+    std::unique_ptr<Orvo::DebugGuiSystem> debugGui;
+    if (Modules::General::BuildInfo::IsDebugBuild())
+        debugGui = std::make_unique<Orvo::DebugGuiSystem>(&input);
+    engine.AddFrameSystem(*audio);
     engine.AddFrameSystem(input);
+    engine.AddFrameSystem(sceneRenderer);
     engine.AddFrameSystem(ui);
+    if (debugGui)
+        engine.AddFrameSystem(*debugGui);
     StartRuntime(engine);
     if (!engine.LoadScene("Scenes/Boot"))
         return 2;
-    for (int frame = 0; frame < 20000 && !MainMenuShown(); ++frame) {
+    // Frames back to back until the menu shows (the loopback answers come in meanwhile), for 20 s at most.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!MainMenuShown() && std::chrono::steady_clock::now() < deadline)
         engine.RunFrame();
-        if (frame > 10)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
     if (!MainMenuShown())
         return 3;
     engine.RunFrame();
@@ -112,8 +133,6 @@ int RunChild(const char* content, const char* data) {
         if (line.rfind("VmHWM:", 0) == 0)
             std::printf("peak_rss_kb %ld\n", std::strtol(line.c_str() + 6, nullptr, 10));
     std::fflush(stdout);
-    engine.RemoveFrameSystem(ui);
-    engine.RemoveFrameSystem(input);
     std::_Exit(0);
 }
 
@@ -135,6 +154,8 @@ fs::path ContentForLoopback(const fs::path& folder, const std::string& base) {
         rewrite(file);
     return folder;
 }
+
+std::vector<double> startSeconds;
 
 void BM_ColdStartToMainMenu(benchmark::State& state) {
     httplib::Server server;
@@ -164,8 +185,10 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
             if (std::sscanf(line, "peak_rss_kb %ld", &peak) == 1) {
             }
         const int status = child ? ::pclose(child) : -1;
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        startSeconds.push_back(seconds);
         if (status != 0) {
             state.SkipWithError("the game did not reach the main menu");
             break;
@@ -176,7 +199,7 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
     serving.join();
     fs::remove_all(root);
 }
-BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_MenuSceneFrameWithMainMenu(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / ("tumblix_menu_frame_" + std::to_string(::getpid()));
@@ -219,5 +242,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!startSeconds.empty())
+        std::printf("ratio %-56s %8.1f ms (median of %zu)\n", "fresh process to the main menu's first frame",
+                    MedianOf(startSeconds) * 1e3, startSeconds.size());
     return 0;
 }

@@ -1,7 +1,10 @@
 // One physics step of a level-sized scene through our layer (reports included) beside the same scene on bare
-// Bullet in the same process, with the same substeps and tuning: while a figure is fired through it at 25
-// m/s, and once everything has come to rest. Also the report building alone with 1,000 live contacts.
+// Bullet in the same process, with the same substeps and tuning (spin cap and joint damping included): while
+// a figure is fired through it at 25 m/s, and once everything has come to rest. The scene side delivers its
+// contacts to a listening behaviour on every body, as the game's objects hear them. Medians of the
+// repetitions. Also the report building alone with 1,000 live contacts.
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,6 +14,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
+
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -36,6 +41,8 @@ constexpr float JointErp = 0.8f;
 constexpr float SplitThreshold = -0.01f;
 constexpr float LimbAngularDrag = 0.9f;
 constexpr float LimbSleep = 0.3f;
+constexpr float MaxAngularVelocity = 7.0f; // a body's default spin cap
+constexpr float JointDamping = 10.0f;
 
 struct PlankSpec {
     Vector3 position;
@@ -137,7 +144,7 @@ struct OurScene {
                 j.swingAxis = l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
                 j.swing1 = j.swing2 = 40;
                 j.twist = 15;
-                j.damping = 10;
+                j.damping = JointDamping;
                 world->CreateJoint(j);
             }
             world->SetVelocity(b, FigureVelocity);
@@ -154,6 +161,18 @@ struct OurScene {
 };
 
 // ---- the same through scene objects and components ----
+
+// What a game object does with its contacts at the least: looks at each one.
+struct ContactListener : Behaviour {
+    int begins = 0;
+    int ends = 0;
+    float strongest = 0;
+    void OnCollisionEnter(const Collision& collision) override {
+        ++begins;
+        strongest = std::max(strongest, collision.impulse.Magnitude());
+    }
+    void OnCollisionExit(const Collision&) override { ++ends; }
+};
 
 struct ComponentScene {
     ManualClock clock;
@@ -177,6 +196,7 @@ struct ComponentScene {
             plank.transform().SetPosition(p.position);
             bodies.push_back(&plank.AddComponent<Rigidbody>());
             plank.AddComponent<BoxCollider>().SetSize(PlankSize);
+            plank.AddComponent<ContactListener>();
         }
         std::vector<Rigidbody*> limbs;
         const std::uint32_t rig = physics->world().NewRig();
@@ -184,6 +204,7 @@ struct ComponentScene {
             SceneObject& limb = scene.CreateObject("limb");
             limb.transform().SetPosition(l.position);
             Rigidbody& rb = limb.AddComponent<Rigidbody>();
+            limb.AddComponent<ContactListener>();
             rb.SetMass(l.mass);
             rb.SetContinuousCollision(true);
             rb.SetRig(rig);
@@ -203,7 +224,7 @@ struct ComponentScene {
                 joint.SetAxis(l.direction == 0 ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
                 joint.SetSwingAxis(l.direction == 0 ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
                 joint.SetLimits(40, 40, 15);
-                joint.SetDamping(10);
+                joint.SetDamping(JointDamping);
                 joint.SetConnectedBody(limbs[l.parent]);
             }
             rb.SetVelocity(FigureVelocity);
@@ -249,6 +270,8 @@ struct BareScene {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
+    std::vector<btRigidBody*> dynamicBodies;
+    std::vector<std::pair<btRigidBody*, btRigidBody*>> dampedPairs; // limb, its parent
 
     btRigidBody* AddBody(btCollisionShape* shape, Vector3 position, float mass, bool limb = false) {
         btVector3 inertia(0, 0, 0);
@@ -261,6 +284,8 @@ struct BareScene {
         auto body = std::make_unique<btRigidBody>(info);
         body->setSleepingThresholds(limb ? LimbSleep : 0.15f, limb ? LimbSleep : 0.15f);
         btRigidBody* raw = body.get();
+        if (mass > 0)
+            dynamicBodies.push_back(raw);
         // The figure's limbs do not collide with each other: a filter group of their own.
         if (limb)
             world.addRigidBody(raw, 2, ~2);
@@ -325,6 +350,7 @@ struct BareScene {
                 for (int axis = 0; axis < 3; ++axis)
                     cone->setParam(BT_CONSTRAINT_ERP, JointErp, axis);
                 world.addConstraint(cone.get(), true);
+                dampedPairs.emplace_back(b, parent);
                 constraints.push_back(std::move(cone));
             }
             b->setLinearVelocity(Bt(FigureVelocity));
@@ -345,14 +371,47 @@ struct BareScene {
                 b->setActivationState(ISLAND_SLEEPING);
             }
     }
+    // The spin cap, as our layer applies it to awake bodies before and after each step.
+    void CapSpin() {
+        for (btRigidBody* b : dynamicBodies) {
+            if (!b->isActive())
+                continue;
+            const btVector3 w = b->getAngularVelocity();
+            const float len2 = w.length2();
+            if (len2 > MaxAngularVelocity * MaxAngularVelocity)
+                b->setAngularVelocity(w * (MaxAngularVelocity / std::sqrt(len2)));
+        }
+    }
+    // Joint damping before each substep: the relative turning of each jointed pair decays at its rate.
+    void DampJoints(float h) {
+        const float share = 1.0f - std::exp(-JointDamping * h);
+        for (auto [b, a] : dampedPairs) {
+            if (!b->isActive() && !a->isActive())
+                continue;
+            const btMatrix3x3 invA = a->getInvInertiaTensorWorld();
+            const btMatrix3x3 invB = b->getInvInertiaTensorWorld();
+            const btMatrix3x3 sum = invA + invB;
+            if (std::fabs(sum.determinant()) < 1e-12f)
+                continue;
+            const btVector3 impulse =
+                sum.inverse() * ((b->getAngularVelocity() - a->getAngularVelocity()) * share);
+            b->setAngularVelocity(b->getAngularVelocity() - invB * impulse);
+            a->setAngularVelocity(a->getAngularVelocity() + invA * impulse);
+        }
+    }
     void Step() {
-        for (int i = 0; i < Substeps; ++i)
+        CapSpin();
+        for (int i = 0; i < Substeps; ++i) {
+            DampJoints(Dt / Substeps);
             world.stepSimulation(Dt / Substeps, 0, Dt / Substeps);
+        }
+        CapSpin();
     }
 };
 
-double bestOurs = 1e300, bestBare = 1e300, bestComponents = 1e300;
-double restOurs = 1e300, restBare = 1e300, restComponents = 1e300;
+// Thread time per step, one sample per repetition.
+std::vector<double> flightOurs, flightBare, flightComponents;
+std::vector<double> restOurs, restBare, restComponents;
 
 // CPU time of this thread: the ratio stays meaningful on a machine busy with other work.
 double ThreadSeconds() {
@@ -362,7 +421,7 @@ double ThreadSeconds() {
 }
 
 template <typename Scene>
-void RunEpisodes(benchmark::State& state, double& best) {
+void RunEpisodes(benchmark::State& state, std::vector<double>& samples) {
     std::unique_ptr<Scene> scene;
     int step = EpisodeSteps;
     double elapsed = 0;
@@ -381,12 +440,12 @@ void RunEpisodes(benchmark::State& state, double& best) {
         ++steps;
         ++step;
     }
-    best = std::min(best, elapsed / static_cast<double>(steps));
+    samples.push_back(elapsed / static_cast<double>(steps));
 }
 
 // The same scene once the figure and the piles have come to rest: a sleeping level between shots.
 template <typename Scene>
-void RunAtRest(benchmark::State& state, double& best) {
+void RunAtRest(benchmark::State& state, std::vector<double>& samples) {
     auto scene = std::make_unique<Scene>();
     for (int i = 0; i < EpisodeSteps + SettleSteps; ++i)
         scene->Step();
@@ -401,7 +460,7 @@ void RunAtRest(benchmark::State& state, double& best) {
         elapsed += ThreadSeconds() - t0;
         ++steps;
     }
-    best = std::min(best, elapsed / static_cast<double>(steps));
+    samples.push_back(elapsed / static_cast<double>(steps));
 }
 
 void BM_RestStepOurs(benchmark::State& state) {
@@ -415,28 +474,28 @@ void BM_RestStepComponents(benchmark::State& state) {
 }
 
 void BM_LevelStepOurs(benchmark::State& state) {
-    RunEpisodes<OurScene>(state, bestOurs);
+    RunEpisodes<OurScene>(state, flightOurs);
 }
 void BM_LevelStepBareBullet(benchmark::State& state) {
-    RunEpisodes<BareScene>(state, bestBare);
+    RunEpisodes<BareScene>(state, flightBare);
 }
 void BM_LevelStepComponents(benchmark::State& state) {
-    RunEpisodes<ComponentScene>(state, bestComponents);
+    RunEpisodes<ComponentScene>(state, flightComponents);
 }
 
 // Whole episodes so both sides time the same sequence of states.
 BENCHMARK(BM_LevelStepBareBullet)
     ->Iterations(EpisodeSteps * 4)
-    ->Repetitions(3)
+    ->Repetitions(9)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelStepOurs)->Iterations(EpisodeSteps * 4)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelStepOurs)->Iterations(EpisodeSteps * 4)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelStepComponents)
     ->Iterations(EpisodeSteps * 4)
-    ->Repetitions(3)
+    ->Repetitions(9)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RestStepBareBullet)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RestStepOurs)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RestStepComponents)->Iterations(2000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepBareBullet)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepOurs)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepComponents)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 
 // 1,000 boxes resting apart on a floor: 1,000 live contacts, none beginning or ending.
 void BM_ContactReports1000Live(benchmark::State& state) {
@@ -465,20 +524,22 @@ BENCHMARK(BM_ContactReports1000Live)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeInterleaved(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Best of the repetitions, thread CPU time per step.
-    auto ratio = [](const char* what, double ours, double bare, double aim) {
-        if (ours < 1e300 && bare < 1e300)
-            std::printf("%-34s %8.1f us, bare Bullet %8.1f us, ratio %.3f (aim <= %.2f)\n", what, ours * 1e6,
-                        bare * 1e6, ours / bare, aim);
+    // Medians of the repetitions, thread CPU time per step.
+    auto ratio = [](const char* what, const std::vector<double>& ours, const std::vector<double>& bare,
+                    const char* aim) {
+        if (ours.empty() || bare.empty())
+            return;
+        std::printf("%-40s %8.1f us, bare Bullet %8.1f us\n", what, MedianOf(ours) * 1e6,
+                    MedianOf(bare) * 1e6);
+        PrintRatioLine(what, MedianOf(ours), MedianOf(bare), std::min(ours.size(), bare.size()), aim);
     };
-    ratio("figure through the level, world", bestOurs, bestBare, 1.2);
-    ratio("figure through the level, scene", bestComponents, bestBare, 1.2);
-    ratio("level at rest, world", restOurs, restBare, 1.1);
-    ratio("level at rest, scene", restComponents, restBare, 1.1);
+    ratio("figure through the level, world", flightOurs, flightBare, "<= 1.1x");
+    ratio("figure through the level, scene and contacts", flightComponents, flightBare, "<= 1.1x");
+    ratio("level at rest, world", restOurs, restBare, "<= 1.05x");
+    ratio("level at rest, scene", restComponents, restBare, "<= 1.05x");
     return 0;
 }

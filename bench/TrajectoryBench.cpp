@@ -1,6 +1,6 @@
 // Trajectory prediction per drag step in a level-sized scene (about 60 planks and crates, each a body part):
 // the 19-point gravity arc with its ray tests, and the two-leg ricochet path with its sphere sweeps, beside
-// the bare ray tests and sweeps of the same path with nothing built around them.
+// the same ray tests and sweeps made straight on a bare Bullet world holding the same boxes.
 #include "bench/RatioReporter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -16,9 +16,11 @@
 #include "game/level/Trajectory/TrajectoryCalculator.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using Tumblix::Level::TrajectoryCalculator;
 
@@ -26,6 +28,32 @@ namespace {
 
 constexpr float Speed = 16.0f;
 constexpr float Radius = 0.3f;
+
+// The same boxes as static objects of a bare Bullet world, with the margin our layer gives them.
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    void Add(Orvo::Vector3 position, Orvo::Vector3 size) {
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
+        shapes.back()->setMargin(0.01f);
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(shapes.back().get());
+        object->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(position.x, position.y, position.z)));
+        world.addCollisionObject(object.get());
+        objects.push_back(std::move(object));
+    }
+    ~BareWorld() {
+        for (auto& o : objects)
+            world.removeCollisionObject(o.get());
+    }
+};
 
 struct LevelScene {
     Orvo::ManualClock clock;
@@ -48,7 +76,10 @@ struct LevelScene {
         clock.Advance(0.02);
         engine.RunFrame();
     }
+    BareWorld bare;
+
     void Add(Orvo::Vector3 position, Orvo::Vector3 size) {
+        bare.Add(position, size);
         Orvo::SceneObject& o = scene.CreateObject("Part");
         o.transform().SetPosition(position);
         o.AddComponent<Orvo::BoxCollider>().SetSize(size);
@@ -78,7 +109,7 @@ void BM_GravityArcPrediction(benchmark::State& state) {
 }
 
 void BM_GravityArcBareRays(benchmark::State& state) {
-    Scene();
+    btDiscreteDynamicsWorld& bare = Scene().bare.world;
     int step = 0;
     for (auto _ : state) {
         float angle = AngleAt(step++);
@@ -89,9 +120,13 @@ void BM_GravityArcBareRays(benchmark::State& state) {
                 start + TrajectoryCalculator::CalcOffset(Speed, angle, static_cast<float>(i) * 0.12f);
             Orvo::Vector3 d = p - previous;
             float length = d.Magnitude();
-            Orvo::RayHit hit;
-            if (length > 0.0f && Orvo::Physics::Raycast(previous, d / length, hit, length))
-                break;
+            if (length > 0.0f) {
+                const btVector3 from(previous.x, previous.y, previous.z), to(p.x, p.y, p.z);
+                btCollisionWorld::ClosestRayResultCallback hit(from, to);
+                bare.rayTest(from, to, hit);
+                if (hit.hasHit())
+                    break;
+            }
             previous = p;
         }
     }
@@ -107,43 +142,66 @@ void BM_RicochetPathPrediction(benchmark::State& state) {
     }
 }
 
+// Every object a sweep meets, as the sphere cast that lists them all does.
+struct AllSweepHits : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        float fraction;
+        btVector3 point, normal;
+    };
+    std::vector<Hit> hits;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.push_back({r.m_hitFraction, r.m_hitPointLocal, n});
+        return m_closestHitFraction; // keep looking for the others
+    }
+};
+
 void BM_RicochetBareSweeps(benchmark::State& state) {
-    Scene();
+    btDiscreteDynamicsWorld& bare = Scene().bare.world;
+    btSphereShape sphere(Radius * 1.0015f);
     int step = 0;
     for (auto _ : state) {
         float angle = AngleAt(step++);
-        Orvo::Vector3 start{-15, 2, 0};
-        Orvo::Vector3 d{std::cos(angle), std::sin(angle), 0};
+        btVector3 start(-15, 2, 0);
+        btVector3 d(std::cos(angle), std::sin(angle), 0);
         for (int leg = 0; leg < 2; ++leg) {
-            auto hits = Orvo::Physics::SphereCastAll(start, Radius * 1.0015f, d, 40.0f);
-            const Orvo::RayHit* first = nullptr;
-            for (const auto& h : hits)
-                if (h.distance > 0.0f && (!first || h.distance < first->distance))
+            AllSweepHits all;
+            bare.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), start),
+                                 btTransform(btQuaternion::getIdentity(), start + d * 40.0f), all);
+            const AllSweepHits::Hit* first = nullptr;
+            for (const auto& h : all.hits)
+                if (h.fraction > 0.0f && (!first || h.fraction < first->fraction))
                     first = &h;
             if (!first)
                 break;
-            Orvo::Vector3 n{first->normal.x, first->normal.y, 0};
-            n = n.Normalized();
+            btVector3 n(first->normal.x(), first->normal.y(), 0);
+            n.normalize();
             start = first->point + n * Radius;
-            d = d - 2.0f * Orvo::Vector3::Dot(d, n) * n;
+            d = d - 2.0f * d.dot(n) * n;
         }
+        benchmark::DoNotOptimize(start);
     }
 }
 
-BENCHMARK(BM_GravityArcPrediction);
-BENCHMARK(BM_GravityArcBareRays);
-BENCHMARK(BM_RicochetPathPrediction);
-BENCHMARK(BM_RicochetBareSweeps);
+BENCHMARK(BM_GravityArcPrediction)->Repetitions(9);
+BENCHMARK(BM_GravityArcBareRays)->Repetitions(9);
+BENCHMARK(BM_RicochetPathPrediction)->Repetitions(9);
+BENCHMARK(BM_RicochetBareSweeps)->Repetitions(9);
 
 } // namespace
 
 int main(int argc, char** argv) {
     Orvo::RegisterPhysicsTypes();
-    benchmark::Initialize(&argc, argv);
+    if (!InitializeInterleaved(argc, argv))
+        return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("gravity arc prediction", "BM_GravityArcPrediction", "BM_GravityArcBareRays");
-    reporter.PrintRatio("ricochet path prediction", "BM_RicochetPathPrediction", "BM_RicochetBareSweeps");
+    reporter.PrintRatio("gravity arc prediction beside bare Bullet rays", "BM_GravityArcPrediction",
+                        "BM_GravityArcBareRays");
+    reporter.PrintRatio("ricochet path prediction beside bare Bullet sweeps", "BM_RicochetPathPrediction",
+                        "BM_RicochetBareSweeps");
     benchmark::Shutdown();
     return 0;
 }

@@ -87,14 +87,16 @@ void PhysicsSystem::SyncToWorld() {
 }
 
 // Bodies write their poses to their transforms, parents before children so that a nested body is not
-// dragged off its pose by its parent's write.
+// dragged off its pose by its parent's write. Only the bodies the step moved are looked at: a sleeping body
+// costs nothing here. (A collider's version relative to its body's, which Collider::Sync compares, does not
+// move with its body's writes: the body is always the collider's own object or an ancestor of it.)
 void PhysicsSystem::SyncFromWorld() {
     writeOrder.clear();
-    for (const Ref<Rigidbody>& r : rigidbodies) {
-        Rigidbody* rb = r.Get();
+    for (std::uint64_t owner : physicsWorld.MovedBodyOwners()) {
+        Rigidbody* rb = RigidbodyFromOwner(owner);
         if (!rb || !physicsWorld.IsValid(rb->body) || !physicsWorld.IsBodyEnabled(rb->body))
             continue;
-        // A sleeping body the game left alone has nothing to write.
+        // A body that fell asleep in this step the game left alone has nothing to write.
         if (physicsWorld.IsSleeping(rb->body) && rb->transform().version() == rb->syncedVersion)
             continue;
         int depth = 0;
@@ -110,13 +112,6 @@ void PhysicsSystem::SyncFromWorld() {
     }
     for (auto& [depth, rb] : writeOrder)
         rb->syncedVersion = rb->transform().version();
-    // Colliders keep their version relative to their body's (as Collider::Sync measures it), so the body's
-    // own move is not taken for a move of the collider.
-    for (const Ref<Collider>& r : colliders)
-        if (Collider* c = r.Get(); c && c->id) {
-            const Rigidbody* rb = c->body.Get();
-            c->syncedVersion = c->transform().version() - (rb ? rb->transform().version() : 0);
-        }
 }
 
 void PhysicsSystem::StepWorld(float dt) {

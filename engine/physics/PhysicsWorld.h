@@ -49,6 +49,9 @@ public:
     // fast body's path crossed during the step reports a begin even when the body is past it at the end.
     void Step(float dt);
     const std::vector<TriggerReport>& TriggerReports() const;
+    // The owners of the bodies the last Step moved: those awake at its end and those it stepped (one that
+    // fell asleep in it included), in body order. Sleeping bodies the step left alone are not here.
+    const std::vector<std::uint64_t>& MovedBodyOwners() const;
     const std::vector<ContactReport>& ContactReports() const;
     // Rebuilds the reports from the current manifolds (Step does it); exposed so a benchmark can time it.
     void CollectReports();

@@ -51,7 +51,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::Render() {
     RenderSystem* system = sceneObject().engine().render();
-    if (!system)
+    if (!system || !system->TakesDraws())
         return;
     std::vector<RenderItem> items;
     Renderer::CollectAll(*this, items);

@@ -21,6 +21,9 @@ struct Image {
 // False with `error` set when the file is missing or not a readable image.
 bool LoadPng(const std::string& path, Image& out, std::string& error);
 bool LoadPngFromMemory(const uint8_t* data, size_t size, Image& out, std::string& error);
+// The size of a PNG image from its header alone, without decoding it; false with `error` set when the
+// bytes are not a PNG.
+bool ReadPngSize(const uint8_t* data, size_t size, int& width, int& height, std::string& error);
 bool SavePng(const std::string& path, const Image& image, std::string& error);
 
 } // namespace Orvo

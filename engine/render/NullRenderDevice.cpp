@@ -25,7 +25,8 @@ uint64_t IdOf(const RenderTarget* target) {
 }
 } // namespace
 
-NullRenderDevice::NullRenderDevice() : journal(std::make_shared<Journal>()) {}
+NullRenderDevice::NullRenderDevice(Journaling journaling)
+    : journal(std::make_shared<Journal>()), keepJournal(journaling == Journaling::Kept) {}
 NullRenderDevice::~NullRenderDevice() = default;
 
 void NullRenderDevice::BeginFrame(int, int) {
@@ -58,6 +59,8 @@ const NullRenderDevice::TargetRecord* NullRenderDevice::FindTarget(uint64_t id) 
 }
 
 void NullRenderDevice::BeginCamera(const CameraPass& pass) {
+    if (!keepJournal)
+        return;
     current = CameraRecord{frameCount,    pass.camera,     IdOf(pass.target),
                            pass.viewport, pass.clearFlags, pass.backgroundColor};
     if (pass.immediate) {
@@ -74,6 +77,8 @@ void NullRenderDevice::EndCamera() {
 }
 
 void NullRenderDevice::Draw(const DrawCall& call) {
+    if (!keepJournal)
+        return;
     DrawRecord r;
     r.frame = frameCount;
     if (inCamera) {
@@ -95,6 +100,8 @@ void NullRenderDevice::Draw(const DrawCall& call) {
 
 void NullRenderDevice::Copy(const Texture& source, RenderTarget* destination, const Material& material,
                             int pass) {
+    if (!keepJournal)
+        return;
     Append(copies, CopyRecord{frameCount, source.Id(), IdOf(destination), material.name,
                               material.shader()->name, pass});
 }

@@ -10,7 +10,8 @@ namespace Orvo {
 
 // The headless backend: draws nothing and writes down what it was asked to draw, so tests and headless
 // runs can check render targets, camera passes, copies and draw lists. Journals hold at most
-// JournalLimit entries each; the oldest go first.
+// JournalLimit entries each; the oldest go first. Made without a journal (a headless game run) it takes
+// no draws at all, so the renderer above it builds none; render targets are still listed.
 class NullRenderDevice : public RenderDevice {
 public:
     static constexpr size_t JournalLimit = 10000;
@@ -55,11 +56,14 @@ public:
         uint64_t mainTextureId = 0; // the item's own texture, 0 when it uses the material's
     };
 
-    NullRenderDevice();
+    enum class Journaling { Kept, None };
+
+    explicit NullRenderDevice(Journaling journaling = Journaling::Kept);
     ~NullRenderDevice() override;
 
     const char* Name() const override { return "null"; }
     bool IsHeadless() const override { return true; }
+    bool TakesDraws() const override { return keepJournal; }
     void BeginFrame(int width, int height) override;
     void EndFrame() override {}
     void CreateRenderTarget(RenderTarget& target) override;
@@ -87,6 +91,7 @@ private:
     std::vector<CopyRecord> copies;
     std::vector<DrawRecord> draws;
     long frameCount = 0;
+    bool keepJournal = true;
     bool inCamera = false;
     CameraRecord current;
 };

@@ -55,6 +55,8 @@ public:
     virtual const char* Name() const = 0;
     // No pixels are produced.
     virtual bool IsHeadless() const = 0;
+    // False when draws are neither shown nor written down: the renderer then builds no draw lists at all.
+    virtual bool TakesDraws() const { return true; }
 
     // The screen's size in pixels for this frame.
     virtual void BeginFrame(int width, int height) = 0;

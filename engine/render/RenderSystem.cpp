@@ -49,6 +49,8 @@ std::shared_ptr<RenderTarget> RenderSystem::CreateRenderTarget(int width, int he
 }
 
 void RenderSystem::RenderCamera(const CameraView& camera, std::span<const RenderItem> items) {
+    if (!device->TakesDraws())
+        return;
     CameraPass pass;
     pass.camera = camera.viewName();
     pass.target = camera.targetTexture ? camera.targetTexture.get() : active.get();
@@ -135,7 +137,7 @@ void RenderSystem::Copy(const Texture& source, RenderTarget* destination, const 
 
 void RenderSystem::DrawMeshNow(const Mesh& mesh, const Mat4& objectToWorld, const Material& material,
                                int pass, int subMesh) {
-    if (pass < 0 || pass >= material.passCount())
+    if (pass < 0 || pass >= material.passCount() || !device->TakesDraws())
         return;
     CameraPass immediate = lastPass;
     immediate.immediate = true;

@@ -47,6 +47,8 @@ public:
     void AddTo(Engine& engine);
 
     RenderDevice& Device() { return *device; }
+    // False when the device neither shows nor records draws: cameras and the UI then build nothing.
+    bool TakesDraws() const { return device->TakesDraws(); }
     Lighting lighting;
 
     // Takes the screen size from Screen.

@@ -10,6 +10,11 @@ namespace Orvo {
 
 void SceneRenderer::Render() {
     system.BeginFrame();
+    // A device that takes no draws (a headless run) needs no draw lists.
+    if (!system.TakesDraws()) {
+        system.EndFrame();
+        return;
+    }
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -8,6 +9,14 @@
 #include <stdexcept>
 
 namespace Orvo {
+
+namespace {
+std::uint64_t reorders = 0;
+} // namespace
+
+std::uint64_t HierarchyChanges() {
+    return reorders;
+}
 
 const Transform* Transform::parentTransform() const {
     SceneObject* p = sceneObject().parent;
@@ -51,6 +60,8 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = self.SiblingList();
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from != to)
+        ++reorders;
     if (from < to)
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from)
@@ -107,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     uint64_t oldVersion = version();
 
     std::unique_ptr<SceneObject> owned = self.Detach();
+    ++reorders;
     Scene* scene = target ? target->owningScene : self.owningScene;
     self.parent = target;
     (target ? target->children : scene->roots).push_back(std::move(owned));

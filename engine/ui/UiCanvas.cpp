@@ -3,6 +3,7 @@
 #include "engine/math/Maths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFieldCodecs.h"
@@ -10,11 +11,24 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Orvo {
+
+namespace {
+std::uint64_t joins = 0;
+} // namespace
+
+void UiTree::Joined() {
+    ++joins;
+}
+
+std::uint64_t UiTree::Version() {
+    return 1 + joins + HierarchyChanges();
+}
 
 namespace {
 
@@ -23,16 +37,20 @@ std::vector<UiCanvas*>& Enabled() {
     return list;
 }
 
-void Collect(const Transform& t, std::vector<UiGraphic*>& out) {
-    if (!t.sceneObject().activeInHierarchy())
-        return;
+// Every graphic, the first size fitter and the first layout group of each object below, in the orders
+// UiLayout::Rebuild and the draw list take them, inactive objects included.
+void Walk(const Transform& t, std::vector<Ref<UiGraphic>>& graphics, std::vector<Ref<UiSizeFitter>>& fitters,
+          std::vector<Ref<UiLayoutGroup>>& groups) {
+    if (UiLayoutGroup* g = t.GetComponent<UiLayoutGroup>())
+        groups.emplace_back(*g);
     // The remembered single lookup spares most nodes, which draw nothing, the list and its casts.
     if (t.GetComponent<UiGraphic>())
         for (UiGraphic* g : t.GetComponents<UiGraphic>())
-            if (g->enabled())
-                out.push_back(g);
+            graphics.emplace_back(*g);
     for (int i = 0; i < t.childCount(); ++i)
-        Collect(t.GetChild(i), out);
+        Walk(t.GetChild(i), graphics, fitters, groups);
+    if (UiSizeFitter* f = t.GetComponent<UiSizeFitter>())
+        fitters.emplace_back(*f);
 }
 
 // The pixels the clipping rectangles above the graphic leave visible; false when none clips it.
@@ -185,10 +203,57 @@ void UiCanvas::UpdateGeometry() {
         t.SetLocalScale({unit, unit, unit});
 }
 
+void UiCanvas::RefreshLists() const {
+    const std::uint64_t now = UiTree::Version();
+    if (now == listsVersion)
+        return;
+    graphics.clear();
+    fitters.clear();
+    groups.clear();
+    Walk(transform(), graphics, fitters, groups);
+    listsVersion = now;
+}
+
 std::vector<UiGraphic*> UiCanvas::CollectGraphics() const {
+    RefreshLists();
     std::vector<UiGraphic*> out;
-    Collect(transform(), out);
+    out.reserve(graphics.size());
+    for (const Ref<UiGraphic>& r : graphics) {
+        UiGraphic* g = r.Get();
+        if (!g)
+            listsVersion = 0; // one went: the next call walks again
+        else if (g->isActiveAndEnabled())
+            out.push_back(g);
+    }
     return out;
+}
+
+void UiCanvas::RunLayout() {
+    RefreshLists();
+    // Copies: a fitter or a group may change the tree while it runs.
+    const std::vector<Ref<UiSizeFitter>> fitting = fitters;
+    const std::vector<Ref<UiLayoutGroup>> arranging = groups;
+    for (const Ref<UiSizeFitter>& r : fitting) {
+        UiSizeFitter* fitter = r.Get();
+        if (!fitter) {
+            listsVersion = 0;
+            continue;
+        }
+        UiRect* rect = fitter->GetComponent<UiRect>();
+        if (!fitter->isActiveAndEnabled() || !rect)
+            continue;
+        if (fitter->horizontalFit == UiFitMode::PreferredSize)
+            rect->SetSizeWithCurrentAnchors(0, UiLayout::PreferredSize(*rect, 0));
+        if (fitter->verticalFit == UiFitMode::PreferredSize)
+            rect->SetSizeWithCurrentAnchors(1, UiLayout::PreferredSize(*rect, 1));
+    }
+    for (const Ref<UiLayoutGroup>& r : arranging) {
+        UiLayoutGroup* group = r.Get();
+        if (!group)
+            listsVersion = 0;
+        else if (group->isActiveAndEnabled())
+            group->Arrange();
+    }
 }
 
 void UiCanvas::BuildItems(std::vector<RenderItem>& out, int* order) {
@@ -227,7 +292,7 @@ void UiCanvas::CollectItems(const CameraView& camera, std::vector<RenderItem>& o
     if (!own || own != &camera || !IsRoot())
         return;
     UpdateGeometry();
-    UiLayout::Rebuild(transform());
+    RunLayout();
     BuildItems(out, nullptr);
 }
 

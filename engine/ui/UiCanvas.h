@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Orvo {
@@ -12,7 +13,9 @@ class Camera;
 class CameraView;
 class TypeRegistry;
 class UiGraphic;
+class UiLayoutGroup;
 class UiRect;
+class UiSizeFitter;
 
 enum class UiRenderMode { Overlay, Camera };
 // ConstantPixelSize: one canvas unit is `scaleFactor` pixels. ScaleWithScreenSize: the canvas keeps the
@@ -52,6 +55,9 @@ public:
     void UpdateGeometry();
     // Graphics to draw, in draw order (active in the hierarchy and enabled).
     std::vector<UiGraphic*> CollectGraphics() const;
+    // What UiLayout::Rebuild does for the canvas's tree (its size fitters, children first, then its layout
+    // groups, parents first), from the lists the canvas keeps until its tree changes.
+    void RunLayout();
     // Appends this canvas's draw items; `order` numbers them when the caller sorts by it.
     void BuildItems(std::vector<RenderItem>& out, int* order);
 
@@ -68,6 +74,14 @@ public:
 
 private:
     bool IsRoot() const;
+    // Walks the tree again when it has changed since the last walk (UiTree::Version).
+    void RefreshLists() const;
+
+    // Everything below, active or not, in walk order; read through live checks of each element's state.
+    mutable std::uint64_t listsVersion = 0;
+    mutable std::vector<Ref<UiGraphic>> graphics;
+    mutable std::vector<Ref<UiSizeFitter>> fitters; // children first
+    mutable std::vector<Ref<UiLayoutGroup>> groups; // parents first
 };
 
 } // namespace Orvo

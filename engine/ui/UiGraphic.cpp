@@ -6,6 +6,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiShader.h"
+#include "engine/ui/UiTree.h"
 
 #include <cstring>
 
@@ -14,6 +15,10 @@ namespace Orvo {
 void UiGraphic::Awake() {
     if (!GetComponent<UiRect>())
         sceneObject().AddComponent<UiRect>();
+}
+
+void UiGraphic::OnEnable() {
+    UiTree::Joined();
 }
 
 void UiGraphic::SetColor(Color value) {

@@ -43,6 +43,7 @@ public:
                      const Mesh*& mesh, const Material*& material, const Texture*& texture);
 
     void Awake() override;
+    void OnEnable() override;
 
 protected:
     // Fills the quads in the element's local space. `pixelScale` is screen pixels per canvas unit.

@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,14 @@ void ArrangeAll(Transform& t) {
 }
 
 } // namespace
+
+void UiLayoutGroup::OnEnable() {
+    UiTree::Joined();
+}
+
+void UiSizeFitter::OnEnable() {
+    UiTree::Joined();
+}
 
 std::vector<UiRect*> UiLayoutGroup::LayoutChildren() const {
     const Transform& t = transform();

@@ -39,6 +39,7 @@ public:
     virtual void Arrange() = 0;
 
     UiRect& rectTransform() const;
+    void OnEnable() override;
 
 protected:
     // The active children with a rectangle that do not ignore layout, in sibling order.
@@ -101,6 +102,8 @@ public:
 
     UiFitMode horizontalFit = UiFitMode::Unconstrained;
     UiFitMode verticalFit = UiFitMode::Unconstrained;
+
+    void OnEnable() override;
 };
 
 namespace UiLayout {

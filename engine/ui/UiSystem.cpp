@@ -112,7 +112,7 @@ void UiSystem::SetHitTestingEnabled(bool value) {
 void UiSystem::UpdateLayout() {
     for (UiCanvas* canvas : UiCanvas::allCanvases()) {
         canvas->UpdateGeometry();
-        UiLayout::Rebuild(canvas->transform());
+        canvas->RunLayout();
     }
 }
 
@@ -194,10 +194,26 @@ void UiSystem::Release(const UiPointerEvent& e, bool overSameTarget) {
 void UiSystem::RoutePointer() {
     const Touch* touch = input.TouchCount() > 0 ? &input.GetTouch(0) : nullptr;
     Vector2 position = touch ? touch->position : input.MousePosition();
-    // Over a developer window the game's UI hears nothing.
-    std::vector<UiHit> hits = DebugGui::WantsPointer() ? std::vector<UiHit>() : RaycastAll(position);
-    SceneObject* top = hits.empty() ? nullptr : &hits.front().graphic->sceneObject();
-    const CameraView* hitCamera = hits.empty() ? nullptr : hits.front().camera;
+    // A pointer that is up and has not moved keeps what it was over: no hit test for it. Over a developer
+    // window the game's UI hears nothing.
+    const bool overDebugGui = DebugGui::WantsPointer();
+    const bool still = !touch && !pointerDown && haveLastHit && position == lastPosition &&
+                       hitTesting == lastHitTesting && overDebugGui == lastOverDebugGui &&
+                       !input.GetMouseButtonDown(0) && !input.GetMouseButton(0) && !input.GetMouseButtonUp(0);
+    SceneObject* top = nullptr;
+    const CameraView* hitCamera = nullptr;
+    if (still) {
+        top = hover.Get();
+        hitCamera = top ? lastHitCamera : nullptr;
+    } else {
+        std::vector<UiHit> hits = overDebugGui ? std::vector<UiHit>() : RaycastAll(position);
+        top = hits.empty() ? nullptr : &hits.front().graphic->sceneObject();
+        hitCamera = hits.empty() ? nullptr : hits.front().camera;
+        haveLastHit = true;
+        lastHitTesting = hitTesting;
+        lastOverDebugGui = overDebugGui;
+        lastHitCamera = hitCamera;
+    }
 
     UiPointerEvent e;
     e.pointerId = touch ? touch->fingerId : Input::MousePointerId;
@@ -284,6 +300,9 @@ void UiSystem::RoutePointer() {
 
 void UiSystem::Render() {
     UpdateLayout();
+    // Headless without a journal nothing would see the draw lists.
+    if (!renderer.TakesDraws())
+        return;
     std::vector<UiCanvas*> canvases = UiCanvas::SortedFrontToBack();
     std::vector<RenderItem> items;
     int order = 0;

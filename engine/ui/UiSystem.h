@@ -90,6 +90,11 @@ private:
     Vector2 pressPosition;
     Vector2 lastPosition;
     bool lastOverUi = false;
+    // The last hit test, kept while the pointer stays up and still.
+    bool haveLastHit = false;
+    bool lastHitTesting = true;
+    bool lastOverDebugGui = false;
+    const CameraView* lastHitCamera = nullptr;
     std::vector<std::string> typed;
     std::unique_ptr<TextInputWatch> textFeed;
 };

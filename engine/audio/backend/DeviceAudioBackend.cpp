@@ -2,9 +2,9 @@
 #include "engine/audio/VoiceMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Orvo {
 
@@ -13,8 +13,8 @@ namespace {
 constexpr int DeviceFrequency = 44100;
 constexpr int DeviceChunk = 1024;
 
-// Our own voices mixed into the mixer library's output through its music hook: the library opens and
-// feeds the device, the voice mixer resamples (for pitch), filters and sums.
+// Our own voices on the window system's audio device: its callback asks for each block, the voice mixer
+// resamples (for pitch), filters and sums.
 class DeviceAudioBackend final : public AudioBackend {
 public:
     DeviceAudioBackend(int frequency, int channels) : channels(channels), voices(frequency) {
@@ -22,10 +22,11 @@ public:
             "sound device (" + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels)";
     }
     ~DeviceAudioBackend() override {
-        Mix_HookMusic(nullptr, nullptr); // waits for a running mix to finish
-        Mix_CloseAudio();
+        if (device)
+            SDL_CloseAudioDevice(device); // waits for a running callback to finish
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    SDL_AudioDeviceID device = 0;
 
     std::string_view Name() const override { return name; }
     bool IsSilent() const override { return false; }
@@ -33,6 +34,7 @@ public:
 
     // Mixing thread.
     static void Mix(void* userdata, Uint8* stream, int length) {
+        std::memset(stream, 0, static_cast<std::size_t>(length)); // signed 16-bit silence
         auto* self = static_cast<DeviceAudioBackend*>(userdata);
         self->Render(reinterpret_cast<Sint16*>(stream), length / static_cast<int>(sizeof(Sint16)));
     }
@@ -67,21 +69,25 @@ std::unique_ptr<AudioBackend> OpenDeviceAudioBackend(std::string& error) {
         error = std::string("no sound device: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, 2, DeviceChunk) != 0) {
-        error = std::string("no sound device: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The backend exists before the device so the callback has it from the first block; the device starts
+    // paused and plays once it is handed over.
+    SDL_AudioSpec wanted{};
+    wanted.freq = DeviceFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = DeviceChunk;
+    wanted.callback = &DeviceAudioBackend::Mix;
+    auto backend = std::make_unique<DeviceAudioBackend>(DeviceFrequency, 2);
+    wanted.userdata = backend.get();
+    SDL_AudioSpec got{};
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (device == 0) {
+        error = std::string("no sound device: ") + SDL_GetError();
+        backend.reset();
         return nullptr;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels < 1) {
-        error = "the sound device opened in a format the engine does not mix";
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    auto backend = std::make_unique<DeviceAudioBackend>(frequency, channels);
-    Mix_HookMusic(&DeviceAudioBackend::Mix, backend.get());
+    backend->device = device;
+    SDL_PauseAudioDevice(device, 0);
     return backend;
 }
 

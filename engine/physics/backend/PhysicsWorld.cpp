@@ -236,6 +236,18 @@ void PhysicsWorld::Impl::Step(float dt) {
     for (std::uint32_t s : stepBodies)
         if (bodies[s].alive && bodies[s].inWorld)
             AfterStep(bodies[s]);
+    // What the scene layer writes back: stepped bodies (in slot order, as stepBodies is) and those the
+    // step woke.
+    movedOwners.clear();
+    std::size_t next = 0;
+    for (std::uint32_t i = 0; i < bodies.size(); ++i) {
+        const bool stepped = next < stepBodies.size() && stepBodies[next] == i;
+        if (stepped)
+            ++next;
+        const BodyRec& b = bodies[i];
+        if (b.alive && b.inWorld && (stepped || b.rb->isActive()))
+            movedOwners.push_back(b.desc.owner);
+    }
     if (triggerObjects > 0)
         SweepFastBodies();
     std::sort(earlyImpulses.begin(), earlyImpulses.end(),
@@ -394,6 +406,9 @@ std::uint32_t PhysicsWorld::NewRig() {
 
 void PhysicsWorld::Step(float dt) {
     impl->Step(dt);
+}
+const std::vector<std::uint64_t>& PhysicsWorld::MovedBodyOwners() const {
+    return impl->movedOwners;
 }
 const std::vector<TriggerReport>& PhysicsWorld::TriggerReports() const {
     return impl->triggerReports;

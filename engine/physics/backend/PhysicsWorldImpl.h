@@ -178,6 +178,7 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, PhysicsLayers::Count> matrix{};
     bool queriesHitTriggers = true;
     Vector3 gravity{0, -9.81f, 0};
+    std::vector<std::uint64_t> movedOwners; // the last step's, see MovedBodyOwners
     int substeps = 4;
     std::uint32_t lastRig = 0;
     int triggerObjects = 0; // triggers in the world: no sweeps without any

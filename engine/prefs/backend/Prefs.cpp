@@ -123,8 +123,11 @@ sqlite3* OpenChecked(const std::filesystem::path& path, ValueMap& values, std::s
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
-    // FULL makes every saved transaction durable; saves are rare, so the cost does not matter.
-    bool ok = Exec(db, "PRAGMA journal_mode=WAL", error) && Exec(db, "PRAGMA synchronous=FULL", error);
+    // In WAL mode NORMAL syncs the disk at checkpoints (and at close) rather than at every save: a save
+    // survives the game being killed or crashing (it is in the log file), and the file is never left
+    // broken; only a power cut or an operating system crash can take the saves since the last checkpoint.
+    // A run's 5-10 saves then cost no disk syncs of their own.
+    bool ok = Exec(db, "PRAGMA journal_mode=WAL", error) && Exec(db, "PRAGMA synchronous=NORMAL", error);
     if (ok) {
         Statement check(db, "PRAGMA quick_check");
         ok = check.Ok() && check.Step() == SQLITE_ROW &&

@@ -42,6 +42,20 @@ bool LoadPngFromMemory(const uint8_t* data, size_t size, Image& out, std::string
     return true;
 }
 
+bool ReadPngSize(const uint8_t* data, size_t size, int& width, int& height, std::string& error) {
+    if (size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        error = "not a PNG image";
+        return false;
+    }
+    int channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels)) {
+        const char* reason = stbi_failure_reason();
+        error = std::string("not a readable PNG image: ") + (reason ? reason : "unknown");
+        return false;
+    }
+    return true;
+}
+
 bool LoadPng(const std::string& path, Image& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

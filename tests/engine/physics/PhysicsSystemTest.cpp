@@ -97,6 +97,29 @@ TEST_F(PhysicsSystemTest, TransformsFollowBodiesAndAMovedTransformTeleports) {
         << "teleported, keeping its velocity";
 }
 
+// Only the bodies a step moved write back: a sleeping one is left alone, and one the step woke (hit by
+// another) follows its body from that step on.
+TEST_F(PhysicsSystemTest, SleepingBodiesWriteNothingAndWokenOnesFollowTheirBodies) {
+    Floor();
+    SceneObject& resting = Ball("resting", {0, 0.5f, 0});
+    Step(0.02, 5);
+    Rigidbody& rb = *resting.GetComponent<Rigidbody>();
+    rb.Sleep();
+    Step();
+    ASSERT_TRUE(rb.IsSleeping());
+    EXPECT_TRUE(physics.world().MovedBodyOwners().empty()) << "nothing moved in that step";
+    const Vector3 before = resting.transform().position();
+
+    SceneObject& thrown = Ball("thrown", {-3, 0.5f, 0});
+    thrown.GetComponent<Rigidbody>()->SetVelocity({12, 0, 0});
+    for (int i = 0; i < 50 && rb.IsSleeping(); ++i)
+        Step();
+    ASSERT_FALSE(rb.IsSleeping()) << "the thrown ball wakes it";
+    Step(0.02, 5);
+    EXPECT_GT(resting.transform().position().x, before.x + 0.01f) << "the woken ball's transform moves on";
+    EXPECT_EQ(resting.transform().position(), rb.position());
+}
+
 TEST_F(PhysicsSystemTest, NestedBodiesKeepTheirOwnPoses) {
     SceneObject& parent = Ball("parent", {0, 10, 0});
     parent.GetComponent<Rigidbody>()->SetUseGravity(false);

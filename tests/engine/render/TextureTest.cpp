@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/base/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,33 @@ TEST(Texture, MissingOrCorruptFilesGiveAnError) {
     EXPECT_NE(error.find("not a readable PNG"), std::string::npos) << error;
 
     EXPECT_FALSE(SavePng(TempPath("empty.png"), Image{}, error));
+}
+
+// A texture from a file knows its size from the header and decodes when its pixels are first read; pixels
+// that turn out not to decode are logged and read as opaque white.
+TEST(Texture, PixelsDecodeOnFirstReadAndABrokenBodyReadsWhite) {
+    Image image;
+    image.width = 8;
+    image.height = 4;
+    image.pixels.assign(32, Color32(10, 20, 30, 255));
+    std::string path = TempPath("body.png");
+    std::string error;
+    ASSERT_TRUE(SavePng(path, image, error)) << error;
+    auto good = Texture::LoadPng(path, error);
+    ASSERT_NE(good, nullptr) << error;
+    EXPECT_EQ(good->GetPixel(7, 3), Color32(10, 20, 30, 255));
+
+    // The header and the first bytes of the image data stay; the rest of the file goes.
+    std::filesystem::resize_file(path, 40);
+    auto broken = Texture::LoadPng(path, error);
+    std::filesystem::remove(path);
+    ASSERT_NE(broken, nullptr) << "the header is whole: " << error;
+    EXPECT_EQ(broken->width(), 8);
+    EXPECT_EQ(broken->height(), 4);
+    LogCapture log;
+    EXPECT_EQ(broken->GetPixel(3, 2), Color32(255, 255, 255, 255));
+    EXPECT_EQ(broken->image().pixels.size(), 32u);
+    EXPECT_TRUE(log.Contains("not a readable PNG")) << "the failed decode is logged";
 }
 
 TEST(Texture, EditsMoveTheVersionAndStayInside) {

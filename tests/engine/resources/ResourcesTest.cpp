@@ -51,6 +51,25 @@ TEST_F(ResourcesTest, LoadAllReadsAFolderInFileNameOrder) {
     EXPECT_TRUE(log.Contains("Content 'H/broken' could not be read")) << "broken ones are reported";
 }
 
+// Folders are indexed on first use; files that come, go or outrank another afterwards are still seen,
+// however soon after the last lookup.
+TEST_F(ResourcesTest, LookupsFollowTheFolderAfterItWasIndexed) {
+    content.Write("T/a.txt", "a as text");
+    ASSERT_TRUE(Resources::LoadText("T/a"));
+    EXPECT_FALSE(Resources::Exists("T/b"));
+    content.Write("T/b.txt", "b");
+    EXPECT_TRUE(Resources::Exists("T/b")) << "a file added after the folder was read";
+    content.Write("T/a.json", "a as json");
+    EXPECT_EQ(Resources::LoadText("T/a")->text, "a as json") << ".json outranks .txt";
+    std::filesystem::remove(content.root / "T/a.json");
+    std::filesystem::remove(content.root / "T/a.txt");
+    EXPECT_FALSE(Resources::Exists("T/a")) << "removed files are gone";
+    std::vector<std::string> names;
+    for (const TextResource& t : Resources::LoadAllText("T"))
+        names.push_back(t.name);
+    EXPECT_EQ(names, std::vector<std::string>{"b"});
+}
+
 TEST_F(ResourcesTest, SettingsByTypeNameFallBackQuietly) {
     LogCapture log;
     EXPECT_FALSE(Resources::LoadSettings<Header>("Header"));

@@ -147,6 +147,36 @@ TEST_F(UiSystemTest, OverlayCanvasDrawsItsGraphicsInHierarchyOrderAfterTheScene)
     EXPECT_TRUE(found);
 }
 
+// The canvas keeps its graphics list between frames; what joins, moves, turns off or goes shows in the next.
+TEST_F(UiSystemTest, TheDrawListFollowsTheTreeFromFrameToFrame) {
+    UiImage& a = MakeImage("A");
+    UiImage& b = MakeImage("B");
+    auto drawn = [&] {
+        device.ClearJournal();
+        Step();
+        std::vector<std::string> names;
+        for (const auto& d : device.Draws())
+            if (d.camera == "UI")
+                names.push_back(d.meshName);
+        return names;
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"A", "B"}));
+    UiImage& c = MakeImage("C", &a.transform());
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"A", "C", "B"})) << "a new graphic";
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"B", "A", "C"})) << "a new sibling order";
+    EXPECT_EQ(ui.RaycastAll(AtCentre())[0].graphic, &c) << "hits see the same order";
+    c.transform().SetParent(&b.transform(), false);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"B", "C", "A"})) << "a new parent";
+    c.SetEnabled(false);
+    a.sceneObject().SetActive(false);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"B"})) << "switched off";
+    c.SetEnabled(true);
+    a.sceneObject().SetActive(true);
+    DestroyImmediate(b.sceneObject());
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"A"})) << "destroyed with its child";
+}
+
 TEST_F(UiSystemTest, HoverEntersParentsOnceAndExitsOnlyWhatThePointerLeft) {
     UiImage& panel = MakeImage("Panel", nullptr, {}, {400, 400});
     UiImage& item = MakeImage("Item", &panel.transform(), {100, 0}, {100, 100});
