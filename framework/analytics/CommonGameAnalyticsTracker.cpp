@@ -121,7 +121,7 @@ void CommonGameAnalyticsTracker::OnApplicationEnteredBackground(bool isInBackgro
     if (General::ThreadDispatcher::IsMainThread())
         send();
     else
-        General::Scheduler::Instance().CallMethodFromOrvoThread(&backgroundTarget, send);
+        General::Scheduler::PostFromAnyThread(&backgroundTarget, send); // dropped once the process is ending
 }
 
 PlaytimeTimer* CommonGameAnalyticsTracker::Timer() {

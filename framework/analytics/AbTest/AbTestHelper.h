@@ -207,7 +207,8 @@ private:
                 text = result.body;
             else if (error.empty())
                 error = "HTTP/1.1 " + std::to_string(result.code);
-            General::Scheduler::Instance().CallMethodFromOrvoThread(target, [this, weakAlive, text, error] {
+            // An answer that comes after the scheduler has gone (the process is ending) is dropped.
+            General::Scheduler::PostFromAnyThread(target, [this, weakAlive, text, error] {
                 if (auto living = weakAlive.lock(); living && *living)
                     OnDownloaded(text, error);
             });
@@ -219,7 +220,7 @@ private:
             return;
         // Reachability reports come on a Java thread; the download starts from the main thread.
         std::weak_ptr<bool> weakAlive = alive;
-        General::Scheduler::Instance().CallMethodFromOrvoThread(alive.get(), [this, weakAlive] {
+        General::Scheduler::PostFromAnyThread(alive.get(), [this, weakAlive] {
             if (auto living = weakAlive.lock(); living && *living)
                 StartDownload(abTestLink);
         });
