@@ -167,7 +167,9 @@ void ApiClient::FirstAnswer(int code) {
     firstAnswerSeen = true;
     if (code < Http::HttpResponseCode::BadRequest || !OnRetrying)
         return;
-    OnRetrying(requestLocal ? requestLocal : AbTestManifest::CreateDefault());
+    std::shared_ptr<AbTestManifest> inForce = requestLocal ? requestLocal : AbTestManifest::CreateDefault();
+    localManifestGroup = inForce->abTestGroupName;
+    OnRetrying(inForce);
 }
 
 void ApiClient::Finish(std::shared_ptr<AbTestServiceData>, std::shared_ptr<AbTestManifest> local,

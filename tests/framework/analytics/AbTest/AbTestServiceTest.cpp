@@ -233,6 +233,7 @@ TEST_F(AbTestServiceTest, AnErrorAnswerEndsTheStartUpBeforeTheRetryWhichIsKeptFo
     EXPECT_EQ(server.Count(ProductionPath), 2); // the first start's request and the 404
     EXPECT_TRUE(service->IsReady());
     EXPECT_EQ(record->Value, 9); // the stored group's values
+    EXPECT_EQ(service->CurrentGroupName(), std::optional<std::string>("g1"));
     EXPECT_EQ(record->Name, "cfg");
 
     ASSERT_TRUE(main.Pump([&] { return !analytics->events.empty(); }));
