@@ -1,6 +1,7 @@
 #include "game/play/PlayTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "framework/platform/ColorSchemes/ColorSchemeListener.h"
 #include "game/level/Levels/Level.h"
 #include "game/play/Camera/Background.h"
 #include "game/play/Camera/CameraController.h"
@@ -36,6 +37,9 @@ void RegisterPlayTypes() {
     UiProjectilesAddingModule::RegisterFields(registry);
     UiLastChanceProjectilesAdding::RegisterFields(registry);
     AutoaimTutorialUi::RegisterFields(registry);
+
+    // The HUD's panels and crosshair follow the colour schemes.
+    Modules::UaMenu::ColorSchemes::ColorSchemeListener::RegisterFields(registry);
 }
 
 } // namespace Tumblix

@@ -135,6 +135,18 @@ Async<Unit> AbTestService::InitializeAsync(std::shared_ptr<IAbTestServiceSetting
 
     Async<Unit> done;
     auto self = shared_from_this();
+    // A first answer of an error status: the start-up goes on at once with the stored or default manifest
+    // instead of holding the queue (and the first menu frame) for the retry; the retry, still bounded by the
+    // time-out, stores what it gets for the next start. The records keep what they got here.
+    apiClient->OnRetrying = [weak = std::weak_ptr<AbTestService>(self),
+                             done](std::shared_ptr<AbTestManifest> manifest) {
+        auto service = weak.lock();
+        if (!service || service->status != AbTestServiceStatus::Starting)
+            return;
+        service->Populate(*manifest);
+        service->status = AbTestServiceStatus::Ready;
+        done.TrySetResult(Unit{});
+    };
     apiClient->RequestAbTestManifestAsync(serviceData, timeout->Token())
         .Then([self, serviceData, done](const Outcome<std::shared_ptr<AbTestManifest>>& outcome) {
             std::shared_ptr<AbTestManifest> manifest;
@@ -149,7 +161,7 @@ Async<Unit> AbTestService::InitializeAsync(std::shared_ptr<IAbTestServiceSetting
             }
             self->remoteManifestModel = self->apiClient->RemoteManifestModel();
             self->timeout.reset();
-            if (manifest)
+            if (manifest && self->status == AbTestServiceStatus::Starting)
                 self->Populate(*manifest);
             if (serviceData->IsModified)
                 self->SaveServiceData(*serviceData);

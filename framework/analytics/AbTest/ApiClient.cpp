@@ -107,6 +107,8 @@ ApiClient::RequestAbTestManifestAsync(std::shared_ptr<AbTestServiceData> service
         }
     }
 
+    requestLocal = local;
+    firstAnswerSeen = false;
     Async<std::shared_ptr<AbTestManifest>> result;
     DownloadManifestAsync(local ? local->eTag : std::nullopt, token)
         .Then([this, serviceData, local, result](const Outcome<Download>& outcome) {
@@ -157,6 +159,17 @@ ApiClient::RequestAbTestManifestAsync(std::shared_ptr<AbTestServiceData> service
             result.TrySetResult(kept);
         });
     return result;
+}
+
+void ApiClient::FirstAnswer(int code) {
+    if (firstAnswerSeen)
+        return;
+    firstAnswerSeen = true;
+    if (code < Http::HttpResponseCode::BadRequest || !OnRetrying)
+        return;
+    std::shared_ptr<AbTestManifest> inForce = requestLocal ? requestLocal : AbTestManifest::CreateDefault();
+    localManifestGroup = inForce->abTestGroupName;
+    OnRetrying(inForce);
 }
 
 void ApiClient::Finish(std::shared_ptr<AbTestServiceData>, std::shared_ptr<AbTestManifest> local,
@@ -273,7 +286,10 @@ std::string WebApiClient::ManifestUrl() const {
 Async<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std::string> eTag,
                                                                Http::CancellationToken token) {
     auto request = Http::HttpRequestExtensions::IfNonMatch(httpClient->Get(ManifestUrl()), eTag);
-    auto repeater = Http::AddUniformRepeater<Http::GetResponsePtr>(request);
+    // The first answer is seen before the repeater decides on a retry, so the start-up need not wait for it.
+    auto observed = std::make_shared<Http::AnswerObserver<Http::GetResponsePtr>>(
+        request, [this](const Http::GetResponsePtr& response) { FirstAnswer(response->ResponseCode()); });
+    auto repeater = Http::AddUniformRepeater<Http::GetResponsePtr>(observed);
     Async<Download> result;
     repeater->SendAsync(token).Then([this, result](const Outcome<Http::GetResponsePtr>& outcome) {
         if (outcome.Failed()) {

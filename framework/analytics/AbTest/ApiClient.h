@@ -5,6 +5,7 @@
 #include "framework/analytics/Http/Cancellation.h"
 #include "framework/core/Abstraction/IEventLogger.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,15 +76,26 @@ public:
 
     std::shared_ptr<General::Abstraction::IEventLogger> EventLogger;
 
+    // Called at most once per request, on the main thread, when the first answer is an error status and a
+    // retry is to follow: the local manifest the start-up can go on with meanwhile (the stored one, or the
+    // default). The request itself goes on and stores what it gets for the next start.
+    std::function<void(std::shared_ptr<AbTestManifest>)> OnRetrying;
+
 protected:
     // The downloaded form; none (and `corrupted`) for a text that is not a JSON object or a document of
     // the wrong types.
     std::shared_ptr<AbTestManifest> CreateManifestFromJson(const std::string& text, bool& corrupted);
 
+    // For the subclasses whose download retries: reports the first answer of the current request.
+    void FirstAnswer(int code);
+
     std::shared_ptr<const AbTestManifestModel> remoteManifestModel;
     std::optional<std::string> localManifestGroup;
 
 private:
+    std::shared_ptr<AbTestManifest> requestLocal;
+    bool firstAnswerSeen = false;
+
     void Finish(std::shared_ptr<AbTestServiceData> serviceData, std::shared_ptr<AbTestManifest> local,
                 const Download& download, AbTestManifestErrorStatus status);
     bool MergeManifests(std::shared_ptr<AbTestManifest>& local, const Download& download);

@@ -5,6 +5,7 @@
 #include "framework/analytics/Http/HttpContracts.h"
 #include "framework/analytics/Http/TaskExtensions.h"
 
+#include <functional>
 #include <memory>
 
 namespace Modules::Http {
@@ -102,6 +103,33 @@ public:
 
 private:
     int attempt = 0;
+};
+
+// Sends the wrapped operation unchanged and shows each answer to `onAnswer` before its caller sees it.
+template <class T>
+class AnswerObserver final : public IHttpOperation<T> {
+public:
+    AnswerObserver(std::shared_ptr<IHttpOperation<T>> operation, std::function<void(const T&)> onAnswer)
+        : operation(std::move(operation)), onAnswer(std::move(onAnswer)) {}
+
+    Async<T> SendAsync(CancellationToken cancellationToken) override {
+        Async<T> result;
+        auto seen = onAnswer;
+        operation->SendAsync(cancellationToken).Then([seen, result](const Outcome<T>& outcome) {
+            if (outcome.Failed()) {
+                result.TrySetException(outcome.error);
+                return;
+            }
+            if (seen)
+                seen(*outcome.value);
+            result.TrySetResult(*outcome.value);
+        });
+        return result;
+    }
+
+private:
+    std::shared_ptr<IHttpOperation<T>> operation;
+    std::function<void(const T&)> onAnswer;
 };
 
 // Holds the send back until the engine reports a network.

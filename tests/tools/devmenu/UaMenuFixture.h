@@ -4,7 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
+#include "framework/platform/ColorSchemes/ColorSchemeManager.h"
 #include "tools/devmenu/UaMenu/AbTestWidget.h"
 #include "tools/devmenu/UaMenu/DevContent.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "framework/platform/Serialization/ColorConverter.h"
-#include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
+#include "framework/platform/ColorSchemes/ColorSchemeManager.h"
 #include "tools/devmenu/UaMenu/Labels.h"
 #include "tools/devmenu/UaMenu/UiKit.h"
 #include "tools/devmenu/UaMenu/WidgetViews.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/devmenu/ColorSchemes/ColorScheme.h"
+#include "framework/platform/ColorSchemes/ColorScheme.h"
 #include "tools/devmenu/UaMenu/WidgetModel.h"
 
 #include <memory>

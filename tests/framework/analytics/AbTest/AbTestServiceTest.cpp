@@ -202,6 +202,8 @@ TEST_F(AbTestServiceTest, EveryServerFaultEndsReadyWithBoundedRequestsAndTheRigh
         service->Initialize(settings, [&done] { ++done; });
         ASSERT_TRUE(main.Pump([&] { return done > 0; }));
         EXPECT_TRUE(service->IsReady());
+        // An error status lets the start-up go on before the retry; the join comes when the request ends.
+        ASSERT_TRUE(main.Pump([&] { return !analytics->events.empty(); }));
         EXPECT_EQ(faulty.Count(ProductionPath), c.requests);
         ASSERT_EQ(analytics->events.size(), 1u);
         const auto& join = analytics->events[0];
@@ -211,6 +213,40 @@ TEST_F(AbTestServiceTest, EveryServerFaultEndsReadyWithBoundedRequestsAndTheRigh
         EXPECT_EQ(join.second.at("af_param_group"), c.group);
         EXPECT_EQ(StoredLocalManifest()["AbTestGroupName"], c.group);
     }
+}
+
+// The queue (and the first menu frame behind it) does not wait out the retry's second: the start-up ends at
+// the first error answer with what is stored, and the retry's manifest is kept for the next start.
+TEST_F(AbTestServiceTest, AnErrorAnswerEndsTheStartUpBeforeTheRetryWhichIsKeptForTheNextStart) {
+    server.ServeManifest(ProductionPath, OneGroupManifest, "e1");
+    Start();
+    ASSERT_EQ(record->Value, 9);
+
+    const char* changed = R"({"config": {"Version": "8", "Data": {"name": "retried"}},
+                            "ab_test": {"percent": 100, "data": {"g1": {"distributionPercent": 100, "VALUE": 4}}}})";
+    server.Script(ProductionPath, {Reply{404, "missing"}, Reply{200, changed}});
+    analytics->events.clear();
+    auto service = std::make_shared<AbTestService>();
+    int done = 0;
+    service->Initialize(Settings(), [&done] { ++done; });
+    ASSERT_TRUE(main.Pump([&] { return done > 0; }));
+    EXPECT_EQ(server.Count(ProductionPath), 2); // the first start's request and the 404
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_EQ(record->Value, 9); // the stored group's values
+    EXPECT_EQ(service->CurrentGroupName(), std::optional<std::string>("g1"));
+    EXPECT_EQ(record->Name, "cfg");
+
+    ASSERT_TRUE(main.Pump([&] { return !analytics->events.empty(); }));
+    EXPECT_EQ(server.Count(ProductionPath), 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(record->Name, "cfg"); // the records keep what the start-up gave them
+    EXPECT_EQ(analytics->Names(), (std::vector<std::string>{"config_change"}));
+    EXPECT_EQ(StoredLocalManifest()["RemoteConfigVersion"], "8");
+
+    server.Script(ProductionPath, {Reply{304}});
+    Start();
+    EXPECT_EQ(record->Name, "retried");
+    EXPECT_EQ(record->Value, 9);
 }
 
 TEST_F(AbTestServiceTest, OfflineFirstStartStaysHardcodedAndLaterTestsAreNotJoined) {

@@ -353,6 +353,37 @@ TEST_F(LaunchTest, TheShippedAdvertExperimentTunesTheInterstitialDelayAndTheWate
     EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: experiment applied");
 }
 
+// A 404 on the A/B manifest is retried a second later (frame time), but the menu does not wait for it: the
+// launch leaves with the default groups before the retry is sent.
+TEST_F(LaunchTest, AMissingAbManifestDoesNotHoldTheMenuForItsRetry) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto run = [this] {
+        TestSupport::TestHttpServer server;
+        const std::string path = "/v2/android/tumblix.json";
+        server.Script(path, {TestSupport::TestHttpServer::Reply{404, "missing"}});
+        TestSupport::TempDir content("launch_content");
+        CopyContentWithoutQueueConfiguration(content.path());
+        std::filesystem::copy_file(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content" /
+                                       "InitializationQueueConfiguration.json",
+                                   content.path() / "InitializationQueueConfiguration.json");
+        std::ofstream(content.path() / "AbTestServerSettings.json")
+            << R"({"Endpoint": ")" << server.Url("/v2") << R"("})";
+        Orvo::Resources::SetContentRoot(content.path());
+        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Modules::General::CustomPrefstore::SetObjectValue<Tumblix::TutorialManager::Data>(
+            Tumblix::TutorialManager::DataKey, {{Tumblix::TutorialType::ClassicModeShootingTutorial}}, true);
+        if (int status = Boot(); status >= 0)
+            return status;
+        if (Left()->path != "Scenes/Menu")
+            return Fail("not the menu: " + Left()->path);
+        if (server.Count(path) != 1)
+            return Fail("the menu waited for the manifest's retry: " + std::to_string(server.Count(path)) +
+                        " requests");
+        return Done("menu before the retry");
+    };
+    EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: menu before the retry");
+}
+
 TEST_F(LaunchTest, FullScreenAdvertsPauseTheAudioAndABannerDoesNot) {
     using AdType = Tumblix::CustomAdvertisingManager::AdType;
     ASSERT_NE(Core::AudioManager::Instance(), nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Delegate.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <string>
 
@@ -10,6 +11,8 @@ namespace Modules::UaMenu::ColorSchemes {
 struct ColorScheme;
 
 // Repaints the line, trail or sprite renderer or the UI graphic on its object with one target of a scheme.
+// Shipped objects carry it, so every build registers it (a release build never changes a scheme, and the
+// first preset is the look the objects are authored with).
 class ColorSchemeListener : public Orvo::Behaviour {
 public:
     std::string colorSchemeId;
@@ -19,6 +22,7 @@ public:
     void ApplyColorScheme(ColorScheme* colorScheme);
 
     void Start() override;
+    static void RegisterFields(Orvo::TypeRegistry& registry);
     void OnDestroy() override;
 
 private:

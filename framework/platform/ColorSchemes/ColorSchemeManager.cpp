@@ -1,4 +1,4 @@
-#include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
+#include "framework/platform/ColorSchemes/ColorSchemeManager.h"
 
 #include "engine/base/ProcessState.h"
 #include "engine/render/Material.h"

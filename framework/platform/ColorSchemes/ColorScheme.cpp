@@ -1,8 +1,8 @@
-#include "tools/devmenu/ColorSchemes/ColorScheme.h"
+#include "framework/platform/ColorSchemes/ColorScheme.h"
 
 #include "engine/base/Guid.h"
+#include "framework/platform/ColorSchemes/ColorSchemeManager.h"
 #include "framework/platform/Serialization/ColorConverter.h"
-#include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,11 +1,11 @@
-#include "tools/devmenu/ColorSchemes/ColorSchemeListener.h"
+#include "framework/platform/ColorSchemes/ColorSchemeListener.h"
 
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiGraphic.h"
-#include "tools/devmenu/ColorSchemes/ColorSchemeManager.h"
+#include "framework/platform/ColorSchemes/ColorSchemeManager.h"
 
 namespace Modules::UaMenu::ColorSchemes {
 
@@ -22,6 +22,12 @@ void ColorSchemeListener::Start() {
     ColorSchemeManager::OnPresetChanged() += presetHandler;
     subscribed = true;
     ApplyColorScheme(nullptr);
+}
+
+void ColorSchemeListener::RegisterFields(Orvo::TypeRegistry& registry) {
+    registry.Register<ColorSchemeListener>("ColorSchemeListener")
+        .ORVO_FIELD(ColorSchemeListener, colorSchemeId)
+        .ORVO_FIELD(ColorSchemeListener, schemeTargetId);
 }
 
 void ColorSchemeListener::OnDestroy() {

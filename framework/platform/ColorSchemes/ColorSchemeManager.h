@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Delegate.h"
-#include "tools/devmenu/ColorSchemes/ColorScheme.h"
+#include "framework/platform/ColorSchemes/ColorScheme.h"
 
 #include <memory>
 #include <string>
