@@ -1,0 +1,224 @@
+// The player's road: the game composed as main() composes it, from an empty data folder, played by touches on
+// the buttons a player would press, then started again on the same data. Each start runs in a child process
+// of its own, as a real start does: the services the launch starts belong to the process.
+#include "tests/app/PlayerRoad.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/sdk/AdMediationStandIn.h"
+#include "engine/time/Time.h"
+#include "game/level/Levels/Level.h"
+#include "game/level/Levels/TutorialType.h"
+#include "game/play/Camera/CameraController.h"
+#include "game/play/Hud/UiLevel.h"
+#include "game/play/Scenes/LevelScene.h"
+#include "game/play/Tutorial/AutoaimTutorialUi.h"
+#include "game/runtime/Scenes/SwitcherScenes.h"
+#include "game/runtime/Units/ShownUnits.h"
+#include "game/shell/Launch/Gdpr.h"
+#include "game/shell/Player/Player.h"
+#include "game/shell/Popups/LevelResultPopups.h"
+#include "game/shell/Rules/TutorialManager.h"
+#include "game/shell/Scenes/MainScene.h"
+#include "game/shell/Screens/UiMainMenu.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using PlayerRoad::Driver;
+using Tumblix::GameMode;
+
+Tumblix::App::AppOptions Headless(const std::filesystem::path& data) {
+    Tumblix::App::AppOptions options;
+    options.headless = true;
+    options.dataDir = data.string();
+    options.contentDir = (std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content").string();
+    return options;
+}
+
+// Composes the game, lets `road` play it and exits the process: 0 with "road: done" when every step was
+// taken, 1 with the step that failed. Meant as the statement of EXPECT_EXIT.
+void PlayInThisProcess(const Tumblix::App::AppOptions& options, const std::function<void(Driver&)>& road) {
+    int status = 0;
+    {
+        std::unique_ptr<Tumblix::App::GameProcess> game = Tumblix::App::ComposeGame(options);
+        if (game->Status() != 0) {
+            std::fprintf(stderr, "road failed: the game did not start\n");
+            std::_Exit(1);
+        }
+        // The consent window waits for the player's touch, as it does in a window.
+        Orvo::AdMediationStandIn::Instance().consentWindowEngine = &game->Engine();
+        Driver driver(*game);
+        try {
+            road(driver);
+        } catch (const PlayerRoad::RoadFailure& failure) {
+            std::fprintf(stderr, "road failed at %s\n", failure.what());
+            status = 1;
+        }
+        game->Finish();
+    }
+    std::fprintf(stderr, status == 0 ? "road: done\n" : "road: stopped\n");
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+Tumblix::LevelScene* CurrentLevelScene() {
+    return dynamic_cast<Tumblix::LevelScene*>(Core::SwitcherScenes::Current());
+}
+
+Tumblix::Level::Level* CurrentLevel() {
+    Tumblix::LevelScene* scene = CurrentLevelScene();
+    return scene ? scene->level.Get() : nullptr;
+}
+
+// The level is built and its cannon waits for the player.
+bool LevelReady() {
+    Tumblix::Level::Level* level = CurrentLevel();
+    return !Core::SwitcherScenes::IsSwitching() && level && level->CurrentCannon() &&
+           level->CurrentCannon()->CurrentState() ==
+               Tumblix::Level::Objects::CannonBase::State::AwaitingInput;
+}
+
+template <class Protoform>
+bool Shown(Protoform& protoform) {
+    return protoform.HasInstance() && protoform.Instance()->sceneObject().activeInHierarchy();
+}
+
+template <class Protoform>
+Orvo::SceneObject& ScreenOf(Driver& road, Protoform& protoform) {
+    road.Require(Shown(protoform), "the screen is not shown");
+    return protoform.Instance()->sceneObject();
+}
+
+// Exactly one main camera, and it is the one given: a second one would take the screen and the touches.
+void RequireOnlyMainCamera(Driver& road, const Orvo::Camera* expected) {
+    int mainCameras = 0;
+    for (Orvo::Camera* camera : Orvo::Camera::allCameras())
+        mainCameras += camera->sceneObject().CompareTag("MainCamera") ? 1 : 0;
+    road.Require(mainCameras == 1, std::to_string(mainCameras) + " main cameras");
+    road.Require(Orvo::Camera::main() == expected, "the main camera is another scene's");
+}
+
+// Consent on the first start: the window waits for the player's answer.
+void Consent(Driver& road) {
+    road.Step("consent");
+    Orvo::SceneObject* window = nullptr;
+    road.Until(
+        "the consent window",
+        [&] { return (window = road.game.Engine().FindObject("ConsentWindow")) != nullptr; }, 3000, true);
+    road.Require(dynamic_cast<Tumblix::Gdpr*>(Core::SwitcherScenes::Current()) != nullptr,
+                 "the launch scene is not the current one");
+    road.Require(road.game.Engine().FindScene("Scenes/Boot") == nullptr, "the boot scene is still loaded");
+    road.Tap(*window, "Panel/Accept");
+}
+
+// The first Classic level as a first start opens it: the HUD drawn through the level's camera, which frames
+// the cannon and is the only main camera, and the tutorial finger resting on its marker.
+void FirstLevel(Driver& road) {
+    road.Step("the first Classic level");
+    road.Until("the first level", LevelReady, 3000, true);
+    Tumblix::LevelScene& scene = *CurrentLevelScene();
+    road.Require(scene.CurrentMode() == GameMode::Classic && scene.CurrentLevelIndex() == 0, "not Classic 1");
+    Tumblix::Level::Level& level = *scene.level.Get();
+    road.Require(level.Camera() && level.Camera()->Camera(), "the level has no camera");
+    Orvo::Camera* camera = level.Camera()->Camera();
+    RequireOnlyMainCamera(road, camera);
+    road.Require(road.game.Engine().FindScene("Scenes/Gdpr") == nullptr, "the launch scene is still loaded");
+
+    road.Require(Shown(Tumblix::UiLevel::Protoform), "no HUD");
+    auto* hudCanvas = Tumblix::UiLevel::Protoform.Instance()->GetComponent<Orvo::UiCanvas>();
+    road.Require(hudCanvas && hudCanvas->worldCamera.Get() == camera, "the HUD is not on the level's camera");
+    road.RequireReachable(road.Child(Tumblix::UiLevel::Protoform.Instance()->sceneObject(), "Safe/Pause"));
+
+    const Orvo::Vector3 cannon = camera->WorldToScreenPoint(level.CurrentCannon()->transform().position());
+    road.Require(PlayerRoad::ScreenBox{{cannon.x, cannon.y}, {cannon.x, cannon.y}}.Inside(
+                     PlayerRoad::ScreenBox::Screen(), 0.0f),
+                 "the camera does not frame the cannon");
+
+    road.Until("the tutorial finger", [] {
+        return Shown(Tumblix::AutoaimTutorialUi::Protoform) &&
+               Tumblix::AutoaimTutorialUi::Protoform.Instance()->IsFingerShown();
+    });
+    Tumblix::AutoaimTutorialUi& tutorial = *Tumblix::AutoaimTutorialUi::Protoform.Instance();
+    std::optional<PlayerRoad::ScreenBox> finger = PlayerRoad::BoxOf(tutorial.finger.Get()->sceneObject());
+    road.Require(finger.has_value(), "the finger is not on a canvas");
+    road.Require(finger->Inside(PlayerRoad::ScreenBox::Screen()), "the finger is cut off by the screen");
+    const Orvo::Vector2 marker = tutorial.MarkerObjectScreenPosition();
+    road.Require((finger->Centre() - marker).Magnitude() < 120.0f, "the finger is not on its marker");
+}
+
+// The shot the tutorial asks for: a touch on the marker.
+void TutorialShot(Driver& road) {
+    road.Step("a shot");
+    const Orvo::Vector2 marker =
+        Tumblix::AutoaimTutorialUi::Protoform.Instance()->MarkerObjectScreenPosition();
+    road.Drag(marker, marker + Orvo::Vector2(1.0f, 1.0f));
+    road.Until(
+        "the level won", [] { return CurrentLevel() && CurrentLevel()->IsWon(); }, 3000);
+    road.Require(
+        Tumblix::TutorialManager::WasTutorialCompleted(Tumblix::TutorialType::ClassicModeShootingTutorial),
+        "the shooting tutorial is not done");
+}
+
+// The result popup, drawn over the level, and its way to the next level.
+void ResultAndNextLevel(Driver& road) {
+    road.Step("the result popup");
+    road.Until(
+        "the result popup", [] { return Shown(Tumblix::UiLevelComplete::Protoform); }, 3000);
+    Orvo::SceneObject& popup = ScreenOf(road, Tumblix::UiLevelComplete::Protoform);
+    auto* canvas = popup.GetComponent<Orvo::UiCanvas>();
+    road.Require(canvas && canvas->worldCamera.Get() == Orvo::Camera::main(),
+                 "the popup is not on the camera");
+    road.Step("the next level");
+    road.Tap(popup, "Content/Panel/Buttons/Next");
+    road.Until("the second level",
+               [] { return LevelReady() && CurrentLevelScene()->CurrentLevelIndex() == 1; });
+    road.Require(!Shown(Tumblix::UiLevelComplete::Protoform), "the result popup stayed");
+}
+
+// Pause, its answer to the back key, and the way to the menu.
+void PauseAndMenu(Driver& road) {
+    road.Step("pause, and the back key on it");
+    Orvo::SceneObject& hud = ScreenOf(road, Tumblix::UiLevel::Protoform);
+    road.Tap(hud, "Safe/Pause");
+    road.Until("the pause popup", [] { return Shown(Tumblix::UiPause::Protoform); });
+    road.Require(Orvo::Time::timeScale() == 0.0f, "the level runs under its pause");
+    road.Back();
+    road.Until(
+        "the pause popup gone", [] { return !Shown(Tumblix::UiPause::Protoform); }, 300);
+    road.Require(Orvo::Time::timeScale() > 0.0f, "play did not resume");
+    road.Back(); // the HUD itself does not answer it
+    road.Require(Shown(Tumblix::UiLevel::Protoform) && LevelReady(), "the back key took the HUD away");
+
+    road.Step("the menu from the pause popup");
+    road.Tap(hud, "Safe/Pause");
+    road.Until("the pause popup", [] { return Shown(Tumblix::UiPause::Protoform); });
+    road.Tap(ScreenOf(road, Tumblix::UiPause::Protoform), "Content/Panel/Menu");
+    road.Until("the main menu", [] {
+        return dynamic_cast<Tumblix::MainScene*>(Core::SwitcherScenes::Current()) &&
+               Shown(Tumblix::UiMainMenu::Protoform);
+    });
+}
+
+struct PlayerRoadTest : ::testing::Test {
+    TestSupport::TempDir data{"player_road"};
+    PlayerRoadTest() { GTEST_FLAG_SET(death_test_style, "fast"); }
+};
+
+TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
+    EXPECT_EXIT(PlayInThisProcess(Headless(data.path()),
+                                  [](Driver& road) {
+                                      Consent(road);
+                                      FirstLevel(road);
+                                      TutorialShot(road);
+                                      ResultAndNextLevel(road);
+                                      PauseAndMenu(road);
+                                  }),
+                ::testing::ExitedWithCode(0), "road: done");
+}
+
+} // namespace
