@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/runtime/Input/InputTouch.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
+#include "game/runtime/Units/ShownUnits.h"
 
 #include <array>
 #include <chrono>
@@ -97,7 +98,13 @@ public:
         step = name;
         std::fprintf(stderr, "road: %s\n", name.c_str());
     }
-    [[noreturn]] void Fail(const std::string& why) const { throw RoadFailure(step + ": " + why); }
+    [[noreturn]] void Fail(const std::string& why) const {
+        std::string shown;
+        for (const Orvo::Ref<Orvo::Behaviour>& unit : Core::ShownUnits::Units())
+            shown +=
+                (shown.empty() ? "" : ", ") + (unit ? unit->sceneObject().name() : std::string("(gone)"));
+        throw RoadFailure(step + ": " + why + " (shown: " + shown + ")");
+    }
     void Require(bool condition, const std::string& what) const {
         if (!condition)
             Fail(what);

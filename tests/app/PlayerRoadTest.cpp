@@ -12,14 +12,21 @@
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/Scenes/LevelScene.h"
 #include "game/play/Tutorial/AutoaimTutorialUi.h"
+#include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Units/ShownUnits.h"
 #include "game/shell/Launch/Gdpr.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Popups/LevelResultPopups.h"
+#include "game/shell/Popups/SmallPopups.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/MainScene.h"
+#include "game/shell/Screens/DailyRewardScreens.h"
+#include "game/shell/Screens/LuckySpinScreen.h"
+#include "game/shell/Screens/SkinsScreen.h"
+#include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
+#include "game/shell/Screens/UiSettings.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +211,102 @@ void PauseAndMenu(Driver& road) {
     });
 }
 
+bool MenuShown() {
+    return dynamic_cast<Tumblix::MainScene*>(Core::SwitcherScenes::Current()) &&
+           !Core::SwitcherScenes::IsSwitching() && Shown(Tumblix::UiMainMenu::Protoform);
+}
+
+// The gift a main menu may offer as it opens: claimed as a player would.
+void ClaimGiftIfOffered(Driver& road) {
+    road.Settle();
+    if (Shown(Tumblix::UiGemsReward::Protoform)) {
+        road.Tap(ScreenOf(road, Tumblix::UiGemsReward::Protoform), "Content/Panel/Claim");
+        road.Until("the gift claimed", [] { return !Shown(Tumblix::UiGemsReward::Protoform); });
+    }
+}
+
+// Every way out of the main menu can be pressed: settings, calendar, skins, lucky spin and the play button
+// of every open mode.
+void MenuButtonsReachable(Driver& road) {
+    road.Step("every button of the main menu");
+    road.Until("the main menu", MenuShown);
+    ClaimGiftIfOffered(road);
+    road.Settle();
+    Orvo::SceneObject& menu = ScreenOf(road, Tumblix::UiMainMenu::Protoform);
+    for (const char* path : {"Safe/LeftPanel/Settings/Button", "Safe/LeftPanel/DailyReward/Button",
+                             "Safe/LeftPanel/Skins/Button", "Safe/LeftPanel/LuckySpin/Button"})
+        road.RequireReachable(road.Child(menu, path));
+    int open = 0;
+    for (const auto& tab : Tumblix::UiMainMenu::Protoform.Instance()->ModeTabs()) {
+        road.Require(tab && tab->button.Get(), "a mode tab without its play button");
+        if (!tab->IsLocked()) {
+            road.RequireReachable(tab->button.Get()->sceneObject());
+            ++open;
+        }
+    }
+    road.Require(open >= 1, "no mode can be played");
+}
+
+Orvo::SceneObject& MenuButton(Driver& road, const std::string& path) {
+    return road.Child(ScreenOf(road, Tumblix::UiMainMenu::Protoform), path);
+}
+
+// Settings: a switch turns sound off and on, the back key closes the screen and the menu comes back.
+void Settings(Driver& road) {
+    road.Step("settings");
+    road.Tap(MenuButton(road, "Safe/LeftPanel/Settings/Button"));
+    road.Until("the settings", [] { return Shown(Tumblix::UiSettings::Protoform); });
+    Orvo::SceneObject& settings = ScreenOf(road, Tumblix::UiSettings::Protoform);
+    Core::AudioManager& audio = *Core::AudioManager::Instance();
+    const bool before = audio.IsSoundEnable();
+    road.Tap(settings, "Safe/Panel/Sound/Switch");
+    road.Require(audio.IsSoundEnable() != before, "the sound switch did nothing");
+    road.Tap(settings, "Safe/Panel/Sound/Switch");
+    road.Require(audio.IsSoundEnable() == before, "the sound switch did not switch back");
+    road.Back();
+    road.Until("the menu after the settings",
+               [] { return !Shown(Tumblix::UiSettings::Protoform) && MenuShown(); });
+}
+
+Tumblix::ModeTab* TabOf(Driver& road, GameMode mode) {
+    for (const auto& tab : Tumblix::UiMainMenu::Protoform.Instance()->ModeTabs())
+        if (tab && tab->Mode() == mode)
+            return tab.Get();
+    road.Fail("no tab for the mode");
+}
+
+// The level selection of a mode: every level button of the page in view lies on the screen and inside its
+// page; the back key returns to the menu.
+void LevelSelection(Driver& road, GameMode mode) {
+    road.Step("the level selection of mode " + std::to_string(static_cast<int>(mode)));
+    road.Until("the main menu", MenuShown);
+    road.Tap(TabOf(road, mode)->button.Get()->sceneObject());
+    road.Until("the level selection", [] { return Shown(Tumblix::UiLevelSelection::Protoform); });
+    road.Settle();
+    int checked = 0;
+    for (const auto& grid : Tumblix::UiLevelSelection::Protoform.Instance()->grids) {
+        if (!grid || !grid->sceneObject().activeInHierarchy())
+            continue;
+        std::optional<PlayerRoad::ScreenBox> page = PlayerRoad::BoxOf(grid->sceneObject());
+        road.Require(page.has_value(), "a page off the canvas");
+        if (!page->Inside(PlayerRoad::ScreenBox::Screen()))
+            continue; // a page scrolled out of view
+        for (const auto& button : grid->buttons) {
+            if (!button || !button->sceneObject().activeInHierarchy())
+                continue;
+            std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button->sceneObject());
+            road.Require(box && box->Inside(*page),
+                         PlayerRoad::PathOf(button->sceneObject()) + " lies outside its page");
+            road.RequireReachable(button->button.Get()->sceneObject());
+            ++checked;
+        }
+    }
+    road.Require(checked > 0, "no level button in view");
+    road.Back();
+    road.Until("the menu after the level selection",
+               [] { return !Shown(Tumblix::UiLevelSelection::Protoform) && MenuShown(); });
+}
+
 struct PlayerRoadTest : ::testing::Test {
     TestSupport::TempDir data{"player_road"};
     PlayerRoadTest() { GTEST_FLAG_SET(death_test_style, "fast"); }
@@ -217,6 +320,9 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       TutorialShot(road);
                                       ResultAndNextLevel(road);
                                       PauseAndMenu(road);
+                                      MenuButtonsReachable(road);
+                                      Settings(road);
+                                      LevelSelection(road, GameMode::Classic);
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");
 }
