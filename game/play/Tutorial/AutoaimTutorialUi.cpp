@@ -9,7 +9,9 @@
 #include "game/level/Trajectory/TrajectoryCalculator.h"
 #include "game/runtime/Units/UnitTypes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tumblix {
 
@@ -45,6 +47,7 @@ void AutoaimTutorialUi::Show(CannonBase* activeCannon, Level::LevelObject* marke
         Orvo::Vector2 local;
         if (canvasRect->ScreenPointToLocalPoint(markerObjectScreenPosition, root->eventCamera(), local))
             hand->SetAnchoredPosition(local);
+        KeepFingerInView(*hand, *canvasRect);
     }
 
     cannon = Orvo::Ref<CannonBase>(activeCannon);
@@ -57,6 +60,29 @@ void AutoaimTutorialUi::Show(CannonBase* activeCannon, Level::LevelObject* marke
 
     ShowFinger();
     Showed();
+}
+
+void AutoaimTutorialUi::KeepFingerInView(Orvo::UiRect& hand, Orvo::UiRect& canvasRect) {
+    // The hand hangs below the marker; on a marker near the bottom of the screen it is turned about the
+    // marker, to point down at it from above, so that all of it stays in view.
+    hand.transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    float lowest = 0.0f;
+    bool any = false;
+    std::vector<Orvo::Transform*> parts{&hand.transform()};
+    while (!parts.empty()) {
+        Orvo::Transform* part = parts.back();
+        parts.pop_back();
+        for (int i = 0; i < part->childCount(); ++i)
+            parts.push_back(&part->GetChild(i));
+        if (Orvo::UiRect* rect = part->GetComponent<Orvo::UiRect>(); rect && part != &hand.transform())
+            for (const Orvo::Vector3& corner : rect->GetWorldCorners()) {
+                const float y = canvasRect.transform().InverseTransformPoint(corner).y;
+                lowest = any ? std::min(lowest, y) : y;
+                any = true;
+            }
+    }
+    if (any && lowest < canvasRect.rect().yMin())
+        hand.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
 }
 
 void AutoaimTutorialUi::Hide(std::any result) {

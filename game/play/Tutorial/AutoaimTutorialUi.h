@@ -62,6 +62,7 @@ protected:
 private:
     using Core::UiUnit<std::any>::Show;
     Orvo::Routine ShowFingerWithDelay();
+    void KeepFingerInView(Orvo::UiRect& hand, Orvo::UiRect& canvasRect);
     void Subscribe(bool subscribe);
     void StopShotEndRoutine();
     // What hiding and closing share: no aim, no events, nothing pending.

@@ -63,8 +63,13 @@ protected:
         leaving = true;
         return true;
     }
+    // The two variants of the panel pop: a panel tweened at speed 1 rather than the interface speed, and a
+    // popup that takes touches once its backdrop has faded in rather than once its panel is full size.
+    virtual bool PanelAtInterfaceSpeed() const { return true; }
+    virtual bool ShowedAfterBackdrop() const { return false; }
+
     void PlayShowTween(float duration, Orvo::Ease curve, std::function<void()>) override {
-        this->PlayPanelPopShow(duration, curve);
+        this->PlayPanelPopShow(duration, curve, PanelAtInterfaceSpeed(), ShowedAfterBackdrop());
     }
     void PlayHideTween(float duration, Orvo::Ease curve, std::function<void()> onComplete,
                        TResult result) override {
@@ -77,7 +82,7 @@ protected:
                 if (popup && popup->serial == expected && onComplete)
                     onComplete();
             },
-            std::move(result));
+            std::move(result), PanelAtInterfaceSpeed());
     }
 
 private:

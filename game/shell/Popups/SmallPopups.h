@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnCreated() override;
+    bool ShowedAfterBackdrop() const override { return true; }
 
 private:
     using LevelPopup::Show;
@@ -135,6 +136,7 @@ public:
 
 protected:
     void OnCreated() override;
+    bool PanelAtInterfaceSpeed() const override { return false; }
 
 private:
     void RateClick();

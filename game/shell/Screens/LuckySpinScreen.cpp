@@ -7,6 +7,7 @@
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
+#include "game/runtime/Ui/UiItem.h"
 #include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Player/Player.h"
@@ -152,8 +153,7 @@ void LuckySpinScreen::Show(std::optional<LevelLuckySpinTransfer> info,
     loadInfo = info;
     onBonusLevelGet = std::move(onBonus);
     hideRequest = std::move(request);
-    if (Orvo::UiButton* b = spinButton.Get())
-        b->SetInteractable(LuckySpin::IsAvailable());
+    SetSpinInteractable(LuckySpin::IsAvailable());
     if (!LuckySpin::IsAvailable())
         Notifications::RequestNotificationsRegistration();
     if (Core::AudioManager* audio = Core::AudioManager::Instance())
@@ -181,6 +181,16 @@ void LuckySpinScreen::RequestSpin() {
     });
 }
 
+void LuckySpinScreen::SetSpinInteractable(bool interactable) {
+    Orvo::UiButton* b = spinButton.Get();
+    if (!b)
+        return;
+    b->SetInteractable(interactable);
+    // A button that takes no clicks must not look as if it did: its authored look follows.
+    if (Core::UiToggleItem* look = b->GetComponent<Core::UiToggleItem>())
+        look->SetState(interactable ? Core::ActivityState::Activated : Core::ActivityState::Deactivated);
+}
+
 void LuckySpinScreen::SetControlsShown(bool shown) {
     if (Orvo::UiButton* b = spinButton.Get())
         b->sceneObject().SetActive(shown);
@@ -194,8 +204,7 @@ Orvo::Routine LuckySpinScreen::SpinRoutine() {
     spinning = true;
     SetControlsShown(false);
     SetIsBackButtonHideBlocked(true);
-    if (Orvo::UiButton* b = spinButton.Get())
-        b->SetInteractable(false);
+    SetSpinInteractable(false);
 
     const int rewardIndex = LuckySpin::Spin();
     const std::vector<LuckySpinReward>& rewards = LuckySpin::Rewards();
@@ -215,8 +224,7 @@ Orvo::Routine LuckySpinScreen::SpinRoutine() {
     co_await w->Spin(rewardIndex);
     co_await Orvo::AwaitRealSeconds(delayAfterStop);
 
-    if (Orvo::UiButton* b = spinButton.Get())
-        b->SetInteractable(LuckySpin::IsAvailable());
+    SetSpinInteractable(LuckySpin::IsAvailable());
     SetIsBackButtonHideBlocked(false);
 
     Orvo::Ref<LuckySpinScreen> self(this);

@@ -112,6 +112,7 @@ protected:
 private:
     void RequestSpin();
     Orvo::Routine SpinRoutine();
+    void SetSpinInteractable(bool interactable);
     void SetControlsShown(bool shown);
 
     std::optional<LevelLuckySpinTransfer> loadInfo;

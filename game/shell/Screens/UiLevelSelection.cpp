@@ -2,6 +2,9 @@
 
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiLayout.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
 #include "game/runtime/Units/UnitTypes.h"
@@ -142,6 +145,15 @@ float UiLevelSelection::PageWidth() const {
 void UiLevelSelection::Show(GameMode mode, Callback onHided, std::function<void(GameMode, int)> onSelected) {
     OnceUnit<std::any>::Show(std::move(onHided));
     onLevelSelected = std::move(onSelected);
+    // The first Show comes before the UI system has sized the canvas: the view's width, which the margins
+    // and the scroll position derive from, is read from a laid-out screen.
+    if (Orvo::UiCanvas* root = canvas.Get())
+        root->UpdateGeometry();
+    Orvo::UiLayout::Rebuild(transform());
+    if (Orvo::UiScrollView* scroll = scrollRect.Get())
+        scroll->StopMovement();
+    dragging = false;
+    settlingPage = -1;
     Orvo::UiRect* content = contentAnchor.Get();
     const float w = PageWidth();
     const float h = grids.empty() || !grids.front() || !grids.front()->RectTransform()
@@ -165,8 +177,7 @@ void UiLevelSelection::Show(GameMode mode, Callback onHided, std::function<void(
     const int c = grids.empty() || !grids.front() ? 1 : std::max(grids.front()->Capacity(), 1);
     const int k = std::max(std::min(lastOpenLevelIndex, n - 1), 0) / c;
     if (content)
-        content->SetAnchoredPosition(
-            {-(w * (static_cast<float>(k) + 0.5f)) - spaceWidth, content->anchoredPosition().y});
+        content->SetAnchoredPosition({PagePosition(k), content->anchoredPosition().y});
     gridsCount = static_cast<int>(std::ceil(static_cast<double>(n) / c));
     while (content && placeholderProtoform && static_cast<int>(placeholders.size()) != gridsCount) {
         if (static_cast<int>(placeholders.size()) < gridsCount) {
@@ -181,6 +192,9 @@ void UiLevelSelection::Show(GameMode mode, Callback onHided, std::function<void(
             placeholders.pop_back();
         }
     }
+    // The slots are placed now, so the pages can be moved onto them before the next layout pass.
+    if (content)
+        Orvo::UiLayout::Rebuild(content->transform());
     for (const Orvo::Ref<LevelsGrid>& g : grids)
         if (LevelsGrid* grid = g.Get())
             grid->PlayShowAnimation();
@@ -204,6 +218,56 @@ int UiLevelSelection::ClosestGridIndex() const {
     const float x = content->anchoredPosition().x;
     const int p = static_cast<int>(std::nearbyint((-0.5f * w - x - spaceWidth) / w));
     return std::clamp(p, 0, gridsCount - 1);
+}
+
+float UiLevelSelection::PagePosition(int page) const {
+    return -(PageWidth() * (static_cast<float>(page) + 0.5f)) - spaceWidth;
+}
+
+void UiLevelSelection::OnFrame() {
+    OnceUnit<std::any>::OnFrame();
+    SettlePage(Orvo::Time::unscaledDeltaTime());
+}
+
+void UiLevelSelection::SettlePage(float dt) {
+    Orvo::UiScrollView* scroll = scrollRect.Get();
+    Orvo::UiRect* content = contentAnchor.Get();
+    const float w = PageWidth();
+    if (!scroll || !content || gridsCount <= 0 || w <= 0.0f)
+        return;
+    const Orvo::Vector2 position = content->anchoredPosition();
+    if (scroll->isDragging()) {
+        if (!dragging) {
+            dragging = true;
+            dragStartPage = ClosestGridIndex();
+            dragStartX = position.x;
+        }
+        settlingPage = -1;
+        return;
+    }
+    if (dragging) {
+        // Let go: the page nearest, or the next one the way the drag went when it went far or fast enough.
+        dragging = false;
+        int target = ClosestGridIndex();
+        const float moved = position.x - dragStartX;
+        const float speed = scroll->velocity().x;
+        if (target == dragStartPage &&
+            (std::fabs(moved) > w * PageTurnShare || std::fabs(speed) > FlickSpeed))
+            target += (std::fabs(moved) > w * PageTurnShare ? moved : speed) < 0.0f ? 1 : -1;
+        settlingPage = std::clamp(target, 0, gridsCount - 1);
+        scroll->StopMovement();
+    }
+    if (settlingPage < 0)
+        return;
+    const float goal = PagePosition(settlingPage);
+    float x = position.x + (goal - position.x) * std::min(1.0f, dt * SettleRate);
+    if (std::fabs(goal - x) < 0.5f) {
+        x = goal;
+        settlingPage = -1;
+    }
+    scroll->StopMovement();
+    content->SetAnchoredPosition({x, position.y});
+    OnScroll();
 }
 
 void UiLevelSelection::OnScroll() {

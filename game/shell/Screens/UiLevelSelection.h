@@ -114,11 +114,24 @@ public:
     int ClosestGridIndex() const;
     void RebuildGrid(int closestGridIndex);
 
+    // The anchored x of the content that centres a page in the view.
+    float PagePosition(int page) const;
+    // One frame of paging: after a drag the content glides to a whole page.
+    void SettlePage(float dt);
+    bool IsSettling() const { return settlingPage >= 0; }
+
 protected:
     void OnCreated() override;
+    void OnFrame() override;
     void OnBackButtonClick() override { Hide({}); }
 
 private:
+    // A drag turns the page once it moved the content this share of a page, or was let go this fast
+    // (canvas units a second); the glide closes this share of the gap a second.
+    static constexpr float PageTurnShare = 0.15f;
+    static constexpr float FlickSpeed = 600.0f;
+    static constexpr float SettleRate = 12.0f;
+
     void OnScroll();
     float PageWidth() const;
 
@@ -130,6 +143,10 @@ private:
     int lastClosestGridIndex = -1;
     bool wereSpacesCreated = false;
     std::function<void(GameMode, int)> onLevelSelected;
+    bool dragging = false;
+    int dragStartPage = 0;
+    float dragStartX = 0.0f;
+    int settlingPage = -1;
 };
 
 } // namespace Tumblix

@@ -113,8 +113,15 @@ void LuckySpinMenuButton::Init() {
     if (Orvo::UiLabel* timer = timerText.Get())
         timer->SetText(available ? SpinButtonText
                                  : TimeSpanExtension::ToHHMMSS(LuckySpin::GetUnlockTimeSpan()));
-    if (Orvo::UiLabel* spins = availableSpinsLabel.Get())
-        spins->SetText(std::to_string(LuckySpin::AvailableSpinsCount()));
+    if (Orvo::UiLabel* spins = availableSpinsLabel.Get()) {
+        const int count = LuckySpin::AvailableSpinsCount();
+        spins->SetText(std::to_string(count));
+        // No spins to count, no badge: the count's backing (its parent) goes with it.
+        Orvo::Transform* badge = spins->transform().parent();
+        spins->sceneObject().SetActive(count > 0);
+        if (badge && badge != &transform() && badge != &spins->transform())
+            badge->sceneObject().SetActive(count > 0);
+    }
     counting = !available;
     sinceTick = 0.0f;
 }

@@ -110,21 +110,24 @@ protected:
     }
 
     // The panel pop most popups use: the backdrop fades in, and the panel grows from nothing over
-    // `duration`; the popup takes touches (Showed) when the panel is full size.
-    void PlayPanelPopShow(float duration, Orvo::Ease curve, bool guiSpeed = true) {
-        UiTweensUnitWithBlur::PlayShowTween(duration, curve, nullptr);
+    // `duration`; the popup takes touches (Showed) when the panel is full size, or, with
+    // `showedAfterBackdrop`, when the backdrop has faded in.
+    void PlayPanelPopShow(float duration, Orvo::Ease curve, bool guiSpeed = true,
+                          bool showedAfterBackdrop = false) {
         Orvo::Ref<UiTweensUnitWithBlur> self(this);
         auto showed = [self] {
             if (UiTweensUnitWithBlur* popup = self.Get())
                 popup->Showed();
         };
         Orvo::SceneObject* panel = content.Get();
-        if (!panel) {
-            showed();
+        UiTweensUnitWithBlur::PlayShowTween(duration, curve,
+                                            showedAfterBackdrop || !panel ? std::function<void()>(showed)
+                                                                          : std::function<void()>());
+        if (!panel)
             return;
-        }
         BlurDetail::ScalePanel(*panel, 0.0f, 0.0f, curve, guiSpeed, nullptr);
-        BlurDetail::ScalePanel(*panel, 1.0f, duration, curve, guiSpeed, showed);
+        BlurDetail::ScalePanel(*panel, 1.0f, duration, curve, guiSpeed,
+                               showedAfterBackdrop ? std::function<void()>() : std::function<void()>(showed));
     }
     // The panel shrinks to nothing while the backdrop fades out; Hided follows the backdrop's fade.
     void PlayPanelPopHide(float duration, Orvo::Ease curve, std::function<void()> onComplete, TResult result,

@@ -4,7 +4,9 @@
 #include "game/level/Dev/TumblixDevContent.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/Objects/Gem.h"
+#include "game/shell/Player/Player.h"
 #include "tests/game/play/Hud/HudFixture.h"
+#include "tests/game/shell/Screens/TextFit.h"
 
 #include <cmath>
 #include <optional>
@@ -62,6 +64,17 @@ TEST_F(UiLevelTest, ShowResetsTheCounterAndTheCounterFollowsTheLevelsCount) {
     CountEvent::Register(2);
     Deliver();
     EXPECT_EQ(Text(hud.projectilesText), "2");
+}
+
+// Three-digit shot counts and five-digit gem balances stay inside their panels at 1280x720.
+TEST_F(UiLevelTest, LongCountsFitTheirPanels) {
+    UiLevel& hud = ShownHud();
+    Tumblix::Player::AddGems(99999, Tumblix::GameAnalytics::GemsEarningSource::LuckySpin, GameMode::None, 0);
+    hud.Level_ChangeProjectilesCount(100);
+    Step(0.02, 3);
+    EXPECT_EQ(Text(hud.projectilesText), "100");
+    for (const std::string& overflow : Tumblix::Testing::TextOverflows(hud.transform()))
+        ADD_FAILURE() << overflow;
 }
 
 TEST_F(UiLevelTest, WhileShotsAreAddedOneByOneOnlyAddProjectilesMovesTheCounter) {

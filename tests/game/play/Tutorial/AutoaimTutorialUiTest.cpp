@@ -36,7 +36,7 @@ struct AutoaimTutorialUiTest : Tumblix::Testing::HudFixture {
     LevelObject* marker = nullptr;
     AutoaimTutorialUi* overlay = nullptr;
     int hided = 0;
-    const Orvo::Vector3 targetAt{7.0f, 1.2f, 0.0f};
+    Orvo::Vector3 targetAt{7.0f, 1.2f, 0.0f};
 
     AutoaimTutorialUiTest() { camera->transform().SetPosition({3.5f, 2.4f, -11.0f}); }
     ~AutoaimTutorialUiTest() override {
@@ -137,6 +137,41 @@ TEST_F(AutoaimTutorialUiTest,
     // It leaves the cannon and comes down on the target under the marker.
     EXPECT_LT(Distance(taught.front(), ScreenOfWorld(cannon->BarrelPosition())), 180.0f);
     EXPECT_LT(Distance(taught.back(), markerOnScreen), 90.0f);
+}
+
+// The whole hand is in view wherever the marker stands, the bottom edge of the screen included.
+TEST_F(AutoaimTutorialUiTest, TheHandStaysOnScreenOverAMarkerNearTheBottom) {
+    for (float screenY : {360.0f, 70.0f}) {
+        SCOPED_TRACE(screenY);
+        const Orvo::Vector3 ground = camera->ScreenToWorldPoint({1000.0f, screenY, 11.0f});
+        targetAt = {ground.x, ground.y, 0.0f};
+        Build(ClassicCannonIndex);
+        ShowOverlay();
+        ASSERT_TRUE(FingerShown());
+        const Orvo::UiCanvas& canvas = *overlay->GetComponent<Orvo::UiCanvas>();
+        EXPECT_LT(Distance(ScreenOf(overlay->finger.Get()->transform(), canvas), ScreenOfWorld(targetAt)),
+                  1.0f)
+            << "the finger sits on the marker";
+        std::vector<Orvo::Transform*> parts{&overlay->finger.Get()->transform()};
+        while (!parts.empty()) {
+            Orvo::Transform* part = parts.back();
+            parts.pop_back();
+            for (int i = 0; i < part->childCount(); ++i)
+                parts.push_back(&part->GetChild(i));
+            if (!part->GetComponent<Orvo::UiImage>())
+                continue;
+            for (const Orvo::Vector3& corner : part->GetComponent<Orvo::UiRect>()->GetWorldCorners()) {
+                const Orvo::Vector2 at = Orvo::UiRect::WorldToScreenPoint(canvas.eventCamera(), corner);
+                EXPECT_GE(at.y, -0.5f) << part->sceneObject().name() << " leaves the bottom of the screen";
+                EXPECT_LE(at.y, 720.5f) << part->sceneObject().name();
+                EXPECT_GE(at.x, -0.5f) << part->sceneObject().name();
+                EXPECT_LE(at.x, 1280.5f) << part->sceneObject().name();
+            }
+        }
+        overlay->Close();
+        cannon->FinishGame();
+        cannon = nullptr;
+    }
 }
 
 TEST_F(AutoaimTutorialUiTest, OnARicochetCannonTheTaughtPathIsTheStraightRicochetPathFromTheSpawnPoint) {

@@ -127,3 +127,35 @@ TEST_F(SmallPopupsTest, NewModePlacesItsIconAndAsksToPlayOnce) {
 }
 
 } // namespace
+
+// The two variants of the panel pop: the new-mode popup takes touches once its backdrop has faded in, while
+// its panel still grows; the rating popup's panel grows at speed 1 whatever the interface speed.
+TEST_F(SmallPopupsTest, NewModeTakesTouchesAfterItsBackdropAndRateUsGrowsAtSpeedOne) {
+    Tumblix::GameConfig::SetGuiTimeScale(4.0f);
+    auto slowPanel = std::make_shared<Core::UiTweenUnitData>();
+    slowPanel->showDuration = 1.0f;
+    slowPanel->hideDuration = 0.1f;
+
+    UiNewMode* newMode = UiNewMode::Protoform.Instance();
+    ASSERT_NE(newMode, nullptr);
+    newMode->data = slowPanel;
+    newMode->blurShowDuration = 0.2f; // 0.05 s at four times the speed
+    newMode->Show(Tumblix::GameMode::MultiCannon, nullptr);
+    Run(0.1);
+    EXPECT_TRUE(Core::InputTouch::Enable()) << "the backdrop is in";
+    EXPECT_LT(newMode->content->transform().localScale().x, 0.99f) << "the panel still grows";
+    Run(0.3);
+    EXPECT_NEAR(newMode->content->transform().localScale().x, 1.0f, 1e-3f);
+    newMode->Close();
+
+    RateUsPopup* rate = RateUsPopup::Protoform.Instance();
+    ASSERT_NE(rate, nullptr);
+    rate->data = slowPanel;
+    rate->Show(nullptr);
+    Run(0.5);
+    EXPECT_LT(rate->content->transform().localScale().x, 0.99f) << "half the second at speed 1";
+    EXPECT_FALSE(Core::InputTouch::Enable());
+    Run(0.6);
+    EXPECT_NEAR(rate->content->transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(Core::InputTouch::Enable());
+}

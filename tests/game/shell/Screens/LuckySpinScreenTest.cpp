@@ -3,6 +3,7 @@
 #include "game/shell/Firebase/Firebase.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/LuckySpin.h"
+#include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Ui/UiWaiting.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 #include "tests/support/ProcessReset.h"
@@ -75,6 +76,36 @@ TEST_F(LuckySpinScreenTest, AWatchedVideoTurnsTheWheelIntoTheDrawnSlotAndGrantsI
     const std::string spin = Describe(*LuckyEvent());
     EXPECT_NE(spin.find("\"main_menu\""), std::string::npos) << spin;
     EXPECT_NE(spin.find("50_gems"), std::string::npos) << spin;
+}
+
+// The wheel clicks as it turns; once the day's spins are used the SPIN button no longer looks like one that
+// takes a press, and the menu shows no spin badge rather than a "0".
+TEST_F(LuckySpinScreenTest, AfterTheDaysSpinsTheSpinButtonLooksOffAndTheMenuHasNoBadge) {
+    LuckySpinScreen& screen = Shown();
+    Orvo::UiImage* spin = Find<Orvo::UiImage>(screen.sceneObject(), "Safe/Spin");
+    ASSERT_NE(spin, nullptr);
+    const Orvo::Color on = spin->color();
+    int clicks = 0;
+    for (int i = 0; i < LuckySpin::DailySpins(); ++i) {
+        Click(screen.sceneObject(), "Safe/Spin");
+        for (int frame = 0; frame < 140; ++frame) {
+            Step(0.05);
+            clicks += Voices("RatchetClick");
+        }
+    }
+    EXPECT_GT(clicks, 0) << "the wheel ratchets";
+    ASSERT_FALSE(LuckySpin::IsAvailable());
+    EXPECT_FALSE(screen.spinButton->interactable());
+    EXPECT_NE(spin->color(), on) << "a button that takes no press looks off";
+    screen.Hide({});
+    Shown();
+    EXPECT_NE(spin->color(), on) << "and again when the screen opens";
+
+    Tumblix::UiMainMenu* menu = Tumblix::UiMainMenu::Protoform.Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->Show(GameMode::None, nullptr);
+    EXPECT_FALSE(Object(menu->sceneObject(), "Safe/LeftPanel/LuckySpin/Badge")->activeSelf());
+    Tumblix::UiMainMenu::Protoform.DestroyInstance();
 }
 
 TEST_F(LuckySpinScreenTest, ABonusLevelGoesToTheMenuSceneWithTheLevelItCameFrom) {

@@ -4,6 +4,7 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypes.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -43,21 +44,11 @@ Box PixelBox(Orvo::Transform& root, Orvo::Transform* element) {
     return {(a.x - canvas.x) * sx, (a.y - canvas.y) * sy, (b.x - a.x) * sx, (b.y - a.y) * sy};
 }
 
-// The level selection of 25 classic levels, two of them won, and the skins screen, in the shipped content
-// (copied, with the level catalogue added).
+// The level selection of the shipped levels, two classic ones won, and the skins screen, in the shipped
+// content.
 struct MenuScreensScene : Tumblix::Testing::ScreensFixture {
-    TestSupport::TempDir content{"menu_screens_shot"};
     MenuScreensScene() {
         Tumblix::Level::RegisterLevelTypes();
-        std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", content.path(),
-                              std::filesystem::copy_options::recursive);
-        const std::filesystem::path headers = content.path() / "LevelsRepository" / "Headers";
-        std::filesystem::create_directories(headers);
-        for (int i = 0; i < 25; ++i)
-            std::ofstream(headers / ("c" + std::to_string(i) + ".json"))
-                << R"({"title": "C", "mode": 1, "order": )" << i << R"(, "hasGem": )"
-                << (i == 4 ? "true" : "false") << "}";
-        Orvo::Resources::SetContentRoot(content.path());
         Tumblix::LevelsRepository::LevelsContainer::LoadData();
         Tumblix::Skins::InitLocalData();
         Tumblix::Player::CompleteLevel(GameMode::Classic, 0, 3);
@@ -66,8 +57,13 @@ struct MenuScreensScene : Tumblix::Testing::ScreensFixture {
     ~MenuScreensScene() override {
         UiLevelSelection::Protoform.DestroyInstance();
         SkinsScreen::Protoform.DestroyInstance();
-        Orvo::Resources::SetContentRoot(previousRoot);
-        Tumblix::LevelsRepository::LevelsContainer::LoadData();
+    }
+    Orvo::Transform& OpenLevels(GameMode mode) {
+        UiLevelSelection* s = UiLevelSelection::Protoform.Instance();
+        EXPECT_NE(s, nullptr);
+        s->Show(
+            mode, [](std::any) {}, [](GameMode, int) {});
+        return s->transform();
     }
     Orvo::Transform& Open(const std::string& which) {
         if (which == "skins") {
@@ -76,11 +72,7 @@ struct MenuScreensScene : Tumblix::Testing::ScreensFixture {
             s->Show([](std::any) {});
             return s->transform();
         }
-        UiLevelSelection* s = UiLevelSelection::Protoform.Instance();
-        EXPECT_NE(s, nullptr);
-        s->Show(
-            GameMode::Classic, [](std::any) {}, [](GameMode, int) {});
-        return s->transform();
+        return OpenLevels(GameMode::Classic);
     }
 };
 
@@ -116,6 +108,18 @@ TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     engine.RemoveFrameSystem(scene);
     engine.RemoveFrameSystem(shot);
 }
+
+// Runs its call in the next frame's update, where a player's tap opens a screen (mid-frame, after the UI
+// was laid out for that frame).
+struct CallInUpdate : Orvo::Behaviour {
+    std::function<void()> call;
+    void Update() override {
+        if (std::function<void()> c = std::move(call)) {
+            call = nullptr;
+            c();
+        }
+    }
+};
 
 struct MenuScreensScreenshotTest : MenuScreensScene {
     Orvo::RenderSystem renderer{std::make_unique<Orvo::NullRenderDevice>()};
@@ -226,5 +230,79 @@ TEST_F(MenuScreensScreenshotTest, TheHeroStandsInThePreviewWearingTheWornSkin) {
         const int other = count(image, c.classic ? black : orange);
         EXPECT_GT(figure, 3000) << "the hero is seen in the preview";
         EXPECT_LT(other, figure / 10) << "wearing only the worn skin";
+    }
+}
+
+// Every mode's shipped levels as a player sees them at 1280x720: the page in view holds its buttons inside
+// itself and on the screen, each one the topmost element at its centre in the UI's own hit test, and a drag
+// to the left turns exactly one page, the next one then standing where the first stood.
+TEST_F(MenuScreensScreenshotTest, EveryLevelButtonIsOnScreenInsideItsPageAndTakesTheTouch) {
+    auto within = [](const Box& inner, const Box& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.w <= outer.x + outer.w + 0.5f && inner.y + inner.h <= outer.y + outer.h + 0.5f;
+    };
+    const Box screenBox{0, 0, 1280, 720};
+    for (GameMode mode : {GameMode::Classic, GameMode::MultiCannon, GameMode::Ricochet}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Orvo::Transform* opened = nullptr;
+        engine.CreateObject("Tap").AddComponent<CallInUpdate>().call = [&] { opened = &OpenLevels(mode); };
+        Step(0.02, 30);
+        ASSERT_NE(opened, nullptr);
+        Orvo::Transform& root = *opened;
+        UiLevelSelection& screen = *UiLevelSelection::Protoform.Instance();
+        const int levels = Tumblix::LevelsRepository::LevelsContainer::GetEnabledLevelsCount(mode);
+        ASSERT_GT(levels, 0);
+        const int perPage = screen.grids.front()->Capacity();
+        EXPECT_EQ(screen.GridsCount(), (levels + perPage - 1) / perPage);
+        int seen = 0;
+        Box firstPage;
+        for (int page = 0; page < screen.GridsCount(); ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(screen.ClosestGridIndex(), page);
+            Tumblix::LevelsGrid* grid = nullptr;
+            for (const auto& g : screen.grids)
+                if (g->Index == page && g->sceneObject().activeInHierarchy())
+                    grid = g.Get();
+            ASSERT_NE(grid, nullptr) << "the page in view is filled";
+            const Box pageBox = PixelBox(root, &grid->transform());
+            if (page == 0)
+                firstPage = pageBox;
+            else
+                EXPECT_NEAR(pageBox.x, firstPage.x, 2.0f) << "a drag turned exactly one page";
+            EXPECT_TRUE(within(pageBox, screenBox)) << "the page is on screen";
+            for (const auto& b : grid->buttons) {
+                if (!b->sceneObject().activeInHierarchy())
+                    continue;
+                ++seen;
+                const Box box = PixelBox(root, &b->transform());
+                SCOPED_TRACE(b->levelText->text());
+                EXPECT_TRUE(within(box, pageBox)) << "inside its page";
+                EXPECT_TRUE(within(box, screenBox)) << "on screen";
+                const std::vector<Orvo::UiHit> hits =
+                    ui.RaycastAll({box.x + box.w * 0.5f, box.y + box.h * 0.5f});
+                ASSERT_FALSE(hits.empty()) << "nothing takes a touch on the button";
+                Orvo::Transform* hit = &hits.front().graphic->transform();
+                while (hit && hit != &b->transform())
+                    hit = hit->parent();
+                EXPECT_NE(hit, nullptr) << "the button is the topmost element at its centre, not "
+                                        << hits.front().graphic->sceneObject().name();
+            }
+            if (page + 1 == screen.GridsCount())
+                break;
+            // A player's drag to the left, from the middle of the page.
+            Orvo::Vector2 at{640, 360};
+            input.PushTouch(1, Orvo::Input::TouchEvent::Down, at);
+            Step(0.02, 1);
+            for (int i = 0; i < 8; ++i) {
+                at.x -= 40;
+                input.PushTouch(1, Orvo::Input::TouchEvent::Move, at);
+                Step(0.02, 1);
+            }
+            input.PushTouch(1, Orvo::Input::TouchEvent::Up, at);
+            Step(0.02, 60);
+            EXPECT_FALSE(screen.IsSettling());
+        }
+        EXPECT_EQ(seen, levels) << "every level has its button in view on its page";
+        screen.Hide({});
     }
 }

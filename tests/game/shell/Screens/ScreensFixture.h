@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -51,6 +53,13 @@ struct ScreensFixture : ShellFixture {
     std::string Text(Orvo::SceneObject& root, const std::string& path) {
         Orvo::UiLabel* label = Find<Orvo::UiLabel>(root, path);
         return label ? label->text() : std::string("<missing>");
+    }
+    // Voices in the mix of the last frame whose clip's name holds `name`.
+    int Voices(const std::string& name) {
+        int n = 0;
+        for (const Orvo::MixVoice& v : static_cast<Orvo::SilentAudioBackend&>(audio->Backend()).Voices())
+            n += v.clip && v.clip->Name().find(name) != std::string::npos;
+        return n;
     }
     void Click(Orvo::SceneObject& root, const std::string& path) {
         if (Orvo::UiButton* button = Find<Orvo::UiButton>(root, path))
