@@ -141,12 +141,13 @@ public:
     }
 
     // Why a player could not press this button now; empty when they could.
-    std::string WhyUnreachable(const Orvo::SceneObject& button) const {
+    // `locked` buttons (a level not yet open) are looked at as a player sees them, pressable or not.
+    std::string WhyUnreachable(const Orvo::SceneObject& button, bool lockedAllowed = false) const {
         const std::string name = PathOf(button);
         if (!button.activeInHierarchy())
             return name + " is hidden";
         auto* control = button.GetComponent<Orvo::UiSelectable>();
-        if (control && !control->IsInteractable())
+        if (control && !control->IsInteractable() && !lockedAllowed)
             return name + " does not take touches";
         std::optional<ScreenBox> box = BoxOf(button);
         if (!box)
@@ -163,8 +164,8 @@ public:
             return name + " is covered by " + PathOf(top);
         return {};
     }
-    void RequireReachable(const Orvo::SceneObject& button) const {
-        if (std::string why = WhyUnreachable(button); !why.empty())
+    void RequireReachable(const Orvo::SceneObject& button, bool lockedAllowed = false) const {
+        if (std::string why = WhyUnreachable(button, lockedAllowed); !why.empty())
             Fail(why);
     }
 

@@ -283,23 +283,34 @@ void LevelSelection(Driver& road, GameMode mode) {
     road.Tap(TabOf(road, mode)->button.Get()->sceneObject());
     road.Until("the level selection", [] { return Shown(Tumblix::UiLevelSelection::Protoform); });
     road.Settle();
+    Tumblix::UiLevelSelection& screen = *Tumblix::UiLevelSelection::Protoform.Instance();
+    Tumblix::LevelsGrid* inView = nullptr;
+    for (const auto& grid : screen.grids)
+        if (grid && grid->Index == screen.ClosestGridIndex() && grid->sceneObject().activeInHierarchy())
+            inView = grid.Get();
+    road.Require(inView != nullptr, "no page in view");
+    std::optional<PlayerRoad::ScreenBox> page = PlayerRoad::BoxOf(inView->sceneObject());
+    road.Require(page && page->Inside(PlayerRoad::ScreenBox::Screen()), "the page in view is off-screen");
+    // The buttons pop in one after another; a player taps them once they stand still.
+    road.Until("the level buttons shown", [&] {
+        for (const auto& button : inView->buttons)
+            if (button && button->sceneObject().activeInHierarchy()) {
+                std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button->sceneObject());
+                if (!box || box->max.x - box->min.x < 20.0f)
+                    return false;
+            }
+        return true;
+    });
+    road.Frames(30);
     int checked = 0;
-    for (const auto& grid : Tumblix::UiLevelSelection::Protoform.Instance()->grids) {
-        if (!grid || !grid->sceneObject().activeInHierarchy())
+    for (const auto& button : inView->buttons) {
+        if (!button || !button->sceneObject().activeInHierarchy())
             continue;
-        std::optional<PlayerRoad::ScreenBox> page = PlayerRoad::BoxOf(grid->sceneObject());
-        road.Require(page.has_value(), "a page off the canvas");
-        if (!page->Inside(PlayerRoad::ScreenBox::Screen()))
-            continue; // a page scrolled out of view
-        for (const auto& button : grid->buttons) {
-            if (!button || !button->sceneObject().activeInHierarchy())
-                continue;
-            std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button->sceneObject());
-            road.Require(box && box->Inside(*page),
-                         PlayerRoad::PathOf(button->sceneObject()) + " lies outside its page");
-            road.RequireReachable(button->button.Get()->sceneObject());
-            ++checked;
-        }
+        std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button->sceneObject());
+        road.Require(box && box->Inside(*page),
+                     PlayerRoad::PathOf(button->sceneObject()) + " lies outside its page");
+        road.RequireReachable(button->button.Get()->sceneObject(), true);
+        ++checked;
     }
     road.Require(checked > 0, "no level button in view");
     road.Back();
