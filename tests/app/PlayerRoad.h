@@ -190,6 +190,13 @@ public:
         TapAt(BoxOf(button)->Centre());
     }
     void Tap(Orvo::SceneObject& root, const std::string& path) { Tap(Child(root, path)); }
+    // Waits (a few seconds at most) for a button that comes to life after its screen, then taps it.
+    void TapWhenReady(Orvo::SceneObject& root, const std::string& path) {
+        Orvo::SceneObject& button = Child(root, path);
+        Until(
+            path + " ready", [&] { return WhyUnreachable(button).empty(); }, 600);
+        Tap(button);
+    }
 
     // A finger that goes down at `from`, moves to `to` over a few frames and lifts there.
     void Drag(Orvo::Vector2 from, Orvo::Vector2 to, int steps = 6) {

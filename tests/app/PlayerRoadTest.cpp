@@ -27,11 +27,13 @@
 #include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
+#include "game/shell/Ui/GemsLabel.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -318,6 +320,93 @@ void LevelSelection(Driver& road, GameMode mode) {
                [] { return !Shown(Tumblix::UiLevelSelection::Protoform) && MenuShown(); });
 }
 
+// What a start leaves stored, written by the first start's child for the restart's to compare.
+struct Progress {
+    int gems = 0;
+    int stars = 0;
+    int skin = 0;
+    void Write(const std::filesystem::path& data) const {
+        std::ofstream(data / "road_progress.txt") << gems << " " << stars << " " << skin;
+    }
+    static Progress Read(const std::filesystem::path& data) {
+        Progress p;
+        std::ifstream(data / "road_progress.txt") >> p.gems >> p.stars >> p.skin;
+        return p;
+    }
+    static Progress Now() {
+        return {Tumblix::Player::Gems(), Tumblix::Player::GetEarnedStars(),
+                static_cast<int>(Tumblix::Player::CurrentSkin())};
+    }
+};
+
+// The gem counter of a shown screen ends at the stored balance.
+void RequireCounterAtBalance(Driver& road, Orvo::SceneObject& screen) {
+    road.Until("the gem counter at the stored balance", [&] {
+        for (Tumblix::GemsLabel* label : screen.GetComponentsInChildren<Tumblix::GemsLabel>())
+            if (label->gemsLabel.Get() && label->gemsLabel.Get()->text().find(
+                                              std::to_string(Tumblix::Player::Gems())) != std::string::npos)
+                return true;
+        return false;
+    });
+}
+
+// The daily reward: the day's cell taken from the calendar, its popup's gems taken, the counter ending at
+// the stored balance; the back key closes the calendar.
+void DailyReward(Driver& road) {
+    road.Step("the daily reward");
+    road.Until("the main menu", MenuShown);
+    road.Tap(MenuButton(road, "Safe/LeftPanel/DailyReward/Button"));
+    road.Until("the calendar", [] { return Shown(Tumblix::UiCalendar::Protoform); });
+    road.Settle();
+    Orvo::SceneObject* take = nullptr;
+    for (const auto& cell : Tumblix::UiCalendar::Protoform.Instance()->dailyRewards)
+        if (cell && cell->buttonTake.Get() &&
+            road.WhyUnreachable(cell->buttonTake.Get()->sceneObject()).empty())
+            take = &cell->buttonTake.Get()->sceneObject();
+    road.Require(take != nullptr, "no day's reward can be taken");
+    const int gemsBefore = Tumblix::Player::Gems();
+    road.Tap(*take);
+    road.Until("the reward popup", [] { return Shown(Tumblix::UiDailyReward::Protoform); });
+    road.TapWhenReady(ScreenOf(road, Tumblix::UiDailyReward::Protoform), "Panel/Gems/Take");
+    road.Until("the reward taken", [] { return !Shown(Tumblix::UiDailyReward::Protoform); });
+    road.Require(Tumblix::Player::Gems() > gemsBefore, "no gems were added");
+    RequireCounterAtBalance(road, ScreenOf(road, Tumblix::UiCalendar::Protoform));
+    road.Back();
+    road.Until("the menu after the calendar",
+               [] { return !Shown(Tumblix::UiCalendar::Protoform) && MenuShown(); });
+    RequireCounterAtBalance(road, ScreenOf(road, Tumblix::UiMainMenu::Protoform));
+}
+
+// A restart on the same data folder: no consent asked again, the menu in place of the first level, the
+// progress of the first start kept.
+void Restart(Driver& road, const Progress& before) {
+    road.Step("a restart on the same data");
+    bool consentAsked = false;
+    road.Until(
+        "the menu scene",
+        [&] {
+            consentAsked = consentAsked || road.game.Engine().FindObject("ConsentWindow");
+            return dynamic_cast<Tumblix::MainScene*>(Core::SwitcherScenes::Current()) &&
+                   !Core::SwitcherScenes::IsSwitching();
+        },
+        3000, true);
+    road.Require(!consentAsked && Orvo::AdMediationStandIn::Instance().CmpWindowsShown() == 0,
+                 "consent was asked again");
+    road.Require(
+        Tumblix::TutorialManager::WasTutorialCompleted(Tumblix::TutorialType::ClassicModeShootingTutorial),
+        "the tutorial was forgotten");
+    const Progress now = Progress::Now();
+    road.Require(now.stars == before.stars,
+                 "stars " + std::to_string(now.stars) + ", were " + std::to_string(before.stars));
+    road.Require(now.gems == before.gems,
+                 "gems " + std::to_string(now.gems) + ", were " + std::to_string(before.gems));
+    road.Require(now.skin == before.skin, "another skin is worn");
+    RequireOnlyMainCamera(road, Orvo::Camera::main());
+    road.Require(Orvo::Camera::main() && &Orvo::Camera::main()->sceneObject().scene() ==
+                                             &Core::SwitcherScenes::Current()->sceneObject().scene(),
+                 "the main camera is not the menu scene's");
+}
+
 struct PlayerRoadTest : ::testing::Test {
     TestSupport::TempDir data{"player_road"};
     PlayerRoadTest() { GTEST_FLAG_SET(death_test_style, "fast"); }
@@ -325,7 +414,7 @@ struct PlayerRoadTest : ::testing::Test {
 
 TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
     EXPECT_EXIT(PlayInThisProcess(Headless(data.path()),
-                                  [](Driver& road) {
+                                  [&](Driver& road) {
                                       Consent(road);
                                       FirstLevel(road);
                                       TutorialShot(road);
@@ -334,6 +423,14 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       MenuButtonsReachable(road);
                                       Settings(road);
                                       LevelSelection(road, GameMode::Classic);
+                                      DailyReward(road);
+                                      Progress::Now().Write(data.path());
+                                  }),
+                ::testing::ExitedWithCode(0), "road: done");
+    EXPECT_EXIT(PlayInThisProcess(Headless(data.path()),
+                                  [&](Driver& road) {
+                                      Restart(road, Progress::Read(data.path()));
+                                      MenuButtonsReachable(road);
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");
 }
