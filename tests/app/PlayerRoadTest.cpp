@@ -3,6 +3,7 @@
 // of its own, as a real start does: the services the launch starts belong to the process.
 #include "tests/app/PlayerRoad.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdk/AdMediationStandIn.h"
 #include "engine/time/Time.h"
@@ -28,22 +29,26 @@
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
 #include "game/shell/Ui/GemsLabel.h"
+#include "tests/support/Device.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
 using PlayerRoad::Driver;
 using Tumblix::GameMode;
 
-Tumblix::App::AppOptions Headless(const std::filesystem::path& data) {
+Tumblix::App::AppOptions Headless(const std::filesystem::path& data, bool headless = true) {
     Tumblix::App::AppOptions options;
-    options.headless = true;
+    options.headless = headless;
     options.dataDir = data.string();
     options.contentDir = (std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content").string();
     return options;
@@ -433,6 +438,109 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       MenuButtonsReachable(road);
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");
+}
+
+// A picture of the next frame as drawn in the window.
+Orvo::Image Screenshot(Driver& road, const std::filesystem::path& file) {
+    road.Require(road.game.RequestScreenshot(file.string()), "no window to take a picture of");
+    road.Frame();
+    Orvo::Image image;
+    std::string error;
+    road.Require(Orvo::LoadPng(file.string(), image, error), "no picture: " + error);
+    road.Require(image.width == Orvo::Screen::width() && image.height == Orvo::Screen::height(),
+                 "the picture is not the screen's size");
+    return image;
+}
+
+// The button is drawn where its layout puts it: at its centre the picture differs from what lies just
+// beside it (a screen drawn without it, or a blank one, shows the same colour on both).
+void RequireDrawn(Driver& road, const Orvo::Image& image, Orvo::SceneObject& button) {
+    std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button);
+    road.Require(box.has_value(), PlayerRoad::PathOf(button) + " is not on a canvas");
+    auto pixel = [&](Orvo::Vector2 p) {
+        const int x = std::clamp(static_cast<int>(p.x), 0, image.width - 1);
+        const int y = std::clamp(static_cast<int>(p.y), 0, image.height - 1);
+        return image.GetPixel(x, y);
+    };
+    const Orvo::Vector2 centre = box->Centre();
+    const float reach = std::max(box->max.x - box->min.x, box->max.y - box->min.y) * 0.5f + 12.0f;
+    const Orvo::Color32 inside = pixel(centre);
+    int differing = 0;
+    for (Orvo::Vector2 out :
+         {Orvo::Vector2(centre.x - reach, centre.y), Orvo::Vector2(centre.x + reach, centre.y),
+          Orvo::Vector2(centre.x, centre.y - reach), Orvo::Vector2(centre.x, centre.y + reach)}) {
+        const Orvo::Color32 beside = pixel(out);
+        differing +=
+            std::abs(inside.r - beside.r) + std::abs(inside.g - beside.g) + std::abs(inside.b - beside.b) >
+            40;
+    }
+    road.Require(differing >= 2, PlayerRoad::PathOf(button) + " is not drawn where its layout puts it");
+}
+
+bool InWindowChild() {
+    const char* flag = std::getenv("TUMBLIX_ROAD_IN_WINDOW");
+    return flag && std::string(flag) == "1";
+}
+
+// The same road in a window under a virtual X server: the first level reached through the launch shows its
+// HUD, its result popup is drawn, and the menu of the next start shows its buttons. The pictures are
+// checked at the positions the layout gives.
+TEST_F(PlayerRoadTest, InAWindowTheLevelItsResultAndTheNextStartsMenuAreDrawn) {
+    if (!InWindowChild()) {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+        // Under the sanitizer build the GL driver keeps allocations until exit that are not ours.
+        const std::string command =
+            "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" TUMBLIX_ROAD_IN_WINDOW=1 SDL_AUDIODRIVER=dummy "
+            "xvfb-run -a -s \"-screen 0 1280x720x24\" /proc/" +
+            std::to_string(::getpid()) + "/exe --gtest_filter=PlayerRoadTest.InAWindow* 2>&1";
+        std::string output;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe))
+            output += buffer.data();
+        const int status = ::pclose(pipe);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        return;
+    }
+    const std::filesystem::path shot = data.path() / "frame.png";
+    EXPECT_EXIT(PlayInThisProcess(Headless(data.path(), false),
+                                  [&](Driver& road) {
+                                      Consent(road);
+                                      FirstLevel(road);
+                                      road.Settle();
+                                      Orvo::Image level = Screenshot(road, shot);
+                                      Orvo::SceneObject& hud = ScreenOf(road, Tumblix::UiLevel::Protoform);
+                                      RequireDrawn(road, level, road.Child(hud, "Safe/Pause"));
+                                      TutorialShot(road);
+                                      road.Until("the result popup",
+                                                 [] { return Shown(Tumblix::UiLevelComplete::Protoform); });
+                                      road.Settle();
+                                      Orvo::Image result = Screenshot(road, shot);
+                                      RequireDrawn(
+                                          road, result,
+                                          road.Child(ScreenOf(road, Tumblix::UiLevelComplete::Protoform),
+                                                     "Content/Panel/Buttons/Next"));
+                                      ResultAndNextLevel(road);
+                                      PauseAndMenu(road);
+                                  }),
+                ::testing::ExitedWithCode(0), "road: done");
+    EXPECT_EXIT(
+        PlayInThisProcess(
+            Headless(data.path(), false),
+            [&](Driver& road) {
+                road.Step("the menu of the next start");
+                road.Until("the main menu", MenuShown, 3000, true);
+                ClaimGiftIfOffered(road);
+                road.Settle();
+                Orvo::Image menu = Screenshot(road, shot);
+                for (const char* path : {"Safe/LeftPanel/Settings/Button", "Safe/LeftPanel/LuckySpin/Button"})
+                    RequireDrawn(road, menu, MenuButton(road, path));
+                RequireDrawn(road, menu, TabOf(road, GameMode::Classic)->button.Get()->sceneObject());
+            }),
+        ::testing::ExitedWithCode(0), "road: done");
 }
 
 } // namespace
