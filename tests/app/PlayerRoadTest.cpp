@@ -382,6 +382,43 @@ void DailyReward(Driver& road) {
     RequireCounterAtBalance(road, ScreenOf(road, Tumblix::UiMainMenu::Protoform));
 }
 
+// Skins: one bought and worn. The gems for it come as the developer page's gems input gives them: a first
+// start has not earned a skin's price.
+void Skins(Driver& road) {
+    road.Step("skins");
+    road.Until("the main menu", MenuShown);
+    Tumblix::Player::AddGems(500, Tumblix::GameAnalytics::GemsEarningSource::DevMenu, GameMode::None, 0);
+    road.Tap(MenuButton(road, "Safe/LeftPanel/Skins/Button"));
+    road.Until("the skins", [] { return Shown(Tumblix::Skin::SkinsScreen::Protoform); });
+    road.Settle();
+    road.Frames(90); // the panels pop in one after another
+    Tumblix::Skin::SkinPanel* bought = nullptr;
+    road.Until("a skin for sale", [&] {
+        for (const auto& panel : Tumblix::Skin::SkinsScreen::Protoform.Instance()->Panels())
+            if (panel && panel->buyButton.Get() && !Tumblix::Player::IsSkinUnlocked(panel->Type()) &&
+                road.WhyUnreachable(panel->buyButton.Get()->sceneObject()).empty())
+                bought = panel.Get();
+        return bought != nullptr;
+    });
+    const Tumblix::SkinType skin = bought->Type();
+    const int gems = Tumblix::Player::Gems();
+    road.Tap(bought->buyButton.Get()->sceneObject());
+    road.Until("the skin bought", [&] { return Tumblix::Player::IsSkinUnlocked(skin); });
+    road.Require(Tumblix::Player::Gems() < gems, "the skin cost nothing");
+    if (Tumblix::Player::CurrentSkin() != skin) {
+        road.Until("its select button", [&] {
+            return bought->selectButton.Get() &&
+                   road.WhyUnreachable(bought->selectButton.Get()->sceneObject()).empty();
+        });
+        road.Tap(bought->selectButton.Get()->sceneObject());
+    }
+    road.Until("the skin worn", [&] { return Tumblix::Player::CurrentSkin() == skin; });
+    RequireCounterAtBalance(road, ScreenOf(road, Tumblix::Skin::SkinsScreen::Protoform));
+    road.Back();
+    road.Until("the menu after the skins",
+               [] { return !Shown(Tumblix::Skin::SkinsScreen::Protoform) && MenuShown(); });
+}
+
 // A restart on the same data folder: no consent asked again, the menu in place of the first level, the
 // progress of the first start kept.
 void Restart(Driver& road, const Progress& before) {
@@ -429,6 +466,7 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       Settings(road);
                                       LevelSelection(road, GameMode::Classic);
                                       DailyReward(road);
+                                      Skins(road);
                                       Progress::Now().Write(data.path());
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");
