@@ -28,6 +28,7 @@
 #include "game/shell/Screens/UiLevelSelection.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
+#include "game/shell/Skins/Skins.h"
 #include "game/shell/Ui/GemsLabel.h"
 #include "tests/support/Device.h"
 #include "tests/support/TempDir.h"
@@ -419,6 +420,39 @@ void Skins(Driver& road) {
                [] { return !Shown(Tumblix::Skin::SkinsScreen::Protoform) && MenuShown(); });
 }
 
+// A level opened from the level selection as a player opens it, its cannon's seated hero wearing the skin
+// the player wears; the pause popup's menu button leads back.
+void LevelFromSelection(Driver& road, GameMode mode, int index) {
+    road.Step("level " + std::to_string(index + 1) + " of mode " + std::to_string(static_cast<int>(mode)) +
+              " from the level selection");
+    road.Until("the main menu", MenuShown);
+    road.Tap(TabOf(road, mode)->button.Get()->sceneObject());
+    road.Until("the level selection", [] { return Shown(Tumblix::UiLevelSelection::Protoform); });
+    Orvo::SceneObject* target = nullptr;
+    road.Until("the level's button", [&] {
+        for (const auto& grid : Tumblix::UiLevelSelection::Protoform.Instance()->grids)
+            for (const auto& button : grid->buttons)
+                if (button && button->button.Get() && button->levelText.Get() &&
+                    button->levelText.Get()->text() == std::to_string(index + 1) &&
+                    road.WhyUnreachable(button->button.Get()->sceneObject()).empty())
+                    target = &button->button.Get()->sceneObject();
+        return target != nullptr;
+    });
+    road.Tap(*target);
+    road.Until("the level", [&] {
+        return LevelReady() && CurrentLevelScene()->CurrentMode() == mode &&
+               CurrentLevelScene()->CurrentLevelIndex() == index;
+    });
+    RequireOnlyMainCamera(road, CurrentLevel()->Camera()->Camera());
+    road.Require(CurrentLevel()->CurrentCannon()->currentSkin ==
+                     Tumblix::Skins::GetConfig(Tumblix::Player::CurrentSkin()),
+                 "the seated hero does not wear the player's skin");
+    road.Tap(ScreenOf(road, Tumblix::UiLevel::Protoform), "Safe/Pause");
+    road.Until("the pause popup", [] { return Shown(Tumblix::UiPause::Protoform); });
+    road.Tap(ScreenOf(road, Tumblix::UiPause::Protoform), "Content/Panel/Menu");
+    road.Until("the main menu", MenuShown);
+}
+
 // A restart on the same data folder: no consent asked again, the menu in place of the first level, the
 // progress of the first start kept.
 void Restart(Driver& road, const Progress& before) {
@@ -467,6 +501,7 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       LevelSelection(road, GameMode::Classic);
                                       DailyReward(road);
                                       Skins(road);
+                                      LevelFromSelection(road, GameMode::Classic, 1);
                                       Progress::Now().Write(data.path());
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");

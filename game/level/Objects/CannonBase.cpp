@@ -9,6 +9,7 @@
 #include "framework/core/Pools/ObjectPool.h"
 #include "framework/core/Pools/PoolManager.h"
 #include "framework/platform/Vibration/NxVibrationManager.h"
+#include "game/level/Projectiles/FigureLook.h"
 #include "game/runtime/Effects/EffectPlayer.h"
 #include "game/runtime/Effects/VfxPlayer.h"
 
@@ -83,7 +84,15 @@ void CannonBase::Init(Orvo::Camera* levelCamera, Orvo::Rect lifeZone, CannonInpu
     hitTarget = nullptr;
     camera = levelCamera;
     aiming = GetAiming(levelCamera, aimingType);
+    Level::FigureLook* look = Level::FigureLook::Installed();
+    Wear(look ? look->CurrentSkin() : nullptr);
     currentProjectileType = ProjectileType::Original;
+}
+
+void CannonBase::Wear(SkinConfig* skin) {
+    currentSkin = skin;
+    if (ICannonFigure* figure = Figure())
+        figure->SetSkin(skin);
 }
 
 void CannonBase::SwitchTo(State newState) {
@@ -253,7 +262,7 @@ ICannonProjectile* CannonBase::Launch(const std::shared_ptr<const Orvo::Template
     auto* projectile = copy->GetComponent<ICannonProjectile>();
     if (!projectile)
         return nullptr;
-    projectile->Init(ProjectileSpawnPosition(), lifeZone);
+    projectile->Init(ProjectileSpawnPosition(), lifeZone, currentSkin);
     float z = BarrelRotation().z * Deg2Rad;
     projectile->FlyFromCannon({std::cos(z), std::sin(z), 0.0f}, projectileSpeed);
     return projectile;
@@ -274,6 +283,8 @@ ICannonProjectile* CannonBase::CreateSuperZubbo(Orvo::Rect lifeZone) {
 }
 
 void CannonBase::SetSuperZubbo() {
+    Level::FigureLook* look = Level::FigureLook::Installed();
+    Wear(look ? look->SuperZubboSkin() : nullptr);
     currentProjectileType = ProjectileType::SuperZubbo;
     Core::EffectPlayer::Play(superZubboAppearEffect.Get(), ProjectileSpawnPosition(),
                              Orvo::Quaternion::identity());

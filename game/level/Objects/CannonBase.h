@@ -92,6 +92,9 @@ public:
 
     // A forced target a shot must reach; the tutorials set it.
     Orvo::Ref<LevelObject> hitTarget;
+    // What the next figure and the figure in the cannon wear; null for the authored look. Skin assets live
+    // for the process (the skins catalogue keeps them), and the level sets it again for every level.
+    SkinConfig* currentSkin = nullptr;
 
     ~CannonBase() override;
 
@@ -170,6 +173,8 @@ protected:
 private:
     ICannonProjectile* Launch(const std::shared_ptr<const Orvo::Template>& protoform, Orvo::Rect lifeZone);
     ICannonProjectile* CreateSuperZubbo(Orvo::Rect lifeZone);
+    // Dresses the figure in the cannon and the figures to come.
+    void Wear(SkinConfig* skin);
     Orvo::Routine ShotRoutine();
     void SetMaterialsFloat(const char* property, float value);
     void OnDragStart(Orvo::Vector2 position);

@@ -52,7 +52,7 @@ public:
     void Hide() override;
     void Idle() override;
     void Aiming() override;
-    void SetSkin(SkinConfig* skin);
+    void SetSkin(SkinConfig* skin) override;
     void SetFlipped(bool isFlipped) override;
     // Keeps the seated figure upright when the barrel swings past the vertical.
     void OnBarrelAngleUpdate(float angle) override;

@@ -50,6 +50,8 @@ public:
 
     // The skin the player wears now; null for the authored look.
     virtual SkinConfig* CurrentSkin() = 0;
+    // The skin super figures wear; null for the authored look.
+    virtual SkinConfig* SuperZubboSkin() = 0;
 
     static FigureLook* Installed() { return installed; }
     // Null uninstalls. The caller keeps ownership and uninstalls before it goes.

@@ -11,11 +11,6 @@ namespace Tumblix::Level {
 
 using Orvo::Vector3;
 
-void ProjectileBase::Init(Vector3 position, Orvo::Rect zone) {
-    FigureLook* look = FigureLook::Installed();
-    Init(position, zone, look ? look->CurrentSkin() : nullptr);
-}
-
 void ProjectileBase::Init(Vector3 position, Orvo::Rect zone, SkinConfig* skin) {
     transform().SetPosition(position);
     if (FigureLook* look = FigureLook::Installed())

@@ -41,10 +41,8 @@ public:
 
     static inline int lastFlightClipIndex = 0;
 
-    // Called by the cannon before the launch.
-    void Init(Orvo::Vector3 position, Orvo::Rect lifeZone, SkinConfig* skin);
-    // The cannon's form: dressed in the player's current skin, as the installed figure look tells it.
-    void Init(Orvo::Vector3 position, Orvo::Rect lifeZone) override;
+    // Called by the cannon before the launch, with the skin the cannon holds.
+    void Init(Orvo::Vector3 position, Orvo::Rect lifeZone, SkinConfig* skin) override;
     void StopTrails();
 
     bool IsActive() const override { return isActive; }

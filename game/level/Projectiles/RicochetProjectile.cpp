@@ -320,9 +320,10 @@ std::unique_ptr<LiveTrails> RicochetProjectile::CreateTrails(SkinConfig* skin) {
     if (!look)
         return nullptr;
     Vector3 offsets[5] = {};
-    const Orvo::Transform* anchors[5] = {trailsPlace.footLeft.Get(), trailsPlace.footRight.Get(),
-                                         trailsPlace.handLeft.Get(), trailsPlace.handRight.Get(),
-                                         trailsPlace.pelvis.Get()};
+    // In the order the look takes its offsets: pelvis, feet, hands.
+    const Orvo::Transform* anchors[5] = {trailsPlace.pelvis.Get(), trailsPlace.footLeft.Get(),
+                                         trailsPlace.footRight.Get(), trailsPlace.handLeft.Get(),
+                                         trailsPlace.handRight.Get()};
     const Vector3 root = transform().position();
     for (int i = 0; i < 5; ++i)
         if (anchors[i])

@@ -48,8 +48,6 @@ public:
     Core::AudioManager::Clip flyingSound;
     std::vector<Core::AudioManager::Clip> collisionSound;
 
-    using ProjectileBase::Init;
-    void Init(Orvo::Vector3 position, Orvo::Rect lifeZone) override { Init(position, lifeZone, nullptr); }
     bool IsActive() const override { return isActive; }
     void SetTrajectory(const RicochetTrajectoryInfo& trajectoryInfo) override { trajectory = trajectoryInfo; }
 

@@ -33,8 +33,6 @@ public:
     float secondPartSpeed = 20.0f;
     Core::AudioManager::Clip flightStartSound;
 
-    using ProjectileBase::Init;
-    void Init(Orvo::Vector3 position, Orvo::Rect lifeZone) override { Init(position, lifeZone, nullptr); }
     bool IsActive() const override { return isActive; }
 
     Orvo::Vector2 FlyingDirection() const override { return {0.0f, 0.0f}; }

@@ -1,6 +1,7 @@
 #include "game/shell/Skins/ShellFigureLook.h"
 
 #include "game/shell/Player/Player.h"
+#include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Skins/CharacterView.h"
 #include "game/shell/Skins/SkinConfig.h"
 #include "game/shell/Skins/Skins.h"
@@ -43,6 +44,10 @@ std::unique_ptr<Level::LiveTrails> ShellFigureLook::PlayTrails(SkinConfig* skin,
 
 SkinConfig* ShellFigureLook::CurrentSkin() {
     return Skins::GetConfig(Player::CurrentSkin());
+}
+
+SkinConfig* ShellFigureLook::SuperZubboSkin() {
+    return SuperZubboConfig::Skin();
 }
 
 void ShellFigureLook::InstallForGame() {

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<Level::LiveTrails> PlayTrails(SkinConfig* skin, const Level::TrailsPlace& place,
                                                   const Orvo::Vector3 (&offsets)[5]) override;
     SkinConfig* CurrentSkin() override;
+    SkinConfig* SuperZubboSkin() override;
 
     // The one the game uses, installed for the process.
     static void InstallForGame();

@@ -8,6 +8,8 @@
 #include "engine/ui/UiRectTweens.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/shell/Player/Player.h"
+#include "game/shell/Popups/SmallPopups.h"
+#include "game/shell/Screens/DailyRewardScreens.h"
 
 #include <string>
 
@@ -34,10 +36,26 @@ void GemsLabel::Start() {
 void GemsLabel::OnEnable() {
     ShowBalance();
     FollowGems(true);
+    HearRewards(true);
 }
 
 void GemsLabel::OnDisable() {
     FollowGems(false);
+    HearRewards(false);
+}
+
+// The reward popups say where gems were won; every enabled counter flies them from there.
+void GemsLabel::HearRewards(bool hear) {
+    if (hear == hearingRewards)
+        return;
+    hearingRewards = hear;
+    if (hear) {
+        UiGemsReward::EventGemsAdded::Subscribe({this, &GemsLabel::OnGemsAdded});
+        UiDailyReward::EventGemsAdded::Subscribe({this, &GemsLabel::OnGemsAdded});
+    } else {
+        UiGemsReward::EventGemsAdded::Unsubscribe({this, &GemsLabel::OnGemsAdded});
+        UiDailyReward::EventGemsAdded::Unsubscribe({this, &GemsLabel::OnGemsAdded});
+    }
 }
 
 void GemsLabel::ShowBalance() {

@@ -59,7 +59,9 @@ private:
     void ShowBalance();
     void OnChangeGems(int gems);
     void FollowGems(bool follow);
+    void HearRewards(bool hear);
     bool followingGems = false;
+    bool hearingRewards = false;
 };
 
 } // namespace Tumblix

@@ -38,7 +38,7 @@ namespace Tumblix::Testing {
 // A figure as the level sees one: fired by a cannon, moving while the test says so.
 struct StandInFigure : Orvo::Behaviour, Level::Objects::ICannonProjectile {
     bool moving = false;
-    void Init(Orvo::Vector3, Orvo::Rect) override {}
+    void Init(Orvo::Vector3, Orvo::Rect, SkinConfig*) override {}
     void FlyFromCannon(Orvo::Vector3, float) override {}
     bool IsActive() const override { return moving; }
 };

@@ -49,7 +49,7 @@ TEST_F(LevelObjectsContentTest, EveryCatalogueItemBuildsItsKindWithItsOwnIndex) 
 
 // A bare ball of a figure: the cannon's road without the jointed hero.
 struct StandInFigure : Orvo::Behaviour, Level::Objects::ICannonProjectile {
-    void Init(Orvo::Vector3 position, Orvo::Rect) override { transform().SetPosition(position); }
+    void Init(Orvo::Vector3 position, Orvo::Rect, SkinConfig*) override { transform().SetPosition(position); }
     void FlyFromCannon(Orvo::Vector3 direction, float speed) override {
         sceneObject().GetComponent<Orvo::Rigidbody>()->SetVelocity(direction * speed);
     }

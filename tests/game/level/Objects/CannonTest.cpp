@@ -18,7 +18,7 @@ using Level::Objects::Target;
 
 // A hero stand-in: a sphere tagged as the hero that flies where it is launched.
 struct TestProjectile : Orvo::Behaviour, Level::Objects::ICannonProjectile {
-    void Init(Orvo::Vector3 position, Orvo::Rect) override { transform().SetPosition(position); }
+    void Init(Orvo::Vector3 position, Orvo::Rect, SkinConfig*) override { transform().SetPosition(position); }
     void FlyFromCannon(Orvo::Vector3 direction, float speed) override {
         auto* body = sceneObject().GetComponent<Orvo::Rigidbody>();
         body->SetVelocity(direction * speed);

@@ -159,6 +159,27 @@ TEST_F(SwitchingTest, SwitchFlipsAfterItsCooldownAndSwapsItsLinkedObjects) {
     EXPECT_LT(knobX(), 0.0f);
 }
 
+// A switch back from the pool still leans right when its next level starts it turned right: the trigger that
+// start sets must not swing the lever back after the hero flips it.
+TEST_F(SwitchingTest, ALeftoverTriggerDoesNotFlipTheLeverBack) {
+    auto& lever = Place<Switch>(SwitchIndex, {0, 0, 0}, Activator(3, 2), true);
+    lever.activationCooldown = 0.1f;
+    auto knobX = [&] { return lever.transform().Find("Knob")->localPosition().x; };
+    lever.StartGame();
+    Step(0.1, 5);
+    ASSERT_GT(knobX(), 0.0f);
+    // Back to the pool and out again for the next level.
+    lever.FinishGame();
+    lever.sceneObject().SetActive(false);
+    lever.sceneObject().SetActive(true);
+    lever.StartGame(); // "Activate" again, while the lever already leans right
+    Step(0.1, 5);
+    Touch(lever.triggerBody.Get(), hero.body);
+    Step(0.1, 10);
+    EXPECT_FALSE(lever.IsTurnedRight());
+    EXPECT_LT(knobX(), 0.0f) << "the lever shows the side it is on";
+}
+
 // Keeps every explosion request.
 struct ExplosionRequests {
     std::vector<std::pair<Vector3, ExplosionSystem::ExplosionParameters>> seen;

@@ -1,6 +1,10 @@
 // The hero seated in the barrel, from its template.
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
+#include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
+
+#include <set>
+#include <string>
 
 using namespace Tumblix;
 using namespace Tumblix::Testing;
@@ -125,4 +129,32 @@ TEST_F(AnimatorZubboInCannonTest, IdleSoundsComeFromShowToHide) {
     previous = seat.idleSoundTimer;
     Step(0.02, 30);
     EXPECT_EQ(seat.idleSoundTimer, previous) << "hidden, the wait stops";
+}
+
+// The seated hero's animator picks one of two idles after each pass and one of two aiming poses each time
+// aiming starts.
+TEST_F(AnimatorZubboInCannonTest, IdlesAndAimingPosesVaryAtRandom) {
+    Core::RegisterRuntimeTypes();
+    AnimatorZubboInCannon& seat = Seat();
+    seat.Show();
+    Orvo::Animator& animator = *seat.target.Get();
+    auto in = [&](const char* state) { return animator.GetCurrentAnimatorStateInfo(0).IsName(state); };
+    std::set<std::string> idles, aims;
+    for (int pass = 0; pass < 48; ++pass) {
+        Step(0.05, 45);
+        for (const char* s : {"IdleBreathe", "IdleLook"})
+            if (in(s))
+                idles.insert(s);
+    }
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        seat.Aiming();
+        Step(0.05, 8);
+        for (const char* s : {"AimBrace", "AimReach"})
+            if (in(s))
+                aims.insert(s);
+        seat.Idle();
+        Step(0.05, 8);
+    }
+    EXPECT_EQ(idles.size(), 2u);
+    EXPECT_EQ(aims.size(), 2u);
 }

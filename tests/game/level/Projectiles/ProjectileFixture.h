@@ -10,6 +10,8 @@
 #include "game/level/Projectiles/Projectile.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,15 +51,20 @@ struct RecordingLook : Level::FigureLook {
     std::vector<SkinConfig*> applied;
     int playing = 0;
     Level::TrailsPlace place;
+    // The limb offsets of the last play: pelvis, left foot, right foot, left hand, right hand.
+    Orvo::Vector3 offsets[5];
 
     SkinConfig* current = nullptr;
 
     void Apply(Orvo::Behaviour&, SkinConfig* skin) override { applied.push_back(skin); }
     SkinConfig* CurrentSkin() override { return current; }
+    SkinConfig* super = nullptr;
+    SkinConfig* SuperZubboSkin() override { return super; }
     std::unique_ptr<Level::LiveTrails> PlayTrails(SkinConfig*, const Level::TrailsPlace& at,
-                                                  const Orvo::Vector3 (&)[5]) override {
+                                                  const Orvo::Vector3 (&given)[5]) override {
         calls.push_back("Play");
         place = at;
+        std::copy(std::begin(given), std::end(given), std::begin(offsets));
         return std::make_unique<Trails>(*this);
     }
 };

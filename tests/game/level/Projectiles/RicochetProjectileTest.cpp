@@ -76,6 +76,21 @@ TEST_F(RicochetTest, CurlsUpThenFliesStraightWithoutGravity) {
 }
 
 // Off a side wall and a ceiling into a target, at the launch speed all the way.
+TEST_F(RicochetTest, EachTrailFollowsItsOwnLimb) {
+    RicochetProjectile& ball = MakeBall({0, 2, 0});
+    const Level::TrailsPlace& at = ball.trailsPlace;
+    const Orvo::Transform* limbs[5] = {at.pelvis.Get(), at.footLeft.Get(), at.footRight.Get(),
+                                       at.handLeft.Get(), at.handRight.Get()};
+    const char* names[5] = {"pelvis", "footLeft", "footRight", "handLeft", "handRight"};
+    const Vector3 root = ball.transform().position();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(limbs[i], nullptr) << names[i];
+        const Vector3 expected = limbs[i]->position() - root;
+        EXPECT_LT(Vector3::Distance(look.offsets[i], expected), 1e-4f)
+            << names[i] << " trails at (" << look.offsets[i].x << ", " << look.offsets[i].y << ")";
+    }
+}
+
 TEST_F(RicochetTest, BouncesOffTwoWallsIntoATarget) {
     BodyRig side = Wall("side", {4, 4, 0}, {0.4f, 20, 2});
     BodyRig ceiling = Wall("ceiling", {0, 8, 0}, {20, 0.4f, 2});

@@ -13,6 +13,7 @@
 #include "game/shell/Launch/GDPRScreen.h"
 #include "game/shell/Launch/Gdpr.h"
 #include "game/shell/Launch/LaunchRequest.h"
+#include "game/shell/Rules/RateUs.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/ShellScenes.h"
 #include "game/shell/ShellStartup.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -129,6 +131,23 @@ TEST_F(LaunchTest, AFirstStartAsksForConsentRunsTheQueueAndPlaysTheFirstClassicL
         return Done("first classic level");
     };
     EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: first classic level");
+}
+
+TEST_F(LaunchTest, OnceTheBootSceneIsUpWonLevelsCountTowardsTheRatingPrompt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto run = [this] {
+        StartRuntime();
+        if (!engine.LoadScene("Scenes/Boot"))
+            return Fail("no boot scene");
+        Step(1.0 / 60.0);
+        Tumblix::Level::Level::EventFinish::Register(Tumblix::Level::Level::FinishType::RunOutOfProjectiles);
+        Tumblix::Level::Level::EventFinish::Register(Tumblix::Level::Level::FinishType::Victory);
+        Step(1.0 / 60.0);
+        if (Tumblix::RateUs::LevelsCompletedToday() != 1)
+            return Fail("won today: " + std::to_string(Tumblix::RateUs::LevelsCompletedToday()));
+        return Done("wins counted");
+    };
+    EXPECT_EXIT(std::_Exit(run()), ::testing::ExitedWithCode(0), "launch: wins counted");
 }
 
 TEST_F(LaunchTest, WithTheShootingTutorialDoneTheMenuOpensWithTheLaunchRecord) {

@@ -1,7 +1,12 @@
 #include "game/shell/Ui/GemsLabel.h"
 
 #include "engine/ui/UiCanvas.h"
+#include "game/shell/Popups/SmallPopups.h"
+#include "game/shell/Screens/DailyRewardScreens.h"
 #include "tests/game/shell/ShellFixture.h"
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -85,6 +90,35 @@ TEST_F(GemsLabelTest, TheBalanceWaitsForTheLastFlyingGemToLand) {
     EXPECT_EQ(FlyingGems(), 0) << "every gem is gone once landed";
     EXPECT_EQ(text->text(), "31");
     EXPECT_EQ(label->transform().localScale(), (Orvo::Vector3{1, 1, 1})) << "the punch ends at rest";
+}
+
+TEST_F(GemsLabelTest, GemsWonInARewardPopupFlyToTheLabelWhichEndsAtTheStoredTotal) {
+    struct Case {
+        const char* popup;
+        std::function<void(Orvo::Vector2)> claim;
+    } const cases[] = {
+        {"UiGemsReward", [](Orvo::Vector2 at) { Tumblix::UiGemsReward::EventGemsAdded::Register(at); }},
+        {"UiDailyReward", [](Orvo::Vector2 at) { Tumblix::UiDailyReward::EventGemsAdded::Register(at); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        const std::string before = text->text();
+        // The popup says where the gems were won as it closes; its caller grants them.
+        c.claim({0, 0});
+        Player::AddGems(10, Source::DailyReward, Tumblix::GameMode::None, 0);
+        Step(0.05, 1);
+        EXPECT_EQ(FlyingGems(), 1) << "gems fly";
+        EXPECT_EQ(text->text(), before) << "held while they fly";
+        Step(0.05, 60);
+        EXPECT_EQ(FlyingGems(), 0);
+        EXPECT_EQ(text->text(), std::to_string(Player::Gems()));
+    }
+    label->sceneObject().SetActive(false);
+    cases[0].claim({0, 0});
+    Step(0.05, 1);
+    label->sceneObject().SetActive(true);
+    Step(0.05, 1);
+    EXPECT_EQ(FlyingGems(), 0) << "a disabled label does not hear the popups";
 }
 
 TEST_F(GemsLabelTest, OverlappingFlightsLeaveOneSubscription) {

@@ -1,0 +1,231 @@
+// The shipped level scenes in play over the shipped levels: what breaks, blasts, sounds and calls out, and
+// what the hero in the cannon wears.
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/level/AnnouncersManager.h"
+#include "game/level/Objects/Feedback/CollisionFeedback.h"
+#include "game/level/Objects/Switching/SwitchingObjects.h"
+#include "game/level/PhysicalSystem/DestructionInfo.h"
+#include "game/level/PhysicalSystem/DestructionSystem.h"
+#include "game/level/PhysicalSystem/Explosion.h"
+#include "game/level/PhysicalSystem/ExplosionSystem.h"
+#include "game/level/Projectiles/AnimatorZubboInCannon.h"
+#include "game/level/Projectiles/ProjectileBase.h"
+#include "game/play/Autoplay/Autoplayer.h"
+#include "game/runtime/Audio/AudioManager.h"
+#include "game/shell/Rules/SuperZubboConfig.h"
+#include "game/shell/Skins/CharacterView.h"
+#include "game/shell/Skins/SkinConfig.h"
+#include "game/shell/Skins/Skins.h"
+#include "tests/game/play/PlayFixture.h"
+
+#include <set>
+
+namespace Tumblix::Testing {
+namespace {
+
+using Level::Objects::CannonBase;
+using PhysicalSystem::DestructionInfo;
+
+// Keeps the name of every clip that started sounding.
+struct HeardBackend final : Orvo::AudioBackend {
+    std::set<std::uint64_t> voices;
+    std::vector<std::string> heard;
+    std::string_view Name() const override { return "heard"; }
+    bool IsSilent() const override { return true; }
+    void Submit(std::vector<Orvo::MixVoice> list) override {
+        for (const Orvo::MixVoice& v : list)
+            if (v.clip && voices.insert(v.id).second)
+                heard.push_back(v.clip->Name());
+    }
+};
+
+// The shipped content with its own levels, and an audio system that notes what is heard.
+struct LevelScenesInPlay : PlayFixture {
+    HeardBackend* heard = nullptr;
+    std::unique_ptr<Orvo::AudioSystem> audio;
+
+    LevelScenesInPlay() {
+        auto backend = std::make_unique<HeardBackend>();
+        heard = backend.get();
+        audio = std::make_unique<Orvo::AudioSystem>(std::move(backend));
+        engine.AddFrameSystem(*audio);
+        const std::filesystem::path shipped = std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content";
+        std::filesystem::copy(shipped / "LevelsRepository", Content() / "LevelsRepository",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        LevelsRepository::LevelsContainer::LoadData();
+    }
+    ~LevelScenesInPlay() override {
+        for (Orvo::Scene* scene : engine.loadedScenes())
+            engine.UnloadScene(*scene);
+        Step();
+        engine.RemoveFrameSystem(*audio);
+    }
+
+    bool Heard(const std::string& clip) const {
+        return std::find(heard->heard.begin(), heard->heard.end(), clip) != heard->heard.end();
+    }
+    // The level's objects built from that catalogue template.
+    static std::vector<Level::LevelObject*> ObjectsOf(Level::Level& level, int index) {
+        std::vector<Level::LevelObject*> found;
+        for (Level::LevelObject* o : level.LevelObjects())
+            if (o && o->Index() == index)
+                found.push_back(o);
+        return found;
+    }
+    static int Broken(const std::vector<Level::LevelObject*>& objects) {
+        int count = 0;
+        for (Level::LevelObject* o : objects)
+            count += o->sceneObject().activeSelf() ? 0 : 1;
+        return count;
+    }
+};
+
+constexpr int WoodenPlank = 20;
+
+TEST_F(LevelScenesInPlay, BothScenesHoldTheBreakingBlastingSoundingAndAnnouncingSystems) {
+    for (const char* path : {"Scenes/Level", "Scenes/BonusLevel"}) {
+        SCOPED_TRACE(path);
+        Orvo::Scene* scene = engine.LoadScene(path);
+        ASSERT_NE(scene, nullptr);
+        auto find = [&]<class T>(T*) -> T* {
+            for (Orvo::SceneObject* root : scene->GetRootObjects())
+                if (T* found = root->GetComponentInChildren<T>(true))
+                    return found;
+            return nullptr;
+        };
+        auto* destruction = find(static_cast<PhysicalSystem::DestructionSystem*>(nullptr));
+        auto* explosions = find(static_cast<PhysicalSystem::ExplosionSystem*>(nullptr));
+        ASSERT_TRUE(destruction && explosions);
+        EXPECT_TRUE(destruction->isActiveAndEnabled() && explosions->isActiveAndEnabled());
+        // The sphere template: a trigger sphere with the body the blast's tags go on, kept off.
+        PhysicalSystem::Explosion* sphere = explosions->explosionProtoform.Get();
+        ASSERT_NE(sphere, nullptr);
+        EXPECT_FALSE(sphere->sceneObject().activeSelf());
+        ASSERT_TRUE(sphere->sphereCollider && sphere->body);
+        EXPECT_TRUE(sphere->sphereCollider->isTrigger());
+        EXPECT_NE(find(static_cast<Level::Sounds::PhysicalInteractionSoundsPlayer*>(nullptr)), nullptr);
+        EXPECT_NE(find(static_cast<Level::FX::PhysicalInteractionEffectsSpawner*>(nullptr)), nullptr);
+        auto* announcers = find(static_cast<Level::AnnouncersManager*>(nullptr));
+        ASSERT_NE(announcers, nullptr);
+        using Type = Level::AnnouncerType;
+        for (Type type : {Type::Hello, Type::Aiming, Type::Fly, Type::Collision, Type::Target})
+            EXPECT_NO_THROW(EXPECT_FALSE(announcers->GetPlayer(type).spriteList.empty()))
+                << Level::ToString(type);
+        engine.UnloadScene(*scene);
+        Step();
+    }
+}
+
+// "Wooden arch": the autoplayer's shot hits the target on the arch harder than it withstands, so it breaks;
+// the contact sounds by the tags of its bodies and the hard hit gets its call-out.
+TEST_F(LevelScenesInPlay, TheHerosHardHitBreaksTheTargetAndSoundsAndCallsOut) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 2);
+    ASSERT_EQ(ObjectsOf(LevelOf(scene), WoodenPlank).size(), 3u);
+    Autoplayer player(120.0);
+    ASSERT_TRUE(RunUntil([&] { return player.Tick(); }, 150.0));
+    EXPECT_EQ(player.GetResult().outcome, Autoplayer::Outcome::Victory);
+    std::string all;
+    for (const std::string& clip : heard->heard)
+        all += clip + " ";
+    EXPECT_TRUE(Heard("BreakWood1") || Heard("BreakWood2")) << all;
+    EXPECT_TRUE(Heard("HitHero") || Heard("HitWood1") || Heard("HitWood2")) << all;
+    EXPECT_TRUE(Heard("AnnouncerHey") || Heard("AnnouncerWow") || Heard("AnnouncerWoohoo")) << all;
+}
+
+// "Arch over the fuse" (the second cannon's area): the stick under the arch blasts it apart and throws the
+// target on top.
+TEST_F(LevelScenesInPlay, DynamiteBreaksTheArchAroundItAndThrowsTheTarget) {
+    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, 5);
+    Level::Level& level = LevelOf(scene);
+    const std::vector<Level::LevelObject*> planks = ObjectsOf(level, WoodenPlank);
+    ASSERT_EQ(planks.size(), 3u);
+    auto* dynamite = dynamic_cast<Level::Objects::Dynamite*>(
+        level.FindObject([](Level::LevelObject* o) { return dynamic_cast<Level::Objects::Dynamite*>(o); }));
+    ASSERT_NE(dynamite, nullptr);
+    Level::Objects::Target* onTop = nullptr;
+    for (Level::Objects::Target* t : level.ActiveTargets())
+        if (Orvo::Vector3::Distance(t->transform().position(), {18.0f, 4.85f, 0.0f}) < 0.5f)
+            onTop = t;
+    ASSERT_NE(onTop, nullptr);
+    const Orvo::Vector3 before = onTop->transform().position();
+
+    dynamite->Detonate();
+    ASSERT_TRUE(RunUntil([&] { return !dynamite->sceneObject().activeSelf(); }, 3.0)) << "it burns out";
+    Step(0.02, 10);
+    EXPECT_EQ(Broken(planks), 3) << "a destructive blast damages what it reaches by its distance";
+    EXPECT_TRUE(Heard("DynamiteExplosion"));
+    EXPECT_TRUE(Heard("BreakWood1") || Heard("BreakWood2"));
+    const bool thrown = !onTop->sceneObject().activeSelf() ||
+                        Orvo::Vector3::Distance(onTop->transform().position(), before) > 0.5f;
+    EXPECT_TRUE(thrown) << "the blast pushes the target";
+}
+
+// "Powder keg": the shot knocks the first target off and leaves the hero by the stick it lit; the blast
+// breaks the other two targets and throws the hero.
+TEST_F(LevelScenesInPlay, TheBlastBreaksTheTargetsAroundTheStickAndThrowsTheHero) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 7);
+    Level::Level& level = LevelOf(scene);
+    auto* dynamite = dynamic_cast<Level::Objects::Dynamite*>(
+        level.FindObject([](Level::LevelObject* o) { return dynamic_cast<Level::Objects::Dynamite*>(o); }));
+    ASSERT_NE(dynamite, nullptr);
+    Level::ProjectileBase* hero = nullptr;
+    CannonBase::EventShotEnd::Action onShot{
+        [&](Level::Objects::ICannonProjectile* p, CannonBase::Trajectory) {
+            hero = dynamic_cast<Level::ProjectileBase*>(p);
+        }};
+    CannonBase::EventShotEnd::Subscribe(onShot);
+    Autoplayer player(60.0);
+    Orvo::Vector3 before;
+    const bool blasted = RunUntil([&] {
+        player.Tick();
+        if (hero && dynamite->sceneObject().activeSelf())
+            before = hero->transform().position();
+        return !dynamite->sceneObject().activeSelf();
+    });
+    CannonBase::EventShotEnd::Unsubscribe(onShot);
+    ASSERT_TRUE(blasted) << "the hero lit the stick";
+    ASSERT_NE(hero, nullptr);
+    Step(0.02, 10);
+    EXPECT_TRUE(level.IsWon()) << "the targets by the stick break in the blast";
+    EXPECT_GT(Orvo::Vector3::Distance(hero->transform().position(), before), 1.0f) << "the hero is thrown";
+}
+
+TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinForSuperFigures) {
+    Skins::InitLocalData();
+    const SkinType chosen = Skins::SkinTypes.size() > 1 ? Skins::SkinTypes[1] : SkinType::Classic;
+    Player::BuySkin(chosen, GameAnalytics::ItemGetType::Gems);
+    Player::SetCurrentSkin(chosen);
+    SkinConfig* skin = Skins::GetConfig(chosen);
+    ASSERT_NE(skin, nullptr);
+
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 1);
+    CannonBase* cannon = LevelOf(scene).CurrentCannon();
+    ASSERT_NE(cannon, nullptr);
+    auto* seated = dynamic_cast<Level::AnimatorZubboInCannon*>(cannon->zubboInCannon.Get());
+    ASSERT_NE(seated, nullptr);
+    auto* seatView = dynamic_cast<CharacterView*>(seated->view.Get());
+    ASSERT_NE(seatView, nullptr);
+    EXPECT_EQ(cannon->currentSkin, skin);
+    EXPECT_EQ(seatView->currentConfig.Get(), skin);
+
+    SkinConfig* super = SuperZubboConfig::Skin();
+    ASSERT_NE(super, nullptr);
+    cannon->SetSuperZubbo();
+    EXPECT_EQ(cannon->currentSkin, super);
+    EXPECT_EQ(seatView->currentConfig.Get(), super);
+    Level::Objects::ICannonProjectile* fired = nullptr;
+    const Orvo::Vector2 atTarget = Autoplayer::ChooseTouch(LevelOf(scene), true);
+    cannon->ShootSuperZubbo(atTarget, [&](Level::Objects::ICannonProjectile* p) { fired = p; });
+    ASSERT_TRUE(RunUntil([&] { return fired != nullptr; }, 3.0));
+    auto* figure = dynamic_cast<Level::ProjectileBase*>(fired);
+    ASSERT_NE(figure, nullptr);
+    auto* figureView = dynamic_cast<CharacterView*>(figure->view.Get());
+    ASSERT_NE(figureView, nullptr);
+    EXPECT_EQ(figureView->currentConfig.Get(), super);
+}
+
+} // namespace
+} // namespace Tumblix::Testing
