@@ -16,6 +16,7 @@
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Units/ShownUnits.h"
+#include "game/shell/Launch/GDPRScreen.h"
 #include "game/shell/Launch/Gdpr.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Popups/LevelResultPopups.h"
@@ -129,6 +130,24 @@ void Consent(Driver& road) {
                  "the launch scene is not the current one");
     road.Require(road.game.Engine().FindScene("Scenes/Boot") == nullptr, "the boot scene is still loaded");
     road.Tap(*window, "Panel/Accept");
+
+    // The logo fades in over the consent screen on the way to the first level: its title lands exactly on
+    // the consent screen's, so one title shows, not two half over each other.
+    Orvo::SceneObject* logo = nullptr;
+    road.Until(
+        "the logo over the consent screen",
+        [&] {
+            logo = road.game.Engine().FindObject("TransitionLogo");
+            return logo && Shown(Tumblix::GDPRScreen::Protoform);
+        },
+        3000, true);
+    std::optional<PlayerRoad::ScreenBox> logoTitle = PlayerRoad::BoxOf(road.Child(*logo, "Fade/Logo"));
+    std::optional<PlayerRoad::ScreenBox> consentTitle =
+        PlayerRoad::BoxOf(road.Child(Tumblix::GDPRScreen::Protoform.Instance()->sceneObject(), "Safe/Title"));
+    road.Require(logoTitle && consentTitle, "a title is not on a canvas");
+    road.Require((logoTitle->min - consentTitle->min).Magnitude() < 3.0f &&
+                     (logoTitle->max - consentTitle->max).Magnitude() < 3.0f,
+                 "the logo's title and the consent screen's lie apart");
 }
 
 // The first Classic level as a first start opens it: the HUD drawn through the level's camera, which frames
@@ -356,6 +375,23 @@ void RequireCounterAtBalance(Driver& road, Orvo::SceneObject& screen) {
     });
 }
 
+// Gems on their way to a counter of the shown screen: copies of its flying gem, live under the counter.
+bool GemsFlying(Orvo::SceneObject& screen) {
+    for (Tumblix::GemsLabel* label : screen.GetComponentsInChildren<Tumblix::GemsLabel>()) {
+        Orvo::UiRect* protoform = label->flyingGemProtoform.Get();
+        if (!protoform)
+            continue;
+        const Orvo::Transform& under = label->transform();
+        for (int i = 0; i < under.childCount(); ++i) {
+            const Orvo::SceneObject& child = under.GetChild(i).sceneObject();
+            if (&child != &protoform->sceneObject() && child.activeInHierarchy() &&
+                child.name().rfind(protoform->sceneObject().name(), 0) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The daily reward: the day's cell taken from the calendar, its popup's gems taken, the counter ending at
 // the stored balance; the back key closes the calendar.
 void DailyReward(Driver& road) {
@@ -374,7 +410,12 @@ void DailyReward(Driver& road) {
     road.Tap(*take);
     road.Until("the reward popup", [] { return Shown(Tumblix::UiDailyReward::Protoform); });
     road.TapWhenReady(ScreenOf(road, Tumblix::UiDailyReward::Protoform), "Panel/Gems/Take");
-    road.Until("the reward taken", [] { return !Shown(Tumblix::UiDailyReward::Protoform); });
+    Orvo::SceneObject& calendar = ScreenOf(road, Tumblix::UiCalendar::Protoform);
+    bool flew = false;
+    road.Until("the reward taken and its gems flown", [&] {
+        flew = flew || GemsFlying(calendar);
+        return flew && !Shown(Tumblix::UiDailyReward::Protoform) && !GemsFlying(calendar);
+    });
     road.Require(Tumblix::Player::Gems() > gemsBefore, "no gems were added");
     RequireCounterAtBalance(road, ScreenOf(road, Tumblix::UiCalendar::Protoform));
     road.Back();
