@@ -542,7 +542,15 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       LevelSelection(road, GameMode::Classic);
                                       DailyReward(road);
                                       Skins(road);
+                                      // The other modes open by stars a first start has not earned; they
+                                      // come as the developer page's stars input gives them.
+                                      Tumblix::Player::SetAdditionalStars(60);
                                       LevelFromSelection(road, GameMode::Classic, 1);
+                                      MenuButtonsReachable(road);
+                                      for (GameMode mode : {GameMode::MultiCannon, GameMode::Ricochet}) {
+                                          LevelSelection(road, mode);
+                                          LevelFromSelection(road, mode, 0);
+                                      }
                                       Progress::Now().Write(data.path());
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");
