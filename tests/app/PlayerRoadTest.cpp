@@ -7,10 +7,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/sdk/AdMediationStandIn.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiLabel.h"
+#include "framework/core/Storage/CustomPrefstore.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/Levels/TutorialType.h"
 #include "game/play/Camera/CameraController.h"
 #include "game/play/Hud/UiLevel.h"
+#include "game/play/Scenes/BonusLevelScene.h"
 #include "game/play/Scenes/LevelScene.h"
 #include "game/play/Tutorial/AutoaimTutorialUi.h"
 #include "game/runtime/Audio/AudioManager.h"
@@ -21,6 +24,7 @@
 #include "game/shell/Player/Player.h"
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/SmallPopups.h"
+#include "game/shell/Rules/LuckySpin.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/MainScene.h"
 #include "game/shell/Screens/DailyRewardScreens.h"
@@ -494,6 +498,64 @@ void LevelFromSelection(Driver& road, GameMode mode, int index) {
     road.Until("the main menu", MenuShown);
 }
 
+// Watches the rewarded video a button asks for: the stand-in advert is closed as a viewer closes it.
+void WatchVideo(Driver& road) {
+    Orvo::SceneObject* close = nullptr;
+    road.Until("the advert", [&] {
+        close = road.game.Engine().FindObject("AdvertisingEditorCanvas/FullScreenAdView/CloseButton");
+        return close != nullptr;
+    });
+    // Closed before its count-down ends it would be skipped, and earn nothing.
+    road.Until(
+        "the advert's count-down",
+        [&] {
+            Orvo::SceneObject* timer =
+                road.game.Engine().FindObject("AdvertisingEditorCanvas/FullScreenAdView/TimerText");
+            return timer && timer->GetComponent<Orvo::UiLabel>() &&
+                   timer->GetComponent<Orvo::UiLabel>()->text() == "0";
+        },
+        3000);
+    road.Tap(*close);
+}
+
+// The lucky spin from the menu: its first spin gives gems, its second a bonus level, and the bonus level that
+// opens is of the size the wheel stopped on.
+void LuckySpinBonus(Driver& road) {
+    road.Step("the lucky spin and its bonus level");
+    road.Until("the main menu", MenuShown);
+    road.Tap(MenuButton(road, "Safe/LeftPanel/LuckySpin/Button"));
+    road.Until("the wheel", [] { return Shown(Tumblix::LuckySpinScreen::Protoform); });
+    Orvo::SceneObject& wheel = ScreenOf(road, Tumblix::LuckySpinScreen::Protoform);
+    for (int spin = 0; spin < 3; ++spin) {
+        const int gems = Tumblix::Player::Gems();
+        road.TapWhenReady(wheel, "Safe/Spin");
+        WatchVideo(road);
+        road.Until("the wheel's reward", [] {
+            return Shown(Tumblix::UiGemsReward::Protoform) ||
+                   dynamic_cast<Tumblix::BonusLevelScene*>(Core::SwitcherScenes::Current());
+        });
+        if (!Shown(Tumblix::UiGemsReward::Protoform))
+            break;
+        road.Tap(ScreenOf(road, Tumblix::UiGemsReward::Protoform), "Content/Panel/Claim");
+        road.Until("the gems claimed", [] { return !Shown(Tumblix::UiGemsReward::Protoform); });
+        road.Require(Tumblix::Player::Gems() > gems, "the wheel's gems were not added");
+    }
+    const auto& rewards = Tumblix::LuckySpin::Rewards();
+    const int drawn = Modules::General::CustomPrefstore::GetInt(Tumblix::LuckySpin::AllSpinsKey);
+    road.Require(drawn >= 1 && drawn <= 3, "the wheel did not spin");
+    const Tumblix::LuckySpinReward& won =
+        rewards[static_cast<size_t>(Tumblix::LuckySpin::FirstRewardsIndexes[drawn - 1])];
+    road.Until("the bonus level", [] {
+        auto* scene = dynamic_cast<Tumblix::BonusLevelScene*>(Core::SwitcherScenes::Current());
+        return scene && !Core::SwitcherScenes::IsSwitching() && scene->Mode() != GameMode::None;
+    });
+    const GameMode expected = won.type == Tumblix::LuckySpinRewardType::MediumBonusLevel
+                                  ? GameMode::BonusMedium
+                                  : GameMode::BonusBig;
+    road.Require(dynamic_cast<Tumblix::BonusLevelScene*>(Core::SwitcherScenes::Current())->Mode() == expected,
+                 "the bonus level is not of the size the wheel stopped on");
+}
+
 // A restart on the same data folder: no consent asked again, the menu in place of the first level, the
 // progress of the first start kept.
 void Restart(Driver& road, const Progress& before) {
@@ -551,6 +613,7 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                           LevelSelection(road, mode);
                                           LevelFromSelection(road, mode, 0);
                                       }
+                                      LuckySpinBonus(road);
                                       Progress::Now().Write(data.path());
                                   }),
                 ::testing::ExitedWithCode(0), "road: done");
