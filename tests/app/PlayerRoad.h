@@ -21,12 +21,11 @@
 #include "game/runtime/Units/ShownUnits.h"
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
+#include <unistd.h>
 
 namespace PlayerRoad {
 
@@ -126,7 +125,7 @@ public:
                 return;
             Frame();
             if (realTime)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                ::usleep(1000);
         }
         if (!condition())
             Fail("never came: " + what);
