@@ -554,6 +554,20 @@ void LuckySpinBonus(Driver& road) {
                                   : GameMode::BonusBig;
     road.Require(dynamic_cast<Tumblix::BonusLevelScene*>(Core::SwitcherScenes::Current())->Mode() == expected,
                  "the bonus level is not of the size the wheel stopped on");
+
+    road.Step("the back key on the bonus level's pause");
+    road.Until("the bonus level's play", [] {
+        auto* scene = dynamic_cast<Tumblix::BonusLevelScene*>(Core::SwitcherScenes::Current());
+        return scene && scene->level.Get() && scene->level.Get()->CurrentCannon() &&
+               scene->level.Get()->CurrentCannon()->CurrentState() ==
+                   Tumblix::Level::Objects::CannonBase::State::AwaitingInput &&
+               Orvo::Time::timeScale() > 0.0f;
+    });
+    road.Tap(ScreenOf(road, Tumblix::UiLevel::Protoform), "Safe/Pause");
+    road.Until("the pause popup", [] { return Shown(Tumblix::UiPause::Protoform); });
+    road.Back();
+    road.Until("play again",
+               [] { return !Shown(Tumblix::UiPause::Protoform) && Orvo::Time::timeScale() > 0.0f; });
 }
 
 // A restart on the same data folder: no consent asked again, the menu in place of the first level, the
