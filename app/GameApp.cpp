@@ -353,8 +353,10 @@ int ComposedGame::Finish() {
         Orvo::Prefs::Close();
         prefsOpen = false;
     }
-    // Last of all, after the launch's services have had their say: the line a caller reads.
+    // Last of all: the line a caller reads. Start-up services still at work on their threads (a run cut
+    // short by --frames) would log after it, so the log is quiet from here to the end of the process.
     if (!resultLine.empty()) {
+        Orvo::Log::SetSink([](Orvo::LogLevel, std::string_view) {});
         std::fflush(stderr);
         std::printf("%s\n", resultLine.c_str());
         std::fflush(stdout);
