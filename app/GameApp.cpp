@@ -75,6 +75,8 @@ struct WindowFrame : Orvo::IFrameSystem {
     Orvo::RenderSystem& renderer;
     std::string screenshot;
     long screenshotFrame = DefaultScreenshotFrame;
+    // Asked while the game runs: taken at the end of the next frame, without quitting.
+    std::string requestedShot;
     long frames = 0;
     bool quit = false;
     int exitCode = 0;
@@ -101,6 +103,12 @@ struct WindowFrame : Orvo::IFrameSystem {
                 exitCode = 1;
             }
             quit = true;
+        }
+        if (!requestedShot.empty()) {
+            std::string error;
+            if (!renderer.SaveScreenshot(requestedShot, error))
+                std::fprintf(stderr, "tumblix: %s\n", error.c_str());
+            requestedShot.clear();
         }
         window.Present();
     }
@@ -139,28 +147,63 @@ GameMode ModeNamed(const std::string& name) {
     return GameMode::Classic;
 }
 
-constexpr const char* LevelScenePath = "Scenes/Level";
+class ComposedGame final : public GameProcess {
+public:
+    explicit ComposedGame(const AppOptions& o) : options(o) { Compose(); }
+    ~ComposedGame() override { Finish(); }
 
-// The first scene after the boot scene: the level scene with the asked level (the first Classic level by
-// default, as a first launch plays it).
-void StartLevelScene(Orvo::Engine& engine, const AppOptions& options) {
-    // The boot scene only shows the engine is up; it goes so the level's camera is the main one.
-    if (Orvo::Scene* boot = engine.FindScene(BootScenePath))
-        engine.UnloadScene(*boot);
-    const GameMode mode = options.levelMode.empty() ? GameMode::Classic : ModeNamed(options.levelMode);
-    Core::SwitcherScenes::SwitchScene(Core::LinkScene{LevelScenePath},
-                                      std::make_shared<LevelTransferData>(mode, options.levelIndex));
-}
+    int Status() const override { return status; }
+    bool RunFrame() override;
+    int Finish() override;
 
-} // namespace
+    bool RequestScreenshot(const std::string& path) override {
+        if (!windowFrame)
+            return false;
+        windowFrame->requestedShot = path;
+        return true;
+    }
+    Orvo::Engine& Engine() override { return *engine; }
+    Orvo::Input& Input() override { return *input; }
+    Orvo::UiSystem& Ui() override { return *ui; }
+    Orvo::RenderSystem& Renderer() override { return *renderer; }
 
-int RunGame(const AppOptions& options) {
+private:
+    void Compose();
+
+    AppOptions options;
+    int status = 0;
+    long frames = 0;
+    bool finished = false;
+    bool prefsOpen = false;
+
+    // In the order they are made; Finish takes them down in the reverse order.
+    std::unique_ptr<Orvo::Window> window;
+    std::unique_ptr<Orvo::RenderSystem> renderer;
+    std::unique_ptr<Orvo::Engine> engine;
+    std::unique_ptr<Orvo::PhysicsSystem> physics;
+    std::unique_ptr<Orvo::Input> input;
+    std::unique_ptr<Orvo::SdlInputFeeder> feeder;
+    std::unique_ptr<WindowFrame> windowFrame;
+    std::unique_ptr<Orvo::AudioSystem> audio;
+    std::unique_ptr<Orvo::SceneRenderer> sceneRenderer;
+    std::unique_ptr<Orvo::UiSystem> ui;
+    std::unique_ptr<Orvo::DebugGuiSystem> debugGui;
+    bool systemsAdded = false;
+
+    // Errors logged while the level loads name its broken files; autoplay reports them on failure.
+    std::vector<std::string> errors;
+    Orvo::Log::Sink previousSink;
+    bool sinkSet = false;
+    std::unique_ptr<Autoplayer> autoplayer;
+};
+
+void ComposedGame::Compose() {
     if (!options.contentDir.empty())
         Orvo::Resources::SetContentRoot(options.contentDir);
     Orvo::JavaRuntime::Default().MarkMainThread();
     Orvo::Prefs::Open(Orvo::Prefs::DefaultPath(options.dataDir));
+    prefsOpen = true;
 
-    std::unique_ptr<Orvo::Window> window;
     std::unique_ptr<Orvo::RenderDevice> device;
     if (options.headless) {
         // Nothing looks at a headless run's draws: the renderer builds none.
@@ -172,144 +215,180 @@ int RunGame(const AppOptions& options) {
             device = Orvo::CreateGLRenderDevice(error);
         if (!window || !device) {
             std::fprintf(stderr, "tumblix: %s (try --headless)\n", error.c_str());
-            return 1;
+            window.reset();
+            status = 1;
+            return;
         }
     }
 
-    int status = 0;
-    long frames = 0;
-    {
-        Orvo::RenderSystem renderer(std::move(device));
-        Orvo::Engine engine;
-        renderer.AddTo(engine);
-        // As fast as the machine goes, a 60th of a second each; autoplay steps one physics step a frame.
-        if (options.headless)
-            engine.SetFixedFrameDelta(options.autoplay ? 0.02 : 1.0 / 60.0);
-        Orvo::PhysicsSystem physics(engine);
-        Orvo::Input input;
-        std::unique_ptr<Orvo::SdlInputFeeder> feeder;
-        std::unique_ptr<WindowFrame> windowFrame;
-        auto audio = Orvo::AudioSystem::Open(options.headless);
-        Orvo::SceneRenderer sceneRenderer(renderer);
-        Orvo::UiSystem ui(renderer, input);
-        // The developer GUI: with a window, and headless only in development builds (an optimised headless
-        // run has no developer tools to show, so it builds no GUI at all).
-        std::unique_ptr<Orvo::DebugGuiSystem> debugGui;
-        if (!options.headless || Modules::General::BuildInfo::IsDebugBuild())
-            debugGui = std::make_unique<Orvo::DebugGuiSystem>(&input);
+    renderer = std::make_unique<Orvo::RenderSystem>(std::move(device));
+    engine = std::make_unique<Orvo::Engine>();
+    renderer->AddTo(*engine);
+    // As fast as the machine goes, a 60th of a second each; autoplay steps one physics step a frame.
+    if (options.headless)
+        engine->SetFixedFrameDelta(options.autoplay ? 0.02 : 1.0 / 60.0);
+    physics = std::make_unique<Orvo::PhysicsSystem>(*engine);
+    input = std::make_unique<Orvo::Input>();
+    audio = Orvo::AudioSystem::Open(options.headless);
+    sceneRenderer = std::make_unique<Orvo::SceneRenderer>(*renderer);
+    ui = std::make_unique<Orvo::UiSystem>(*renderer, *input);
+    // The developer GUI: with a window, and headless only in development builds (an optimised headless run
+    // has no developer tools to show, so it builds no GUI at all).
+    if (!options.headless || Modules::General::BuildInfo::IsDebugBuild())
+        debugGui = std::make_unique<Orvo::DebugGuiSystem>(input.get());
 
-        // Audio mixes at the end of the frame before the window presents; the window pumps its events
-        // before input turns them into this frame's state.
-        engine.AddFrameSystem(*audio);
-        if (window) {
-            windowFrame = std::make_unique<WindowFrame>(*window, engine, renderer, options.screenshot);
-            if (options.frames)
-                windowFrame->screenshotFrame = *options.frames;
-            feeder = std::make_unique<Orvo::SdlInputFeeder>(input);
-            engine.AddFrameSystem(*windowFrame);
-        }
-        engine.AddFrameSystem(input);
-        engine.AddFrameSystem(sceneRenderer);
-        // The UI routes the pointer after input is read and draws over the 3D scene; the debug GUI last.
-        engine.AddFrameSystem(ui);
-        if (debugGui)
-            engine.AddFrameSystem(*debugGui);
+    // Audio mixes at the end of the frame before the window presents; the window pumps its events
+    // before input turns them into this frame's state.
+    engine->AddFrameSystem(*audio);
+    if (window) {
+        windowFrame = std::make_unique<WindowFrame>(*window, *engine, *renderer, options.screenshot);
+        if (options.frames)
+            windowFrame->screenshotFrame = *options.frames;
+        feeder = std::make_unique<Orvo::SdlInputFeeder>(*input);
+        engine->AddFrameSystem(*windowFrame);
+    }
+    engine->AddFrameSystem(*input);
+    engine->AddFrameSystem(*sceneRenderer);
+    // The UI routes the pointer after input is read and draws over the 3D scene; the debug GUI last.
+    engine->AddFrameSystem(*ui);
+    if (debugGui)
+        engine->AddFrameSystem(*debugGui);
+    systemsAdded = true;
 
-        StartRuntime(engine);
-        // With a window the consent window waits for the player's answer; headless it answers at once.
-        Orvo::AdMediationStandIn::Instance().consentWindowEngine = window ? &engine : nullptr;
-        Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(window ? &engine : nullptr);
-        // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
-        // scene.
-        const char* firstScene =
-            std::getenv("TUMBLIX_SCREEN_SHOWCASE") && Modules::General::BuildInfo::IsDebugBuild()
-                ? Tumblix::GameDev::ShowcaseScenePath
-                : BootScenePath;
-        if (!options.levelMode.empty() && !options.autoplay)
-            Tumblix::LaunchRequest::level =
-                LevelTransferData(ModeNamed(options.levelMode), options.levelIndex);
-        if (!engine.LoadScene(firstScene)) {
-            std::fprintf(stderr, "tumblix: the %s scene '%s' could not be loaded from %s\n",
-                         firstScene == BootScenePath ? "boot" : "showcase", firstScene,
-                         Orvo::Resources::contentRoot().c_str());
-            status = 1;
-        } else {
-            // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
-            const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
-            Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
-            // The first-generation developer menu with the game's page, also development builds only;
-            // TUMBLIX_OPEN_DEV_MENU=1 opens it.
-            Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
-            // Autoplay plays its level at once, without the launch, so a level author's run is quick and the
-            // same every time; otherwise the boot scene's launch leads on (to an asked level, if any).
-            if (firstScene == BootScenePath && options.autoplay)
-                StartLevelScene(engine, options);
-        }
+    StartRuntime(*engine);
+    // With a window the consent window waits for the player's answer; headless it answers at once.
+    Orvo::AdMediationStandIn::Instance().consentWindowEngine = window ? engine.get() : nullptr;
+    Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(window ? engine.get() : nullptr);
+    // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
+    // scene.
+    const char* firstScene =
+        std::getenv("TUMBLIX_SCREEN_SHOWCASE") && Modules::General::BuildInfo::IsDebugBuild()
+            ? Tumblix::GameDev::ShowcaseScenePath
+            : BootScenePath;
+    // Every road is the launch's: the boot scene goes with the first switch, the consent and the services
+    // come first, and an asked level (played by the autoplayer or not) opens in place of the first level or
+    // the menu, in the scenes a player's start composes.
+    if (!options.levelMode.empty())
+        Tumblix::LaunchRequest::level = LevelTransferData(ModeNamed(options.levelMode), options.levelIndex);
+    if (!engine->LoadScene(firstScene)) {
+        std::fprintf(stderr, "tumblix: the %s scene '%s' could not be loaded from %s\n",
+                     firstScene == BootScenePath ? "boot" : "showcase", firstScene,
+                     Orvo::Resources::contentRoot().c_str());
+        status = 1;
+        return;
+    }
+    // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
+    const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
+    Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
+    // The first-generation developer menu with the game's page, also development builds only;
+    // TUMBLIX_OPEN_DEV_MENU=1 opens it.
+    Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
 
-        // Errors logged while the level loads name its broken files; autoplay reports them on failure.
-        std::vector<std::string> errors;
-        Orvo::Log::Sink previousSink;
-        bool sinkSet = false;
-        std::unique_ptr<Autoplayer> autoplayer;
-        if (options.autoplay && status == 0) {
-            autoplayer = std::make_unique<Autoplayer>();
-            sinkSet = true;
-            previousSink = Orvo::Log::SetSink([&errors](Orvo::LogLevel level, std::string_view message) {
-                if (level == Orvo::LogLevel::Error)
-                    errors.emplace_back(message);
-            });
-        }
-        while (status == 0 && (!options.frames || frames < *options.frames)) {
-            engine.RunFrame();
-            ++frames;
-            if (autoplayer && autoplayer->Tick())
-                break;
-            if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
-                break;
-        }
-        // The stand-ins' workers end while the engine and its scheduler still stand.
+    if (options.autoplay) {
+        autoplayer = std::make_unique<Autoplayer>();
+        sinkSet = true;
+        previousSink = Orvo::Log::SetSink([this](Orvo::LogLevel level, std::string_view message) {
+            if (level == Orvo::LogLevel::Error)
+                errors.emplace_back(message);
+        });
+    }
+}
+
+bool ComposedGame::RunFrame() {
+    if (finished || status != 0 || !engine)
+        return false;
+    if (options.frames && frames >= *options.frames)
+        return false;
+    engine->RunFrame();
+    ++frames;
+    if (autoplayer && autoplayer->Tick())
+        return false;
+    if ((windowFrame && windowFrame->quit) || Orvo::ApplicationQuit::IsRequested())
+        return false;
+    return !options.frames || frames < *options.frames;
+}
+
+int ComposedGame::Finish() {
+    if (finished)
+        return status;
+    finished = true;
+    // The stand-ins' workers end while the engine and its scheduler still stand.
+    if (engine)
         Orvo::WaitForStandInWorkers();
-        if (sinkSet)
-            Orvo::Log::SetSink(previousSink);
-        // Requests still out (an A/B manifest, a geo lookup) are cancelled while the main thread is there.
-        Modules::Http::OrvoHttpClient::CancelRequestsInFlight();
-        if (windowFrame && status == 0)
-            status = windowFrame->exitCode;
-
+    if (sinkSet)
+        Orvo::Log::SetSink(previousSink);
+    // Requests still out (an A/B manifest, a geo lookup) are cancelled while the main thread is there.
+    Modules::Http::OrvoHttpClient::CancelRequestsInFlight();
+    if (windowFrame && status == 0)
+        status = windowFrame->exitCode;
+    if (systemsAdded) {
         if (debugGui)
-            engine.RemoveFrameSystem(*debugGui);
-        engine.RemoveFrameSystem(ui);
-        engine.RemoveFrameSystem(sceneRenderer);
-        engine.RemoveFrameSystem(input);
+            engine->RemoveFrameSystem(*debugGui);
+        engine->RemoveFrameSystem(*ui);
+        engine->RemoveFrameSystem(*sceneRenderer);
+        engine->RemoveFrameSystem(*input);
         if (windowFrame)
-            engine.RemoveFrameSystem(*windowFrame);
-        engine.RemoveFrameSystem(*audio);
+            engine->RemoveFrameSystem(*windowFrame);
+        engine->RemoveFrameSystem(*audio);
         Orvo::AdMediationStandIn::Instance().consentWindowEngine = nullptr;
         Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(nullptr);
-        if (options.headless)
-            std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
-                        frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
-        if (autoplayer && status == 0) {
-            const Autoplayer::Result& played = autoplayer->GetResult();
-            if (played.outcome == Autoplayer::Outcome::Error ||
-                played.outcome == Autoplayer::Outcome::Playing) {
-                std::fprintf(stderr, "tumblix: the level cannot be played: %s\n",
-                             played.error.empty() ? "it did not end" : played.error.c_str());
-                for (const std::string& e : errors)
-                    std::fprintf(stderr, "tumblix: %s\n", e.c_str());
-                status = played.outcome == Autoplayer::Outcome::Error ? 2 : 1;
-            } else {
-                status = autoplayer->ExitCode();
-            }
-            // The level's progress is on disk before the line that reports it.
-            Orvo::Prefs::Save();
-            std::printf("%s\n", autoplayer->ResultLine().c_str());
-            std::fflush(stdout);
-        }
     }
-    Orvo::Prefs::Save();
-    Orvo::Prefs::Close();
+    if (options.headless && engine)
+        std::printf("tumblix: headless run of %ld frames finished: %.2f s game time, %.3f s real time\n",
+                    frames, Orvo::Time::time(), Orvo::Time::realtimeSinceStartup());
+    std::string resultLine;
+    if (autoplayer && status == 0) {
+        const Autoplayer::Result& played = autoplayer->GetResult();
+        if (played.outcome == Autoplayer::Outcome::Error || played.outcome == Autoplayer::Outcome::Playing) {
+            std::fprintf(stderr, "tumblix: the level cannot be played: %s\n",
+                         played.error.empty() ? "it did not end" : played.error.c_str());
+            for (const std::string& e : errors)
+                std::fprintf(stderr, "tumblix: %s\n", e.c_str());
+            status = played.outcome == Autoplayer::Outcome::Error ? 2 : 1;
+        } else {
+            status = autoplayer->ExitCode();
+        }
+        resultLine = autoplayer->ResultLine();
+    }
+    // Down in the reverse order of their making, the engine (and its scenes) before the systems it uses.
+    autoplayer.reset();
+    debugGui.reset();
+    ui.reset();
+    sceneRenderer.reset();
+    audio.reset();
+    windowFrame.reset();
+    feeder.reset();
+    input.reset();
+    physics.reset();
+    engine.reset();
+    renderer.reset();
+    window.reset();
+    if (prefsOpen) {
+        Orvo::Prefs::Save();
+        Orvo::Prefs::Close();
+        prefsOpen = false;
+    }
+    // Last of all: the line a caller reads. Start-up services still at work on their threads (a run cut
+    // short by --frames) would log after it, so the log is quiet from here to the end of the process.
+    if (!resultLine.empty()) {
+        Orvo::Log::SetSink([](Orvo::LogLevel, std::string_view) {});
+        std::fflush(stderr);
+        std::printf("%s\n", resultLine.c_str());
+        std::fflush(stdout);
+    }
     return status;
+}
+
+} // namespace
+
+int GameProcess::Run() {
+    while (RunFrame()) {
+    }
+    return Finish();
+}
+
+std::unique_ptr<GameProcess> ComposeGame(const AppOptions& options) {
+    return std::make_unique<ComposedGame>(options);
 }
 
 } // namespace Tumblix::App

@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tumblix: --screenshot needs a window; drop --headless\n");
         return 2;
     }
-    return RunGame(options);
+    return ComposeGame(options)->Run();
 }

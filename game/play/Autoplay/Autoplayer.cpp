@@ -132,7 +132,10 @@ bool Autoplayer::Tick() {
         return true;
     }
     if (!level) {
-        if (++framesWaiting > 600) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!waitingSince)
+            waitingSince = now;
+        if (now - *waitingSince > std::chrono::seconds(60)) {
             result.outcome = Outcome::Error;
             result.error = "the level scene did not start";
         }

@@ -3,6 +3,8 @@
 #include "engine/math/Vector2.h"
 #include "game/level/Levels/Level.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,9 @@ private:
     bool search;
     Result result;
     double startTime = -1.0;
-    int framesWaiting = 0;
+    // The launch comes first (consent, the start-up services on their own threads): it takes the machine's
+    // time, not a count of frames.
+    std::optional<std::chrono::steady_clock::time_point> waitingSince;
     long frames = 0;
     bool finished = false;
     bool won = false;

@@ -26,10 +26,8 @@ public:
     // Its field table entry; the layer's registration calls it.
     static void RegisterFields(Orvo::TypeRegistry& registry);
 
-    struct BonusLevelTransferData : Core::ITransfer {
-        std::shared_ptr<LevelTransferData> levelTransferData;
-        GameMode bonusLevelType = GameMode::BonusBig;
-    };
+    // The one record the menu builds (a type of its own here would never match what the menu sends).
+    using BonusLevelTransferData = Tumblix::BonusLevelTransferData;
 
     // Authored.
     Core::LinkScene mainScene{"Scenes/Menu"};

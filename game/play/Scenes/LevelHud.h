@@ -5,6 +5,7 @@
 #include "game/play/Hud/UiLastChanceProjectilesAdding.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/Tutorial/AutoaimTutorialUi.h"
+#include "game/runtime/Units/ShownUnits.h"
 
 #include <any>
 #include <functional>
@@ -17,8 +18,11 @@ struct LevelHud {
     using EventPause = UiLevel::EventPause;
 
     static void Show() {
-        if (UiLevel* hud = UiLevel::Protoform.Instance())
+        if (UiLevel* hud = UiLevel::Protoform.Instance()) {
+            // The HUD lies under every popup of the level: the popup over it answers the back key.
+            Core::ShownUnits::SetStepsAsideWhenCovered(*hud, true);
             hud->Show(nullptr);
+        }
     }
     static void Close() {
         if (UiLevel::Protoform.HasInstance())
@@ -67,6 +71,7 @@ struct LevelHud {
         AutoaimTutorialUi* overlay = AutoaimTutorialUi::Protoform.Instance();
         if (!overlay)
             return false;
+        Core::ShownUnits::SetStepsAsideWhenCovered(*overlay, true);
         overlay->Show(cannon, marker, nullptr);
         return true;
     }

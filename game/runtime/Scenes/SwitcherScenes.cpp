@@ -55,23 +55,35 @@ ISceneTransition* SceneTransitionHandle::Get() const {
     return owned.get();
 }
 
-void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
-                                 SceneTransitionHandle transition) {
+namespace {
+bool Refused(const LinkScene& to) {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
         current = {};
         switching = false;
     });
-    if (switching) {
-        Orvo::Log::Warning("SwitcherScenes: a switch to '" + to.path +
-                           "' was asked while another runs; ignored");
+    if (!switching)
+        return false;
+    Orvo::Log::Warning("SwitcherScenes: a switch to '" + to.path + "' was asked while another runs; ignored");
+    return true;
+}
+} // namespace
+
+void SwitcherScenes::SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data,
+                                 SceneTransitionHandle transition) {
+    if (Refused(to))
         return;
-    }
     // The routine marks the switch as running once it starts; a routine that never starts leaves no mark.
     Scheduler::Run(SwitchSceneAsync(to, std::move(data), std::move(transition)));
 }
 
+void SwitcherScenes::SwitchFromBoot(Orvo::Scene& boot, const LinkScene& first) {
+    if (Refused(first))
+        return;
+    Scheduler::Run(SwitchSceneAsync(first, nullptr, nullptr, &boot));
+}
+
 Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
-                                               SceneTransitionHandle transition) {
+                                               SceneTransitionHandle transition, Orvo::Scene* boot) {
     SwitchGuard guard;
     // Runs on the game scheduler's object (Scheduler::Run refuses without one): the switch is in its engine.
     Orvo::Engine& engine = *Scheduler::HostEngine();
@@ -93,6 +105,15 @@ Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITr
             engine.UnloadScene(*scene);
         // The engine removes an unloading scene at the end of this frame, before it runs the load asked for
         // below, so the next scene loads only once the outgoing one is gone.
+    }
+
+    if (boot && !current.Get()) {
+        // Asked before the load: the engine removes the boot scene at the end of this frame, just before
+        // the first scene arrives, so no frame shows both cameras or neither.
+        const std::vector<Orvo::Scene*> loadedNow = engine.loadedScenes();
+        if (boot != &engine.bootScene() &&
+            std::find(loadedNow.begin(), loadedNow.end(), boot) != loadedNow.end())
+            engine.UnloadScene(*boot);
     }
 
     auto request = engine.LoadSceneAsync(to.path);
@@ -125,7 +146,7 @@ Orvo::Routine SwitcherScenes::SwitchSceneAsync(LinkScene to, std::shared_ptr<ITr
 }
 
 void Game::OnStarted() {
-    SwitcherScenes::SwitchScene(first, nullptr, nullptr);
+    SwitcherScenes::SwitchFromBoot(sceneObject().scene(), first);
 }
 
 void Game::RegisterFields(Orvo::TypeRegistry& registry) {

@@ -4,6 +4,7 @@
 #include "game/runtime/Scenes/Scene.h"
 
 namespace Orvo {
+class Scene;
 class TypeRegistry;
 } // namespace Orvo
 
@@ -19,16 +20,20 @@ class SwitcherScenes {
 public:
     static void SwitchScene(const LinkScene& to, std::shared_ptr<ITransfer> data = nullptr,
                             SceneTransitionHandle transition = {});
+    // The first switch, made by the boot scene's Game: there is no controller to finish, but the boot
+    // scene goes all the same, in the frame the first scene loads, so its camera never stands beside the
+    // first scene's as a second main camera. The engine's own root scene is never unloaded.
+    static void SwitchFromBoot(Orvo::Scene& boot, const LinkScene& first);
     // The controller of the current scene; null until the first switch found one.
     static Scene* Current();
     static bool IsSwitching();
 
 private:
     static Orvo::Routine SwitchSceneAsync(LinkScene to, std::shared_ptr<ITransfer> data,
-                                          SceneTransitionHandle transition);
+                                          SceneTransitionHandle transition, Orvo::Scene* boot = nullptr);
 };
 
-// The boot scene's behaviour: makes the first switch once its object starts.
+// The boot scene's behaviour: makes the first switch once its object starts; its scene goes with that switch.
 class Game : public Orvo::Behaviour {
 public:
     // Its field table entry; the layer's registration calls it.

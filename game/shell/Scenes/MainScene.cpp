@@ -161,7 +161,8 @@ void MainScene::LoadLuckySpin(std::optional<LevelLuckySpinTransfer> returnInfo) 
             return;
         if (returnInfo) {
             scene->transitionStartScreen = LuckySpinScreen::Protoform.Instance();
-            ShellScenes::Switch(scene->levelScene, std::make_shared<LevelTransferData>(*returnInfo),
+            // The lucky-spin record itself: the level scene brings back the result popup it parked.
+            ShellScenes::Switch(scene->levelScene, std::make_shared<LevelLuckySpinTransfer>(*returnInfo),
                                 ShellScenes::Transition(scene->transitionLink));
             return;
         }
@@ -182,7 +183,8 @@ void MainScene::LuckySpinScreen_OnBonusLevelGet(GameMode bonusLevelMode,
     auto data = std::make_shared<BonusLevelTransferData>();
     data->bonusLevelType = bonusLevelMode;
     if (returnInfo)
-        data->levelTransferData = std::make_shared<LevelTransferData>(*returnInfo);
+        // Kept as the lucky-spin record: handed back to this scene, it opens the wheel with its way back.
+        data->levelTransferData = std::make_shared<LevelLuckySpinTransfer>(*returnInfo);
     ShellScenes::Switch(bonusLevelScene, std::move(data), ShellScenes::Transition(transitionLink));
 }
 

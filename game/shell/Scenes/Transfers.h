@@ -41,9 +41,11 @@ struct ShowUnlockedMode : Core::ITransfer {
     explicit ShowUnlockedMode(GameMode mode) : unlockedMode(mode) {}
 };
 
-// To the bonus-level scene: play this bonus level, then go back to the level named (none: to the menu).
+// To the bonus-level scene: play a level of this bonus mode, then hand `levelTransferData` back to the menu
+// scene (the lucky-spin record of the level the wheel was opened from; none: back to the wheel alone). The
+// one type both scenes name: the menu builds it, the bonus scene reads it.
 struct BonusLevelTransferData : Core::ITransfer {
-    GameMode bonusLevelType = GameMode::None;
+    GameMode bonusLevelType = GameMode::BonusBig;
     std::shared_ptr<LevelTransferData> levelTransferData;
 };
 

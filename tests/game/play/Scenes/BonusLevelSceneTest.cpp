@@ -3,6 +3,8 @@
 #include "game/runtime/Input/InputTouch.h"
 #include "game/shell/Config/GameConfig.h"
 #include "game/shell/Modes/BonusLevelConfig.h"
+#include "game/shell/Scenes/MainScene.h"
+#include "game/shell/Screens/LuckySpinScreen.h"
 #include "tests/game/play/PlayFixture.h"
 
 #include <fstream>
@@ -156,6 +158,49 @@ TEST_F(BonusLevelSceneTest, GemsStillFlyingAtTheFinishAreCreditedOnce) {
     EXPECT_EQ(Player::Gems(), before + 2);
     EXPECT_EQ(scene.CollectedGemsCount(), 2);
     ASSERT_TRUE(RunUntil(ResultShown, 3.0));
+}
+
+// The record as the menu builds it when the wheel, opened from Classic level 3, gives a medium bonus: the
+// bonus scene plays a medium level, and its way back hands the wheel's record to the menu, whose wheel then
+// leads back to level 3.
+TEST_F(BonusLevelSceneTest, TheMenusRecordPicksTheBonusModeAndTheWayBackToTheLevel) {
+    WriteLevel("Big", GameMode::BonusBig, 1, Bodies::OneTarget(), 1);
+    WriteLevel("Medium", GameMode::BonusMedium, 1, Bodies::OneTarget(), 1);
+    WriteLevel("C1", GameMode::Classic, 1, Bodies::OneTarget(), 1);
+    WriteLevel("C4", GameMode::Classic, 4, Bodies::OneTarget(), 1);
+    auto data = std::make_shared<Tumblix::BonusLevelTransferData>();
+    data->bonusLevelType = GameMode::BonusMedium;
+    data->levelTransferData = std::make_shared<LevelLuckySpinTransfer>(GameMode::Classic, 3);
+    Core::SwitcherScenes::SwitchScene(Core::LinkScene{"Scenes/BonusLevel"}, data);
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<BonusLevelScene*>(Core::SwitcherScenes::Current()); }));
+    auto& scene = *dynamic_cast<BonusLevelScene*>(Core::SwitcherScenes::Current());
+    ASSERT_TRUE(RunUntil([&] { return scene.Mode() != GameMode::None; }));
+    EXPECT_EQ(scene.Mode(), GameMode::BonusMedium);
+
+    Objects::Target::EventCollidedWithProjectile::Register(scene.level.Get()->ActiveTargets().front());
+    ASSERT_TRUE(RunUntil(ResultShown, 5.0));
+    BonusLevelCompletedPopup::EventBack::Register();
+    auto wheelShown = [] {
+        return dynamic_cast<MainScene*>(Core::SwitcherScenes::Current()) &&
+               LuckySpinScreen::Protoform.HasInstance() &&
+               LuckySpinScreen::Protoform.Instance()->sceneObject().activeSelf();
+    };
+    ASSERT_TRUE(RunUntil(wheelShown, 10.0)) << "back to the menu's wheel";
+    Orvo::Transform* back =
+        LuckySpinScreen::Protoform.Instance()->sceneObject().transform().Find("Safe/Back");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<Orvo::UiButton>()->onClick.Invoke();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return dynamic_cast<LevelScene*>(Core::SwitcherScenes::Current()) &&
+                   !Core::SwitcherScenes::IsSwitching();
+        },
+        10.0))
+        << "the wheel's way back leads to the level";
+    auto* level = dynamic_cast<LevelScene*>(Core::SwitcherScenes::Current());
+    EXPECT_EQ(level->CurrentMode(), GameMode::Classic);
+    EXPECT_EQ(level->CurrentLevelIndex(), 3);
+    LuckySpinScreen::Protoform.DestroyInstance();
 }
 
 } // namespace

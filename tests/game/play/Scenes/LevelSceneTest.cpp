@@ -99,6 +99,47 @@ TEST_F(LevelSceneTest, NextLevelAsksForARatingThenNotificationsAndOnlyOtherwiseS
     }
 }
 
+// Every popup of a level answers the back key over the HUD it covers: the pause resumes play, the result
+// goes on to the next level, the booster offer is refused (the level is lost) and the failure replays.
+TEST_F(LevelSceneTest, TheBackKeyAnswersEachLevelPopupOverTheHud) {
+    WriteLevel("L0", GameMode::Classic, 1, Bodies::OneTarget(), 1, 1, 1);
+    ads->answerAtOnce = CustomAdvertisingManager::AdActionResultType::Success; // the replay's interstitial
+    auto settled = [] { return Core::InputTouch::Enable(); };
+    auto back = [this, settled] {
+        ASSERT_TRUE(RunUntil(settled, 5.0));
+        Step(0.02, 2);
+        input.PushKey(Orvo::KeyId::Escape, true);
+        Step();
+        input.PushKey(Orvo::KeyId::Escape, false);
+        Step();
+    };
+    auto shown = [](auto& protoform) { return protoform.HasInstance() && protoform.Instance()->IsShown(); };
+
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 0);
+    ASSERT_TRUE(Core::ShownUnits::IsLastShownUnit(*UiLevel::Protoform.Instance()))
+        << "alone, the HUD is the head";
+    UiLevel::EventPause::Register();
+    ASSERT_TRUE(RunUntil([&] { return shown(UiPause::Protoform); }, 2.0));
+    back();
+    ASSERT_TRUE(RunUntil([&] { return !shown(UiPause::Protoform); }, 2.0)) << "the pause popup answers";
+    EXPECT_GT(Orvo::Time::timeScale(), 0.0f) << "and play resumes";
+
+    Fire(false); // the only shot, and it takes nothing
+    ASSERT_TRUE(RunUntil([&] { return shown(SuperZubboPopup::Protoform); }, 10.0));
+    back();
+    ASSERT_TRUE(RunUntil([&] { return shown(UiLevelFailed::Protoform); }, 5.0)) << "the offer refused: lost";
+    EXPECT_FALSE(shown(SuperZubboPopup::Protoform));
+    back();
+    ASSERT_TRUE(RunUntil([&] { return !shown(UiLevelFailed::Protoform) && Ready(); }, 5.0)) << "replayed";
+    EXPECT_EQ(scene.CurrentLevelIndex(), 0);
+
+    Win(scene);
+    back();
+    ASSERT_TRUE(RunUntil([&] { return scene.CurrentLevelIndex() == 1 && Ready(); }, 5.0))
+        << "the result popup goes on to the next level";
+    EXPECT_FALSE(shown(UiLevelComplete::Protoform));
+}
+
 // The booster after a run-out: its super figures finish the level by themselves, the win earns three stars
 // and their shots are not counted as spent.
 TEST_F(LevelSceneTest, AWinWithTheBoosterEarnsThreeStarsAndItsShotsAreNotSpent) {

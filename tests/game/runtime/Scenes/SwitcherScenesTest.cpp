@@ -304,6 +304,33 @@ TEST_F(SwitcherScenesTest, TheBootGameMakesTheFirstSwitchWhenItStarts) {
     RunUntilSwitched();
     ASSERT_NE(SwitcherScenes::Current(), nullptr);
     EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Level");
+    EXPECT_TRUE(boot.activeSelf()) << "the engine's own root scene stays";
+}
+
+// A boot scene loaded from content, with its own main camera, goes with the first switch: in the frame the
+// first scene arrives, so there is never a frame with two main cameras or none.
+TEST_F(SwitcherScenesTest, TheBootSceneGoesWithTheFirstSwitchItsGameMakes) {
+    Game::RegisterFields(Orvo::TypeRegistry::Global());
+    std::ofstream(root / "Scenes" / "Boot.json")
+        << R"({"name": "Boot", "objects": [{"name": "Camera", "tag": "MainCamera"},)"
+        << R"( {"name": "Game", "components": [{"type": "Game", "fields": {"first": {"path": "Scenes/Menu"}}}]}]})";
+    ASSERT_NE(engine->LoadScene("Scenes/Boot"), nullptr);
+    int framesWithBoth = 0, framesWithNeither = 0;
+    for (int i = 0; i < 30 && (i == 0 || SwitcherScenes::IsSwitching()); ++i) {
+        clock.Advance(0.02);
+        engine->RunFrame();
+        const bool boot = engine->FindScene("Scenes/Boot") != nullptr;
+        const bool menu = engine->FindScene("Scenes/Menu") != nullptr;
+        framesWithBoth += boot && menu;
+        framesWithNeither += !boot && !menu;
+    }
+    ASSERT_NE(SwitcherScenes::Current(), nullptr);
+    EXPECT_EQ(SwitcherScenes::Current()->Path(), "Scenes/Menu");
+    EXPECT_EQ(engine->FindScene("Scenes/Boot"), nullptr);
+    EXPECT_EQ(framesWithBoth, 0);
+    EXPECT_EQ(framesWithNeither, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Menu.Init", "Menu.Init ends", "Menu.EndFadeIn"}))
+        << "nothing of the boot scene is finalised";
 }
 
 } // namespace

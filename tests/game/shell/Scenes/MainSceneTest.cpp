@@ -125,7 +125,8 @@ TEST_F(MainSceneTest, LeavingTheWheelAfterALevelGoesBackToThatLevel) {
     Click(Tumblix::LuckySpinScreen::Protoform.Instance()->sceneObject(), "Safe/Back");
     ASSERT_EQ(switches.size(), 1u);
     EXPECT_EQ(switches[0].path, "Scenes/Level");
-    auto* level = dynamic_cast<Tumblix::LevelTransferData*>(switches[0].data.get());
+    // The lucky-spin record itself, so the level scene brings back its parked result popup.
+    auto* level = dynamic_cast<Tumblix::LevelLuckySpinTransfer*>(switches[0].data.get());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->mode, GameMode::Classic);
     EXPECT_EQ(level->index, 7);
@@ -153,6 +154,8 @@ TEST_F(MainSceneTest, ABonusLevelWonOnTheWheelStartsWithTheLevelToGoBackTo) {
     EXPECT_EQ(bonus->bonusLevelType, GameMode::BonusMedium);
     ASSERT_NE(bonus->levelTransferData, nullptr);
     EXPECT_EQ(bonus->levelTransferData->index, 7);
+    // Handed back by the bonus scene, it must still open the wheel with its way back to level 7.
+    EXPECT_NE(dynamic_cast<Tumblix::LevelLuckySpinTransfer*>(bonus->levelTransferData.get()), nullptr);
 }
 
 TEST_F(MainSceneTest, NoRecordOpensNoScreen) {
