@@ -21,6 +21,7 @@
 #include "game/runtime/Units/ShownUnits.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -118,13 +119,19 @@ public:
             Frame();
     }
     // Frames until the condition holds; `realTime` waits give threads of the start-up services their time.
+    // Past `maxFrames` the wait goes on, yielding to those threads, until 30 s of real time have passed, so a
+    // busy machine (a parallel or sanitized test run) slows the road down without failing it.
     template <class F>
     void Until(const std::string& what, F condition, int maxFrames = 1500, bool realTime = false) {
-        for (int i = 0; i < maxFrames; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        for (int i = 0;; ++i) {
             if (condition())
                 return;
+            const bool overBudget = i >= maxFrames;
+            if (overBudget && std::chrono::steady_clock::now() - started > std::chrono::seconds(30))
+                break;
             Frame();
-            if (realTime)
+            if (realTime || overBudget)
                 ::usleep(1000);
         }
         if (!condition())

@@ -212,6 +212,9 @@ void AdvertisingEditorCanvas::Build() {
     Stretch(bannerTextObject);
     bannerView.viewText = &bannerTextObject.AddComponent<Orvo::UiLabel>();
     bannerView.viewText->SetFontSize(40);
+    // The banner's size follows the device's density: its caption shrinks to one line of it.
+    bannerView.viewText->SetWrap(false);
+    bannerView.viewText->SetBestFit(true, 10, 40);
     bannerView.viewText->SetAlignment(Orvo::UiAlignment::MiddleCenter);
     bannerView.viewText->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
 
