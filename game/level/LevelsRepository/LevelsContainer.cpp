@@ -86,7 +86,11 @@ bool WithinWorld(const Orvo::Vector3& v) {
 }
 
 std::string Text(const Orvo::Vector3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    // Appended piece by piece: the optimiser warns falsely on a chain of string sums here.
+    std::string text = "(";
+    text.append(std::to_string(v.x)).append(", ").append(std::to_string(v.y)).append(", ");
+    text.append(std::to_string(v.z)).append(")");
+    return text;
 }
 
 int CountOf(const std::map<GameMode, std::vector<LevelsContainer::HeaderPtr>>& lists, GameMode mode) {

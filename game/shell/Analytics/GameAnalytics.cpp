@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace Tumblix {
 
@@ -366,7 +367,10 @@ void GameAnalytics::SendGemsSpentEvent(int spentGemsCount, SpentGemsTarget targe
 }
 
 void GameAnalytics::AddTotal(const char* key, int amount) {
-    int total = CustomPrefstore::GetInt(key) + amount;
+    // A running total held at the int range instead of wrapping past it.
+    const long long sum = static_cast<long long>(CustomPrefstore::GetInt(key)) + amount;
+    const int total = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     CustomPrefstore::SetInt(key, total);
     std::string property = key;
     if (property == EarnedGemsKey)

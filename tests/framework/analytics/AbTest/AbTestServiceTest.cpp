@@ -130,8 +130,11 @@ TEST_F(AbTestServiceTest, ALaterStartSendsTheEntityTagAndA304KeepsTheGroupAndIts
 
 TEST_F(AbTestServiceTest, TheTestSwitchSelectsTheTestPathAtTheNextStart) {
     server.ServeManifest(TestPath, R"({"config": {"Version": "t", "Data": {"Name": "from test"}}})", "t1");
+    // Both paths answer, so no retry is left running when the test ends.
+    server.ServeManifest(ProductionPath, OneGroupManifest, "e1");
     auto service = Start();
     EXPECT_EQ(server.Count(TestPath), 0);
+    EXPECT_EQ(server.Count(ProductionPath), 1);
     service->SetShouldUseTestUrl(true);
     Start();
     EXPECT_EQ(server.Count(TestPath), 1);
