@@ -372,6 +372,7 @@ void CannonBase::OnEnable() {
         return;
     hearsCollisions = true;
     PhysicalSystem::CollisionStarted::Subscribe(onCollisionStarted);
+    PhysicalSystem::TriggerStarted::Subscribe(onTriggerStarted);
 }
 
 void CannonBase::OnSwitchedOff() {
@@ -379,15 +380,20 @@ void CannonBase::OnSwitchedOff() {
     if (hearsCollisions) {
         hearsCollisions = false;
         PhysicalSystem::CollisionStarted::Unsubscribe(onCollisionStarted);
+        PhysicalSystem::TriggerStarted::Unsubscribe(onTriggerStarted);
     }
     EventAiming::Register(std::nullopt, Orvo::Vector2{});
 }
 
 void CannonBase::OnCollisionStarted(PhysicalSystem::CollisionStartInfo info) {
+    OnTouchedBy(info.pair);
+}
+
+void CannonBase::OnTouchedBy(const PhysicalSystem::InteractionPair& pair) {
     PhysicalSystem::PhysicalBody* body = physicalBody.Get();
-    if (isActiveCannon || !body || !info.pair.IsMember(body))
+    if (isActiveCannon || !body || !pair.IsMember(body))
         return;
-    PhysicalSystem::PhysicalBody* other = info.pair.GetTheOtherMember(body);
+    PhysicalSystem::PhysicalBody* other = pair.GetTheOtherMember(body);
     if (other && other->HasTag(PhysicalSystem::Tag::Zubbo))
         EventCollisionWithProjectile::Register(this, other);
 }

@@ -181,6 +181,8 @@ private:
     void OnDrag(Orvo::Vector2 position);
     void OnDragFinish(bool success, Orvo::Vector2 position);
     void OnCollisionStarted(PhysicalSystem::CollisionStartInfo info);
+    // A figure touched this cannon: its solid base or the trigger over barrel and muzzle.
+    void OnTouchedBy(const PhysicalSystem::InteractionPair& pair);
 
     Orvo::Delegate<void(Orvo::Vector2)> onDragStart{[this](Orvo::Vector2 p) { OnDragStart(p); }};
     Orvo::Delegate<void(Orvo::Vector2)> onDrag{[this](Orvo::Vector2 p) { OnDrag(p); }};
@@ -188,6 +190,8 @@ private:
         [this](bool s, Orvo::Vector2 p) { OnDragFinish(s, p); }};
     PhysicalSystem::CollisionStarted::Action onCollisionStarted{
         [this](PhysicalSystem::CollisionStartInfo info) { OnCollisionStarted(info); }};
+    PhysicalSystem::TriggerStarted::Action onTriggerStarted{
+        [this](PhysicalSystem::TriggerInfo info) { OnTouchedBy(info.pair); }};
     bool hearsCollisions = false;
 };
 

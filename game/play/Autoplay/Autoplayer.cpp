@@ -26,13 +26,22 @@ constexpr int SettleFrames = 20;
 // Pixels within which a touch counts as one already tried.
 constexpr float AvoidRadius = 12.0f;
 
-float PathDistance(const Level::TrajectoryInfo& path, const std::vector<Level::Objects::Target*>& targets) {
+// A path ending in a waiting cannon hands the figure over (it comes back, and that cannon sees further):
+// scored as a near miss, so a path onto a target still wins, but a hand-off beats flying past.
+constexpr float HandOffDistance = 1.0f;
+
+float PathDistance(const Level::TrajectoryInfo& path, const std::vector<Level::Objects::Target*>& targets,
+                   const Level::Level& level) {
     if (path.wasTargetHit)
         return 0.0f;
-    if (PhysicalSystem::PhysicalBodyPart* part = path.firstHitObject.Get())
+    if (PhysicalSystem::PhysicalBodyPart* part = path.firstHitObject.Get()) {
         for (Level::Objects::Target* t : targets)
             if (part->parentBody && part->parentBody.Get() == t->PhysicalBody())
                 return 0.0f;
+        for (Level::Objects::CannonBase* c : level.Cannons())
+            if (c != level.CurrentCannon() && part->parentBody && part->parentBody.Get() == c->PhysicalBody())
+                return HandOffDistance;
+    }
     float best = std::numeric_limits<float>::max();
     for (const Orvo::Vector3& p : path.positions)
         for (Level::Objects::Target* t : targets) {
@@ -104,7 +113,7 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
         const auto& path = cannon->LastCalculatedTrajectory();
         if (!path)
             continue;
-        const float score = PathDistance(*path, targets);
+        const float score = PathDistance(*path, targets, level);
         if (score < bestScore) {
             bestScore = score;
             best = touch;

@@ -1,4 +1,5 @@
 #include "engine/EngineRegistration.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -121,6 +122,61 @@ TEST_P(FiredAtTarget, ALevelBodyBuildsAimsFiresAndTheTargetIsHit) {
     cannon->FinishGame(); // lets go of the input before it goes
 }
 INSTANTIATE_TEST_SUITE_P(Figures, FiredAtTarget, ::testing::Bool());
+
+// The hand-off: a figure falling onto any part of a waiting cannon lands in it, not only onto its base.
+TEST_F(LevelObjectsContentTest, AWaitingCannonCatchesAFigureOnItsBaseBarrelOrMuzzle) {
+    Orvo::PhysicsSystem physics{engine};
+    Orvo::Physics::SetGravity({0, -9.81f, 0});
+    // The waiting cannon stands its barrel up: the figure comes at the base, wheel and tube from the side
+    // and drops into the muzzle from above.
+    struct Case {
+        const char* part;
+        bool onBarrel; // the point is in the barrel's frame, else in the cannon's
+        Orvo::Vector3 localPoint;
+        Orvo::Vector3 from; // where the figure starts, from the point
+        Orvo::Vector3 velocity;
+    };
+    const Case cases[] = {{"base", false, {0.0f, -0.55f, 0.0f}, {-1.5f, 0, 0}, {8, 0, 0}},
+                          {"wheel", false, {0.0f, -0.1f, 0.0f}, {-1.5f, 0, 0}, {8, 0, 0}},
+                          {"barrel", true, {0.7f, 0.0f, 0.0f}, {-1.5f, 0, 0}, {8, 0, 0}},
+                          {"muzzle", true, {1.45f, 0.0f, 0.0f}, {0, 1.0f, 0}, {0, -2, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        Level::LevelObject::Data record;
+        record.index = 1;
+        record.isActive = true;
+        record.additionalInfo = R"({"isFirst": false})";
+        auto* cannon =
+            dynamic_cast<Level::Objects::CannonBase*>(Level::LevelObjectsContainer::Asset().Get(1));
+        ASSERT_NE(cannon, nullptr);
+        cannon->SetData(record);
+        cannon->StartGame();
+        Tumblix::CannonInputBase input;
+        cannon->Init(nullptr, Orvo::Rect(-50, -50, 100, 100), &input, Level::Aiming::Type::SL1);
+        Step();
+        const Orvo::Transform& frame = c.onBarrel ? *cannon->barrel.Get() : cannon->transform();
+        const Orvo::Vector3 point = frame.TransformPoint(c.localPoint);
+
+        BodyRig figure = MakeBody("Figure", {Tag::Zubbo}, 0, true, point + c.from);
+        static_cast<Orvo::BoxCollider*>(figure.colliders[0])->SetSize({0.2f, 0.2f, 0.2f});
+        figure.rigidbody->SetVelocity(c.velocity);
+        std::vector<Level::Objects::CannonBase*> caught;
+        Level::Objects::CannonBase::EventCollisionWithProjectile::Action onLanding{
+            [&](Level::Objects::CannonBase* by, PhysicalBody* body) {
+                EXPECT_EQ(body, figure.body);
+                caught.push_back(by);
+            }};
+        Level::Objects::CannonBase::EventCollisionWithProjectile::Subscribe(onLanding);
+        for (int i = 0; i < 60 && caught.empty(); ++i)
+            Step();
+        Level::Objects::CannonBase::EventCollisionWithProjectile::Unsubscribe(onLanding);
+        EXPECT_EQ(caught, std::vector<Level::Objects::CannonBase*>{cannon});
+        figure.root->SetActive(false);
+        cannon->FinishGame();
+        cannon->sceneObject().SetActive(false);
+        Step();
+    }
+}
 
 } // namespace
 } // namespace Tumblix::Testing

@@ -53,7 +53,7 @@ TEST_F(FirebaseTest, TheShippedDefaultsAreTheseValues) {
         {RemoteKeys::RateUsLevelUnlock, "8"},
         {RemoteKeys::Modes, R"([{"mode":"Classic","enable":true,"need_stars":0},)"
                             R"({"mode":"MultiCannon","enable":true,"need_stars":30},)"
-                            R"({"mode":"Ricochet","enable":true,"need_stars":60}])"},
+                            R"({"mode":"Ricochet","enable":true,"need_stars":45}])"},
         {RemoteKeys::Skins, R"([{"id":"classic","enable":true,"cost":0,"need_stars":0},)"
                             R"({"id":"ninja","enable":true,"cost":150,"need_stars":0},)"
                             R"({"id":"pirate","enable":true,"cost":300,"need_stars":15},)"

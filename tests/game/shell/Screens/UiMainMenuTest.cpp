@@ -46,10 +46,10 @@ TEST_F(UiMainMenuTest, OneTabPerModeShowsItsStarsOrWhatItStillNeeds) {
         const char* stars;
         bool locked;
     };
-    // The remote defaults ask 30 stars for the second mode and 60 for the third.
+    // The remote defaults ask 30 stars for the second mode and 45 for the third.
     const Case cases[] = {{"CLASSIC", GameMode::Classic, "5", false},
                           {"MULTI CANNON", GameMode::MultiCannon, "5/30", true},
-                          {"RICOCHET", GameMode::Ricochet, "5/60", true}};
+                          {"RICOCHET", GameMode::Ricochet, "5/45", true}};
     for (size_t i = 0; i < 3; ++i) {
         Orvo::SceneObject& tab = TabObject(menu, i);
         SCOPED_TRACE(cases[i].title);
