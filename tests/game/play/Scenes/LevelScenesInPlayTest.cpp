@@ -12,7 +12,9 @@
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/level/Projectiles/ProjectileBase.h"
+#include "game/level/Trajectory/TrajectoryDrawer.h"
 #include "game/play/Autoplay/Autoplayer.h"
+#include "game/play/Hud/UiLevel.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Skins/CharacterView.h"
@@ -191,6 +193,39 @@ TEST_F(LevelScenesInPlay, TheBlastBreaksTheTargetsAroundTheStickAndThrowsTheHero
     Step(0.02, 10);
     EXPECT_TRUE(level.IsWon()) << "the targets by the stick break in the blast";
     EXPECT_GT(Orvo::Vector3::Distance(hero->transform().position(), before), 1.0f) << "the hero is thrown";
+}
+
+// The dots show the aim; once the shot leaves they would cover the hero and what it hits.
+TEST_F(LevelScenesInPlay, TheShotClearsTheAimingDotsForTheFlight) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 2);
+    UiLevel* hud = UiLevel::Protoform.Instance();
+    ASSERT_NE(hud, nullptr);
+    Level::TrajectoryDrawer* dots = hud->trajectory.Get();
+    ASSERT_NE(dots, nullptr);
+    int drawnWhileAiming = -1;
+    int drawnAtShot = -1;
+    CannonBase::EventAiming::Action onAim{[&](CannonBase::Trajectory info, Orvo::Vector2) {
+        if (info)
+            drawnWhileAiming = std::max(drawnWhileAiming, dots->VisibleDotsCount());
+    }};
+    CannonBase::EventShotEnd::Action onShot{[&](Level::Objects::ICannonProjectile*, CannonBase::Trajectory) {
+        drawnAtShot = dots->VisibleDotsCount();
+    }};
+    CannonBase::EventAiming::Subscribe(onAim);
+    CannonBase::EventShotEnd::Subscribe(onShot);
+    Autoplayer player(60.0);
+    const bool shot = RunUntil([&] {
+        player.Tick();
+        return drawnAtShot >= 0;
+    });
+    CannonBase::EventAiming::Unsubscribe(onAim);
+    CannonBase::EventShotEnd::Unsubscribe(onShot);
+    ASSERT_TRUE(shot);
+    EXPECT_GT(drawnWhileAiming, 0) << "the aim was drawn";
+    EXPECT_EQ(drawnAtShot, 0) << "the figure leaves the cannon with no dots in its way";
+    Step(0.02, 25);
+    EXPECT_EQ(dots->VisibleDotsCount(), 0) << "nothing comes back during the flight";
+    (void)scene;
 }
 
 TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinForSuperFigures) {
