@@ -1,6 +1,7 @@
 // The shipped level scenes in play over the shipped levels: what breaks, blasts, sounds and calls out, and
 // what the hero in the cannon wears.
 #include "engine/audio/AudioSystem.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/AnnouncersManager.h"
@@ -22,6 +23,8 @@
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/play/PlayFixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace Tumblix::Testing {
@@ -226,6 +229,38 @@ TEST_F(LevelScenesInPlay, TheShotClearsTheAimingDotsForTheFlight) {
     Step(0.02, 25);
     EXPECT_EQ(dots->VisibleDotsCount(), 0) << "nothing comes back during the flight";
     (void)scene;
+}
+
+// The win, the shot, the targets and the cannon hand-off each play an effect of the shipped content.
+TEST_F(LevelScenesInPlay, AWonLevelPlaysTheMuzzleBlastTheTargetBurstAndTheWinConfetti) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 2);
+    std::set<std::string> played;
+    const std::function<void(Orvo::Transform&)> note = [&](Orvo::Transform& t) {
+        if (!t.sceneObject().activeInHierarchy())
+            return;
+        if (t.sceneObject().GetComponent<Orvo::ParticleSystem>())
+            played.insert(t.sceneObject().name());
+        for (int i = 0; i < t.childCount(); ++i)
+            note(t.GetChild(i));
+    };
+    Autoplayer player(60.0);
+    const bool won = RunUntil([&] {
+        for (Orvo::Scene* loaded : engine.loadedScenes())
+            for (Orvo::SceneObject* root : loaded->GetRootObjects())
+                note(root->transform());
+        return player.Tick() && LevelOf(scene).IsWon();
+    });
+    ASSERT_TRUE(won);
+    Step(0.02, 3);
+    for (Orvo::Scene* loaded : engine.loadedScenes())
+        for (Orvo::SceneObject* root : loaded->GetRootObjects())
+            note(root->transform());
+    for (const char* effect : {"MuzzleBlast", "TargetShine", "TargetLastBurst", "WinConfetti"}) {
+        const bool seen = std::any_of(played.begin(), played.end(), [&](const std::string& name) {
+            return name.find(effect) != std::string::npos;
+        });
+        EXPECT_TRUE(seen) << effect << " played";
+    }
 }
 
 TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinForSuperFigures) {
