@@ -48,7 +48,7 @@ struct ShippedContent {
     std::set<std::string> textures = Stems(ContentRoot() / "textures", ".png");
     // Every string value outside the "type" and "name" keys (those name components and objects).
     std::set<std::string> strings;
-    std::vector<Finding> missingSounds, missingTemplates, danglingRefs;
+    std::vector<Finding> missingSounds, missingTemplates, danglingRefs, missingFrames;
 
     ShippedContent() {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ContentRoot())) {
@@ -80,6 +80,20 @@ struct ShippedContent {
     }
 
 private:
+    // "textures/XSheet#Frame": the sheet's frame table lists that frame.
+    static bool SheetHasFrame(const std::string& sheet, const std::string& frame) {
+        std::ifstream in(ContentRoot() / (sheet + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const Orvo::Json table = Orvo::Json::parse(text.str(), nullptr, false);
+        if (table.is_discarded() || !table.contains("frames"))
+            return false;
+        for (const Orvo::Json& entry : table["frames"])
+            if (entry.value("name", std::string()) == frame)
+                return true;
+        return false;
+    }
+
     // Keys that hold audio clips by name ("clip" alone is an animation clip of an animator).
     static bool IsSoundKey(const std::string& key) {
         static const std::regex sound("(sound|sounds|audioclip|audioclips|clips|music|showclip|appearclip)$",
@@ -130,12 +144,14 @@ const std::map<std::string, std::string> UnusedTextures = {
     {"SkyGradient", "the level sky; level backgrounds are a flat colour set by the colour schemes"},
 };
 
-TEST(ContentWiring, EveryNamedTemplateSoundAndReferenceExists) {
+TEST(ContentWiring, EveryNamedTemplateSoundSpriteAndReferenceExists) {
     const ShippedContent& content = Shipped();
     for (const Finding& f : content.missingSounds)
         ADD_FAILURE() << "no such sound: " << f;
     for (const Finding& f : content.missingTemplates)
         ADD_FAILURE() << "no such template: " << f;
+    for (const Finding& f : content.missingFrames)
+        ADD_FAILURE() << "no such frame in the sprite sheet: " << f;
     for (const Finding& f : content.danglingRefs)
         ADD_FAILURE() << "a reference to no object of its file: " << f;
 }
