@@ -124,6 +124,10 @@ private:
             if ((key == "template" || key == "effectProtoform") &&
                 !fs::exists(ContentRoot() / (text + ".json")))
                 missingTemplates.push_back({file, key, text});
+            const size_t hash = text.find('#');
+            if (hash != std::string::npos && text.rfind("textures/", 0) == 0 &&
+                !SheetHasFrame(text.substr(0, hash), text.substr(hash + 1)))
+                missingFrames.push_back({file, key, text});
         }
     }
 };
