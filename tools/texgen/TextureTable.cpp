@@ -195,6 +195,64 @@ void ModeRicochet(Canvas& c, const Frame& f) {
     Glint(c, f, {-0.4f, 0.66f}, 0.1f, 0.9f);
 }
 
+// ---- skin portraits: one head per hero skin, for the skins screen's panels ----
+
+void Eyes(Canvas& c, const Frame& f, float y, unsigned colour = 0x1A1A2E) {
+    c.Fill(f, Circle({-0.24f, y}, 0.09f), Solid(Hex(colour)));
+    c.Fill(f, Circle({0.24f, y}, 0.09f), Solid(Hex(colour)));
+}
+
+void SkinClassic(Canvas& c, const Frame& f) {
+    Badge(c, f, Circle({0, 0}, 0.76f), 0xA84E00, 0xFFB347, 0xF07C12);
+    Eyes(c, f, 0.12f);
+    c.Fill(f, Arc({0.0f, -0.02f}, 0.36f, 0.05f, -90.0f, 55.0f), Solid(Hex(0x1A1A2E)));
+    Glint(c, f, {-0.42f, 0.44f}, 0.14f, 0.8f);
+}
+
+void SkinNinja(Canvas& c, const Frame& f) {
+    Badge(c, f, Circle({0, 0}, 0.76f), 0x0B0E16, 0x3A4256, 0x1C2130);
+    c.Fill(f, RoundBox({0.0f, 0.1f}, {0.6f, 0.17f}, 0.12f), Solid(Hex(0xF2C79A)));
+    Eyes(c, f, 0.1f);
+    c.Fill(f, RoundBox({0.0f, 0.44f}, {0.66f, 0.07f}, 0.05f), Solid(Hex(0xD8342C)));
+    c.Fill(f, Capsule({0.62f, 0.44f}, {0.86f, 0.22f}, 0.06f), Solid(Hex(0xD8342C)));
+}
+
+void SkinPirate(Canvas& c, const Frame& f) {
+    Badge(c, f, Circle({0, 0}, 0.76f), 0xA86B3C, 0xF6D2A8, 0xE2AE78);
+    c.Fill(f, Intersect(Circle({0, 0}, 0.83f), RoundBox({0.0f, 0.62f}, {0.9f, 0.34f}, 0.0f)),
+           Vertical(Hex(0xF0463C), Hex(0xB8231C), 0.9f, 0.3f));
+    c.Fill(f, Capsule({-0.66f, 0.32f}, {0.62f, -0.02f}, 0.035f), Solid(Hex(0x1A1A2E)));
+    c.Fill(f, Circle({0.24f, 0.08f}, 0.15f), Solid(Hex(0x1A1A2E)));
+    c.Fill(f, Circle({-0.24f, 0.08f}, 0.09f), Solid(Hex(0x1A1A2E)));
+    c.Fill(f, Arc({0.0f, -0.1f}, 0.3f, 0.045f, -90.0f, 45.0f), Solid(Hex(0x6B3A1E)));
+}
+
+void SkinRobot(Canvas& c, const Frame& f) {
+    c.Fill(f, Capsule({0.0f, 0.6f}, {0.0f, 0.82f}, 0.05f), Solid(Hex(0x3C5A78)));
+    c.Fill(f, Circle({0.0f, 0.86f}, 0.1f), Solid(Hex(0xFF5A4A)));
+    Badge(c, f, RoundBox({0.0f, -0.04f}, {0.66f, 0.58f}, 0.16f), 0x2C4560, 0xB4D4F0, 0x5F8DB8);
+    c.Fill(f, RoundBox({-0.26f, 0.12f}, {0.13f, 0.11f}, 0.03f), Solid(Hex(0xFFE45C)));
+    c.Fill(f, RoundBox({0.26f, 0.12f}, {0.13f, 0.11f}, 0.03f), Solid(Hex(0xFFE45C)));
+    c.Fill(f, RoundBox({0.0f, -0.3f}, {0.34f, 0.06f}, 0.03f), Solid(Hex(0x2C4560)));
+}
+
+void SkinAstronaut(Canvas& c, const Frame& f) {
+    Badge(c, f, Circle({0, 0}, 0.78f), 0x7A8698, 0xFFFFFF, 0xCDD5E0);
+    Shape visor = RoundBox({0.0f, 0.04f}, {0.5f, 0.36f}, 0.3f);
+    c.Fill(f, Grow(visor, 0.05f), Solid(Hex(0x8A96A6)));
+    c.Fill(f, visor, Vertical(Hex(0x3F7BD0), Hex(0x132A54), 0.4f, -0.3f));
+    c.Fill(f, Arc({0.0f, 0.04f}, 0.3f, 0.04f, 130.0f, 28.0f), Solid(Hex(0xFFFFFF)), 0.8f);
+    Glint(c, f, {0.26f, -0.12f}, 0.1f, 0.9f);
+}
+
+void SkinKnight(Canvas& c, const Frame& f) {
+    c.Fill(f, Capsule({0.0f, 0.62f}, {-0.3f, 0.86f}, 0.1f), Solid(Hex(0xD8342C)));
+    Badge(c, f, RoundBox({0.0f, -0.02f}, {0.58f, 0.68f}, 0.42f), 0x4A525D, 0xE4E9EF, 0x8E98A4);
+    c.Fill(f, RoundBox({0.0f, 0.12f}, {0.46f, 0.07f}, 0.04f), Solid(Hex(0x1A1A2E)));
+    c.Fill(f, RoundBox({0.0f, -0.28f}, {0.04f, 0.22f}, 0.02f), Solid(Hex(0x5B6470)));
+    Glint(c, f, {-0.32f, 0.4f}, 0.12f, 0.8f);
+}
+
 using IconDraw = std::function<void(Canvas&, const Frame&)>;
 
 struct IconSpec {
@@ -245,6 +303,12 @@ const std::vector<IconSpec>& Icons() {
         {"ModeClassic", ModeClassic},
         {"ModeMultiCannon", ModeMultiCannon},
         {"ModeRicochet", ModeRicochet},
+        {"SkinClassic", SkinClassic},
+        {"SkinNinja", SkinNinja},
+        {"SkinPirate", SkinPirate},
+        {"SkinRobot", SkinRobot},
+        {"SkinAstronaut", SkinAstronaut},
+        {"SkinKnight", SkinKnight},
     };
     return icons;
 }

@@ -33,6 +33,7 @@ void UiLevel::OnCreated() {
     FollowProjectilesCount(true);
     Level::Level::EventLoaded::Subscribe({this, &UiLevel::Level_Loaded});
     Level::Objects::CannonBase::EventAiming::Subscribe({this, &UiLevel::Cannon_Aiming});
+    Level::Objects::CannonBase::EventAimingEnd::Subscribe({this, &UiLevel::Cannon_AimingEnd});
     Level::Objects::Gem::EventFlightEnd::Subscribe({this, &UiLevel::Gem_Collected});
     TumblixDevContent::EventHud::Subscribe({this, &UiLevel::TumblixDevContent_Hud});
 
@@ -51,6 +52,7 @@ void UiLevel::OnDestroyed() {
     FollowProjectilesCount(false);
     Level::Level::EventLoaded::Unsubscribe({this, &UiLevel::Level_Loaded});
     Level::Objects::CannonBase::EventAiming::Unsubscribe({this, &UiLevel::Cannon_Aiming});
+    Level::Objects::CannonBase::EventAimingEnd::Unsubscribe({this, &UiLevel::Cannon_AimingEnd});
     Level::Objects::Gem::EventFlightEnd::Unsubscribe({this, &UiLevel::Gem_Collected});
     TumblixDevContent::EventHud::Unsubscribe({this, &UiLevel::TumblixDevContent_Hud});
     Level::Objects::Gem::GemIconScreenPosition = nullptr;
@@ -150,6 +152,14 @@ void UiLevel::Cannon_Aiming(Level::Objects::CannonBase::Trajectory info, Orvo::V
     }
     if (Level::TrajectoryDrawer* drawer = trajectory.Get())
         drawer->Set(info);
+}
+
+void UiLevel::Cannon_AimingEnd(bool isShot) {
+    if (!isShot)
+        return;
+    SetCrosshairShown(false);
+    if (Level::TrajectoryDrawer* drawer = trajectory.Get())
+        drawer->Set(std::nullopt);
 }
 
 void UiLevel::Gem_Collected() {

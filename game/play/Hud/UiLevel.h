@@ -73,6 +73,8 @@ public:
     void Level_ChangeProjectilesCount(int projectilesCount);
     void Level_Loaded(GameMode mode, int levelIndex);
     void Cannon_Aiming(Level::Objects::CannonBase::Trajectory info, Orvo::Vector2 touchPosition);
+    // A shot ends the aiming: the dots would otherwise cover the figure in flight.
+    void Cannon_AimingEnd(bool isShot);
     void Gem_Collected();
     void TumblixDevContent_Hud(bool isShowed);
 

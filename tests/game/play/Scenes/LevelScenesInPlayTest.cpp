@@ -1,6 +1,7 @@
 // The shipped level scenes in play over the shipped levels: what breaks, blasts, sounds and calls out, and
 // what the hero in the cannon wears.
 #include "engine/audio/AudioSystem.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/AnnouncersManager.h"
@@ -12,7 +13,9 @@
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/level/Projectiles/ProjectileBase.h"
+#include "game/level/Trajectory/TrajectoryDrawer.h"
 #include "game/play/Autoplay/Autoplayer.h"
+#include "game/play/Hud/UiLevel.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Skins/CharacterView.h"
@@ -20,6 +23,8 @@
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/play/PlayFixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace Tumblix::Testing {
@@ -191,6 +196,71 @@ TEST_F(LevelScenesInPlay, TheBlastBreaksTheTargetsAroundTheStickAndThrowsTheHero
     Step(0.02, 10);
     EXPECT_TRUE(level.IsWon()) << "the targets by the stick break in the blast";
     EXPECT_GT(Orvo::Vector3::Distance(hero->transform().position(), before), 1.0f) << "the hero is thrown";
+}
+
+// The dots show the aim; once the shot leaves they would cover the hero and what it hits.
+TEST_F(LevelScenesInPlay, TheShotClearsTheAimingDotsForTheFlight) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 2);
+    UiLevel* hud = UiLevel::Protoform.Instance();
+    ASSERT_NE(hud, nullptr);
+    Level::TrajectoryDrawer* dots = hud->trajectory.Get();
+    ASSERT_NE(dots, nullptr);
+    int drawnWhileAiming = -1;
+    int drawnAtShot = -1;
+    CannonBase::EventAiming::Action onAim{[&](CannonBase::Trajectory info, Orvo::Vector2) {
+        if (info)
+            drawnWhileAiming = std::max(drawnWhileAiming, dots->VisibleDotsCount());
+    }};
+    CannonBase::EventShotEnd::Action onShot{[&](Level::Objects::ICannonProjectile*, CannonBase::Trajectory) {
+        drawnAtShot = dots->VisibleDotsCount();
+    }};
+    CannonBase::EventAiming::Subscribe(onAim);
+    CannonBase::EventShotEnd::Subscribe(onShot);
+    Autoplayer player(60.0);
+    const bool shot = RunUntil([&] {
+        player.Tick();
+        return drawnAtShot >= 0;
+    });
+    CannonBase::EventAiming::Unsubscribe(onAim);
+    CannonBase::EventShotEnd::Unsubscribe(onShot);
+    ASSERT_TRUE(shot);
+    EXPECT_GT(drawnWhileAiming, 0) << "the aim was drawn";
+    EXPECT_EQ(drawnAtShot, 0) << "the figure leaves the cannon with no dots in its way";
+    Step(0.02, 25);
+    EXPECT_EQ(dots->VisibleDotsCount(), 0) << "nothing comes back during the flight";
+    (void)scene;
+}
+
+// The win, the shot, the targets and the cannon hand-off each play an effect of the shipped content.
+TEST_F(LevelScenesInPlay, AWonLevelPlaysTheMuzzleBlastTheTargetBurstAndTheWinConfetti) {
+    LevelScene& scene = StartLevelScene(GameMode::Classic, 2);
+    std::set<std::string> played;
+    const std::function<void(Orvo::Transform&)> note = [&](Orvo::Transform& t) {
+        if (!t.sceneObject().activeInHierarchy())
+            return;
+        if (t.sceneObject().GetComponent<Orvo::ParticleSystem>())
+            played.insert(t.sceneObject().name());
+        for (int i = 0; i < t.childCount(); ++i)
+            note(t.GetChild(i));
+    };
+    Autoplayer player(60.0);
+    const bool won = RunUntil([&] {
+        for (Orvo::Scene* loaded : engine.loadedScenes())
+            for (Orvo::SceneObject* root : loaded->GetRootObjects())
+                note(root->transform());
+        return player.Tick() && LevelOf(scene).IsWon();
+    });
+    ASSERT_TRUE(won);
+    Step(0.02, 3);
+    for (Orvo::Scene* loaded : engine.loadedScenes())
+        for (Orvo::SceneObject* root : loaded->GetRootObjects())
+            note(root->transform());
+    for (const char* effect : {"MuzzleBlast", "TargetShine", "TargetLastBurst", "WinConfetti"}) {
+        const bool seen = std::any_of(played.begin(), played.end(), [&](const std::string& name) {
+            return name.find(effect) != std::string::npos;
+        });
+        EXPECT_TRUE(seen) << effect << " played";
+    }
 }
 
 TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinForSuperFigures) {

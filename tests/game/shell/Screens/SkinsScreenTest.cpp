@@ -1,9 +1,12 @@
 #include "game/shell/Screens/SkinsScreen.h"
 
+#include "engine/ui/UiFieldCodecs.h"
 #include "game/level/LevelTypes.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
+
+#include <set>
 
 namespace {
 
@@ -66,6 +69,7 @@ TEST_F(SkinsScreenTest, EachPanelShowsWhatItsSkinNeeds) {
         const char* shownPart; // the one bottom part on show
         bool touchable;
     };
+    std::set<std::string> portraits;
     const Case cases[] = {{Classic, "", true},
                           {Ninja, "Buy", true},
                           {Pirate, "NeedStars", false},
@@ -78,7 +82,12 @@ TEST_F(SkinsScreenTest, EachPanelShowsWhatItsSkinNeeds) {
         for (const char* part : {"Buy", "NeedStars", "DailyBonus"})
             EXPECT_EQ(Active(panel, part), std::string(part) == c.shownPart) << part;
         EXPECT_EQ(panel.showPreviewButton->interactable(), c.touchable);
+        const Orvo::UiImage* icon = panel.icon.Get();
+        ASSERT_NE(icon, nullptr);
+        portraits.insert(Orvo::UiFields::SpritePath(icon->sprite()));
     }
+    EXPECT_EQ(portraits.size(), 6u) << "each skin shows a portrait of its own";
+    EXPECT_EQ(portraits.count(""), 0u);
     EXPECT_EQ(Text(PanelOf(screen, Pirate).sceneObject(), "NeedStars/Count"), "0/15");
     EXPECT_EQ(Text(PanelOf(screen, Ninja).sceneObject(), "Buy/Price"), "150");
     EXPECT_TRUE(Active(PanelOf(screen, Classic), "Selected")) << "the worn skin";
