@@ -53,7 +53,7 @@ struct Figure {
             d.rig = rig;
             // A limp figure settles: strong turning drag, and it may sleep a little sooner than a plank.
             d.angularDrag = 0.9f;
-            d.sleepLinearThreshold = d.sleepAngularThreshold = 0.3f;
+            d.sleepLinearThreshold = d.sleepAngularThreshold = 0.5f;
             BodyId b = world.CreateBody(d);
             ColliderDesc c;
             c.shape = s.sphere ? ColliderShape::Sphere : ColliderShape::Capsule;

@@ -52,7 +52,7 @@ TEST_P(FiredFigure, HoldsTogetherNeverTunnelsAndComesToRest) {
     };
 
     bool touched = false;
-    int landed = -1, restedAt = -1, stillSteps = 0;
+    int landed = -1, restedAt = -1, asleepAt = -1, stillSteps = 0;
     float flightGap = 0, impactGap = 0, deepest = -1e9f;
     for (int step = 0; step < 500; ++step) {
         world.Step(Dt);
@@ -71,6 +71,8 @@ TEST_P(FiredFigure, HoldsTogetherNeverTunnelsAndComesToRest) {
         stillSteps = landed >= 0 && figure.AtRest() ? stillSteps + 1 : 0;
         if (stillSteps == 10 && restedAt < 0)
             restedAt = step;
+        if (asleepAt < 0 && figure.Asleep())
+            asleepAt = step;
     }
     EXPECT_LT(flightGap, 0.02f) << "joint gap in flight";
     EXPECT_LT(impactGap, 0.05f) << "joint gap from impact on";
@@ -80,6 +82,9 @@ TEST_P(FiredFigure, HoldsTogetherNeverTunnelsAndComesToRest) {
     ASSERT_GE(landed, 0);
     ASSERT_GE(restedAt, 0) << "never came to rest";
     EXPECT_LE((restedAt - landed) * Dt, 3.0f) << "seconds from landing to rest";
+    // A limp figure costs about 25 times a sleeping one per step; it must not rock on for long past rest.
+    ASSERT_GE(asleepAt, 0) << "never fell asleep";
+    EXPECT_LE((asleepAt - landed) * Dt, 6.0f) << "seconds from landing to asleep";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, FiredFigure,

@@ -1,7 +1,11 @@
 // The classic figure fired the way a cannon fires it, on the real physics and the hero template.
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshDrawer.h"
+
 #include <algorithm>
+#include <cmath>
 
 using namespace Tumblix;
 using namespace Tumblix::Testing;
@@ -226,4 +230,43 @@ TEST_F(ProjectileTest, TwoLaunchesInARowShowOtherAnimationsAndPoses) {
     first.animationsCount = first.posesCount = 1;
     first.FlyFromCannon({1, 0, 0}, 1);
     EXPECT_EQ(first.animator.Get()->GetInteger(Level::Projectile::FlightAnimationIndex), 0);
+}
+
+// The limbs read as one body: every limb joint lies inside a mesh of the limb and inside a mesh of the body
+// it hangs on, so a joint that bends or opens a little at an impact shows no gap. Each mesh is tested as the
+// capsule (or sphere) its vertices make, in its own unscaled frame.
+TEST_F(ProjectileTest, EveryJointLiesInsideTheMeshesOnBothSides) {
+    Level::Projectile& hero = MakeHero();
+    auto inside = [](const Orvo::Transform& body, Vector3 point) {
+        for (int i = 0; i < body.childCount(); ++i) {
+            const Orvo::Transform& child = body.GetChild(i);
+            auto* drawer = child.GetComponent<Orvo::MeshDrawer>();
+            if (!drawer || !drawer->mesh)
+                continue;
+            float radius = 0, top = 0;
+            for (const Vector3& v : drawer->mesh->vertices()) {
+                radius = std::max(radius, std::sqrt(v.x * v.x + v.z * v.z));
+                top = std::max(top, std::abs(v.y));
+            }
+            const float half = std::max(top - radius, 0.0f);
+            const Vector3 p = child.InverseTransformPoint(point);
+            const Vector3 onAxis{0, std::clamp(p.y, -half, half), 0};
+            if (Vector3::Distance(p, onAxis) < radius)
+                return true;
+        }
+        return false;
+    };
+    int joints = 0;
+    for (const auto& ref : hero.bodyParts) {
+        auto* joint = ref.Get()->GetComponent<Orvo::ConeTwistJoint>();
+        if (!joint)
+            continue;
+        ++joints;
+        const Orvo::Transform& limb = ref.Get()->transform();
+        const Vector3 at = limb.TransformPoint(joint->anchor());
+        SCOPED_TRACE(limb.name());
+        EXPECT_TRUE(inside(limb, at)) << "inside the limb's own mesh";
+        EXPECT_TRUE(inside(joint->connectedBody()->transform(), at)) << "inside the mesh it hangs on";
+    }
+    EXPECT_EQ(joints, 10);
 }
