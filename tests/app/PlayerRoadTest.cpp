@@ -11,6 +11,7 @@
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/level/Levels/Level.h"
 #include "game/level/Levels/TutorialType.h"
+#include "game/level/LevelsRepository/LevelsContainer.h"
 #include "game/play/Camera/CameraController.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/play/Scenes/BonusLevelScene.h"
@@ -202,8 +203,9 @@ void TutorialShot(Driver& road) {
         "the shooting tutorial is not done");
 }
 
-// The result popup, drawn over the level, and its way to the next level.
-void ResultAndNextLevel(Driver& road) {
+// The result popup, drawn over the level, and its way to the next level: its Next button, or the back key,
+// which takes the same way.
+void ResultAndNextLevel(Driver& road, bool byBackKey = false) {
     road.Step("the result popup");
     road.Until(
         "the result popup", [] { return Shown(Tumblix::UiLevelComplete::Protoform); }, 3000);
@@ -211,8 +213,11 @@ void ResultAndNextLevel(Driver& road) {
     auto* canvas = popup.GetComponent<Orvo::UiCanvas>();
     road.Require(canvas && canvas->worldCamera.Get() == Orvo::Camera::main(),
                  "the popup is not on the camera");
-    road.Step("the next level");
-    road.Tap(popup, "Content/Panel/Buttons/Next");
+    road.Step(byBackKey ? "the next level by the back key" : "the next level");
+    if (byBackKey)
+        road.Back();
+    else
+        road.Tap(popup, "Content/Panel/Buttons/Next");
     road.Until("the second level",
                [] { return LevelReady() && CurrentLevelScene()->CurrentLevelIndex() == 1; });
     road.Require(!Shown(Tumblix::UiLevelComplete::Protoform), "the result popup stayed");
@@ -251,6 +256,10 @@ bool MenuShown() {
 void ClaimGiftIfOffered(Driver& road) {
     road.Settle();
     if (Shown(Tumblix::UiGemsReward::Protoform)) {
+        // The menu under it is the head of the shown screens and does not answer the back key.
+        road.Back();
+        road.Require(Shown(Tumblix::UiGemsReward::Protoform) && MenuShown(),
+                     "the back key took the gift away");
         road.Tap(ScreenOf(road, Tumblix::UiGemsReward::Protoform), "Content/Panel/Claim");
         road.Until("the gift claimed", [] { return !Shown(Tumblix::UiGemsReward::Protoform); });
     }
@@ -276,6 +285,8 @@ void MenuButtonsReachable(Driver& road) {
         }
     }
     road.Require(open >= 1, "no mode can be played");
+    road.Back(); // the main menu does not answer it
+    road.Require(MenuShown(), "the back key took the main menu away");
 }
 
 Orvo::SceneObject& MenuButton(Driver& road, const std::string& path) {
@@ -306,28 +317,33 @@ Tumblix::ModeTab* TabOf(Driver& road, GameMode mode) {
     road.Fail("no tab for the mode");
 }
 
-// The level selection of a mode: every level button of the page in view lies on the screen and inside its
-// page; the back key returns to the menu.
-void LevelSelection(Driver& road, GameMode mode) {
-    road.Step("the level selection of mode " + std::to_string(static_cast<int>(mode)));
-    road.Until("the main menu", MenuShown);
-    road.Tap(TabOf(road, mode)->button.Get()->sceneObject());
-    road.Until("the level selection", [] { return Shown(Tumblix::UiLevelSelection::Protoform); });
-    road.Settle();
-    Tumblix::UiLevelSelection& screen = *Tumblix::UiLevelSelection::Protoform.Instance();
-    Tumblix::LevelsGrid* inView = nullptr;
+// The page of the level selection that lies in view once the content stood still; none while it glides.
+Tumblix::LevelsGrid* PageInView(Tumblix::UiLevelSelection& screen) {
+    if (screen.IsSettling())
+        return nullptr;
     for (const auto& grid : screen.grids)
         if (grid && grid->Index == screen.ClosestGridIndex() && grid->sceneObject().activeInHierarchy())
-            inView = grid.Get();
-    road.Require(inView != nullptr, "no page in view");
-    std::optional<PlayerRoad::ScreenBox> page = PlayerRoad::BoxOf(inView->sceneObject());
-    road.Require(page && page->Inside(PlayerRoad::ScreenBox::Screen()), "the page in view is off-screen");
+            return grid.Get();
+    return nullptr;
+}
+
+// Every level button of the page in view lies on the screen and inside its page and can be touched; the
+// levels it shows are added to `seen`.
+void CheckPage(Driver& road, Tumblix::UiLevelSelection& screen, int page, std::vector<int>& seen) {
+    Tumblix::LevelsGrid* inView = nullptr;
+    road.Until("page " + std::to_string(page + 1) + " in view", [&] {
+        inView = PageInView(screen);
+        return inView && inView->Index == page;
+    });
+    std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(inView->sceneObject());
+    road.Require(box && box->Inside(PlayerRoad::ScreenBox::Screen()),
+                 "page " + std::to_string(page + 1) + " is off-screen");
     // The buttons pop in one after another; a player taps them once they stand still.
     road.Until("the level buttons shown", [&] {
         for (const auto& button : inView->buttons)
             if (button && button->sceneObject().activeInHierarchy()) {
-                std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button->sceneObject());
-                if (!box || box->max.x - box->min.x < 20.0f)
+                std::optional<PlayerRoad::ScreenBox> b = PlayerRoad::BoxOf(button->sceneObject());
+                if (!b || b->max.x - b->min.x < 20.0f)
                     return false;
             }
         return true;
@@ -337,13 +353,59 @@ void LevelSelection(Driver& road, GameMode mode) {
     for (const auto& button : inView->buttons) {
         if (!button || !button->sceneObject().activeInHierarchy())
             continue;
-        std::optional<PlayerRoad::ScreenBox> box = PlayerRoad::BoxOf(button->sceneObject());
-        road.Require(box && box->Inside(*page),
+        std::optional<PlayerRoad::ScreenBox> b = PlayerRoad::BoxOf(button->sceneObject());
+        road.Require(b && b->Inside(*box),
                      PlayerRoad::PathOf(button->sceneObject()) + " lies outside its page");
         road.RequireReachable(button->button.Get()->sceneObject(), true);
+        road.Require(button->levelText.Get() != nullptr, "a level button without its number");
+        seen.push_back(std::atoi(button->levelText.Get()->text().c_str()));
         ++checked;
     }
-    road.Require(checked > 0, "no level button in view");
+    road.Require(checked > 0, "no level button on page " + std::to_string(page + 1));
+}
+
+// The level selection of a mode: a drag turns the pages as a player turns them; every level of the mode
+// shows once, on a page in view, on the screen, inside its page and open to a touch. The back key returns
+// to the menu.
+void LevelSelection(Driver& road, GameMode mode) {
+    road.Step("the level selection of mode " + std::to_string(static_cast<int>(mode)));
+    road.Until("the main menu", MenuShown);
+    road.Tap(TabOf(road, mode)->button.Get()->sceneObject());
+    road.Until("the level selection", [] { return Shown(Tumblix::UiLevelSelection::Protoform); });
+    road.Settle();
+    Tumblix::UiLevelSelection& screen = *Tumblix::UiLevelSelection::Protoform.Instance();
+    road.Require(screen.CurrentMode() == mode, "the level selection of another mode");
+    const int pages = screen.GridsCount();
+    road.Require(pages >= 1, "no pages");
+    Tumblix::LevelsGrid* first = nullptr;
+    road.Until("a page in view", [&] { return (first = PageInView(screen)) != nullptr; });
+    std::optional<PlayerRoad::ScreenBox> view = PlayerRoad::BoxOf(first->sceneObject());
+    road.Require(view.has_value(), "the page is not on a canvas");
+    // A finger across the middle of the view, a third of the screen wide.
+    const float y = view->Centre().y;
+    const float reach = PlayerRoad::ScreenBox::Screen().max.x / 3.0f;
+    const Orvo::Vector2 left(view->Centre().x - reach / 2, y), right(view->Centre().x + reach / 2, y);
+    // Back to the first page, then through every page to the last.
+    for (int page = first->Index; page > 0; --page) {
+        road.Drag(left, right);
+        road.Until("the page before", [&] {
+            Tumblix::LevelsGrid* grid = PageInView(screen);
+            return grid && grid->Index == page - 1;
+        });
+    }
+    std::vector<int> seen;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            road.Drag(right, left);
+        CheckPage(road, screen, page, seen);
+    }
+    road.Drag(right, left); // past the last page the view stays on it
+    CheckPage(road, screen, pages - 1, seen);
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    const int levels = Tumblix::LevelsRepository::LevelsContainer::GetEnabledLevelsCount(mode);
+    road.Require(static_cast<int>(seen.size()) == levels && seen.front() == 1 && seen.back() == levels,
+                 std::to_string(seen.size()) + " of " + std::to_string(levels) + " levels shown");
     road.Back();
     road.Until("the menu after the level selection",
                [] { return !Shown(Tumblix::UiLevelSelection::Protoform) && MenuShown(); });
@@ -413,6 +475,10 @@ void DailyReward(Driver& road) {
     const int gemsBefore = Tumblix::Player::Gems();
     road.Tap(*take);
     road.Until("the reward popup", [] { return Shown(Tumblix::UiDailyReward::Protoform); });
+    // The calendar under it is the head; it waits for the day's popup, which itself does not answer.
+    road.Back();
+    road.Require(Shown(Tumblix::UiDailyReward::Protoform) && Shown(Tumblix::UiCalendar::Protoform),
+                 "the back key took the calendar or its popup away");
     road.TapWhenReady(ScreenOf(road, Tumblix::UiDailyReward::Protoform), "Panel/Gems/Take");
     Orvo::SceneObject& calendar = ScreenOf(road, Tumblix::UiCalendar::Protoform);
     bool flew = false;
@@ -525,6 +591,11 @@ void LuckySpinBonus(Driver& road) {
     road.Until("the main menu", MenuShown);
     road.Tap(MenuButton(road, "Safe/LeftPanel/LuckySpin/Button"));
     road.Until("the wheel", [] { return Shown(Tumblix::LuckySpinScreen::Protoform); });
+    road.Back();
+    road.Until("the menu after the wheel",
+               [] { return !Shown(Tumblix::LuckySpinScreen::Protoform) && MenuShown(); });
+    road.Tap(MenuButton(road, "Safe/LeftPanel/LuckySpin/Button"));
+    road.Until("the wheel", [] { return Shown(Tumblix::LuckySpinScreen::Protoform); });
     Orvo::SceneObject& wheel = ScreenOf(road, Tumblix::LuckySpinScreen::Protoform);
     for (int spin = 0; spin < 3; ++spin) {
         const int gems = Tumblix::Player::Gems();
@@ -536,6 +607,10 @@ void LuckySpinBonus(Driver& road) {
         });
         if (!Shown(Tumblix::UiGemsReward::Protoform))
             break;
+        // The wheel, the head, waits for its reward to be claimed; the popup over it does not answer.
+        road.Back();
+        road.Require(Shown(Tumblix::UiGemsReward::Protoform) && Shown(Tumblix::LuckySpinScreen::Protoform),
+                     "the back key took the wheel or its reward away");
         road.Tap(ScreenOf(road, Tumblix::UiGemsReward::Protoform), "Content/Panel/Claim");
         road.Until("the gems claimed", [] { return !Shown(Tumblix::UiGemsReward::Protoform); });
         road.Require(Tumblix::Player::Gems() > gems, "the wheel's gems were not added");
@@ -611,7 +686,7 @@ TEST_F(PlayerRoadTest, AFirstStartPlaysFromConsentToTheMenu) {
                                       Consent(road);
                                       FirstLevel(road);
                                       TutorialShot(road);
-                                      ResultAndNextLevel(road);
+                                      ResultAndNextLevel(road, true);
                                       PauseAndMenu(road);
                                       MenuButtonsReachable(road);
                                       Settings(road);

@@ -281,10 +281,15 @@ void UiCalendar::DailyReward_Take(int index) {
     Orvo::Ref<UiCalendar> self(this);
     const int day =
         DailyRewards::TakenRewardsCount() + DailyRewards::WeekIndex() * static_cast<int>(week.size()) + 1;
+    // The calendar heads the shown screens while the day's popup lies over it: the back key must not take
+    // it away and leave the popup over the menu.
+    SetIsBackButtonHideBlocked(true);
     popup->Show(
         [self](UiDailyReward::HideResult result) {
-            if (UiCalendar* c = self.Get())
+            if (UiCalendar* c = self.Get()) {
+                c->SetIsBackButtonHideBlocked(false);
                 c->OnPopupHidden(result);
+            }
         },
         *week[index], day);
 }

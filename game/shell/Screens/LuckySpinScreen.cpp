@@ -225,7 +225,10 @@ Orvo::Routine LuckySpinScreen::SpinRoutine() {
     co_await Orvo::AwaitRealSeconds(delayAfterStop);
 
     SetSpinInteractable(LuckySpin::IsAvailable());
-    SetIsBackButtonHideBlocked(false);
+    // A gems reward keeps the back key blocked until its popup is claimed: the wheel heads the shown
+    // screens, and leaving it would strand the popup over the menu.
+    SetIsBackButtonHideBlocked(reward.type == LuckySpinRewardType::Gems &&
+                               MenuScreenHooks::Current().showGemsReward);
 
     Orvo::Ref<LuckySpinScreen> self(this);
     switch (reward.type) {
@@ -233,8 +236,10 @@ Orvo::Routine LuckySpinScreen::SpinRoutine() {
         auto claimed = [self, count = reward.count] {
             if (!LuckySpin::IsAvailable())
                 Notifications::RequestNotificationsRegistration();
-            if (LuckySpinScreen* s = self.Get())
+            if (LuckySpinScreen* s = self.Get()) {
                 s->SetControlsShown(true);
+                s->SetIsBackButtonHideBlocked(false);
+            }
             Player::AddGems(count, GameAnalytics::GemsEarningSource::LuckySpin, GameMode::None, 0);
         };
         if (MenuScreenHooks::Current().showGemsReward)
