@@ -35,7 +35,7 @@
 #include "game/shell/ShellTypes.h"
 
 #include "bench/RatioReporter.h"
-#include "bench/ShippedLevels.h"
+#include "tests/support/ShippedLevels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -175,7 +175,7 @@ void BM_AutoplayAllShippedLevels(benchmark::State& state) {
         for (const ShippedLevel& shipped : levels) {
             run.Restart(shipped.mode, shipped.index);
             if (!run.WaitForShooting()) {
-                state.SkipWithError(("the level scene did not start: " + shipped.name).c_str());
+                state.SkipWithError(("the level scene did not start: " + shipped.header.name).c_str());
                 return;
             }
             // Measured from the first shot allowed: the level's loading is not play.
@@ -194,7 +194,7 @@ void BM_AutoplayAllShippedLevels(benchmark::State& state) {
             }
             const double levelSimulated = player.GetResult().simulatedSeconds;
             if (player.GetResult().outcome != Tumblix::Autoplayer::Outcome::Victory) {
-                state.SkipWithError(("the shipped level was not won: " + shipped.name).c_str());
+                state.SkipWithError(("the shipped level was not won: " + shipped.header.name).c_str());
                 return;
             }
             simulated += levelSimulated;

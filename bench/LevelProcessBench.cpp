@@ -2,7 +2,7 @@
 // it: the real-time factor of each (simulated seconds per second of the whole process, start-up included),
 // and a process that runs one frame (`--frames 1`): the start-up and shut-down alone.
 #include "bench/RatioReporter.h"
-#include "bench/ShippedLevels.h"
+#include "tests/support/ShippedLevels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,7 +95,8 @@ void BM_OneProcessPerLevel(benchmark::State& state) {
                 Run({"--headless", "--data", data.string(), "--level",
                      levels[i].modeName + ":" + std::to_string(levels[i].index), "--autoplay"});
             if (!run.ok || run.output.find("outcome=victory") == std::string::npos) {
-                state.SkipWithError(("the level was not won: " + levels[i].name + "\n" + run.output).c_str());
+                state.SkipWithError(
+                    ("the level was not won: " + levels[i].header.name + "\n" + run.output).c_str());
                 return;
             }
             wall += run.seconds;
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < factors.size(); ++i)
         if (!factors[i].empty()) {
             medians.push_back(MedianOf(factors[i]));
-            std::printf("  %-12s %s:%d  %7.1fx real time\n", levels[i].name.c_str(),
+            std::printf("  %-12s %s:%d  %7.1fx real time\n", levels[i].header.name.c_str(),
                         levels[i].modeName.c_str(), levels[i].index, medians.back());
         }
     if (!medians.empty()) {

@@ -1,85 +1,19 @@
-#include "engine/json/Json.h"
 #include "game/level/LevelsRepository/LevelHeader.h"
+#include "support/ShippedLevels.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Tumblix::GameMode;
 using Tumblix::LevelsRepository::LevelHeader;
-
-struct ShippedLevel {
-    std::string mode; // as --level spells it
-    int index = 0;    // in the enabled list of the mode
-    LevelHeader header;
-};
-
-void PrintTo(const ShippedLevel& level, std::ostream* os) {
-    *os << level.mode << ":" << level.index << " (" << level.header.name << ")";
-}
-
-const char* ModeName(GameMode mode) {
-    switch (mode) {
-    case GameMode::Classic:
-        return "Classic";
-    case GameMode::MultiCannon:
-        return "MultiCannon";
-    case GameMode::Ricochet:
-        return "Ricochet";
-    case GameMode::BonusBig:
-        return "BonusBig";
-    case GameMode::BonusMedium:
-        return "BonusMedium";
-    default:
-        return nullptr;
-    }
-}
-
-// The enabled levels of every mode as the game numbers them: by `order`, equal orders in file-name order.
-std::vector<ShippedLevel> ShippedLevels() {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(
-             fs::path(TUMBLIX_SOURCE_DIR) / "content" / "LevelsRepository" / "Headers", error))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::map<GameMode, std::vector<LevelHeader>> perMode;
-    for (const fs::path& file : files) {
-        std::stringstream text;
-        text << std::ifstream(file).rdbuf();
-        try {
-            LevelHeader header = Orvo::FromJsonText<LevelHeader>(text.str());
-            header.name = file.stem().string();
-            if (!header.isDisabled)
-                perMode[header.mode].push_back(header);
-        } catch (const Orvo::JsonError&) {
-            // A broken header is the authoring test's to report.
-        }
-    }
-    std::vector<ShippedLevel> levels;
-    for (auto& [mode, headers] : perMode) {
-        std::stable_sort(headers.begin(), headers.end(),
-                         [](const LevelHeader& a, const LevelHeader& b) { return a.order < b.order; });
-        if (const char* name = ModeName(mode))
-            for (size_t i = 0; i < headers.size(); ++i)
-                levels.push_back({name, static_cast<int>(i), headers[i]});
-    }
-    return levels;
-}
 
 struct AutoplayRun {
     int status = -1;
@@ -89,7 +23,7 @@ struct AutoplayRun {
 
 AutoplayRun Autoplay(const ShippedLevel& level, const fs::path& data) {
     std::string command = std::string(TUMBLIX_BINARY_DIR) + "/app/tumblix --headless --data " +
-                          data.string() + " --level " + level.mode + ":" + std::to_string(level.index) +
+                          data.string() + " --level " + level.modeName + ":" + std::to_string(level.index) +
                           " --autoplay 2>&1";
     AutoplayRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -141,9 +75,10 @@ TEST_P(ShippedLevelPlay, TheAutoplayerWinsItWithinItsShots) {
     EXPECT_EQ(stars, StarsFor(level.header, shots)) << run.lastLine;
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelPlay, ::testing::ValuesIn(ShippedLevels()),
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelPlay,
+                         ::testing::ValuesIn(ShippedLevels(fs::path(TUMBLIX_SOURCE_DIR) / "content")),
                          [](const ::testing::TestParamInfo<ShippedLevel>& info) {
-                             return info.param.mode + "_" + std::to_string(info.param.index);
+                             return info.param.modeName + "_" + std::to_string(info.param.index);
                          });
 
 } // namespace

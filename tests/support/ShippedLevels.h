@@ -1,7 +1,8 @@
 #pragma once
 
 // The enabled shipped levels of every mode as the game numbers them (by `order`, equal orders in file-name
-// order), read from the content of the source tree.
+// order), read from a content folder's header files without the game's repository, so tests that check the
+// repository's numbering and the benchmarks that play every level share one independent reading.
 #include "engine/json/Json.h"
 #include "game/level/Levels/GameMode.h"
 #include "game/level/LevelsRepository/LevelHeader.h"
@@ -10,15 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 struct ShippedLevel {
     Tumblix::GameMode mode = Tumblix::GameMode::Classic;
-    std::string modeName; // as --level spells it
-    int index = 0;        // in the enabled list of the mode
-    std::string name;
+    std::string modeName;                          // as --level spells it
+    int index = 0;                                 // in the enabled list of the mode
+    Tumblix::LevelsRepository::LevelHeader header; // its name is the file's stem
 };
 
 inline const char* ShippedModeName(Tumblix::GameMode mode) {
@@ -57,6 +59,7 @@ inline std::vector<ShippedLevel> ShippedLevels(const std::filesystem::path& cont
             if (!header.isDisabled)
                 perMode[header.mode].push_back(header);
         } catch (const Orvo::JsonError&) {
+            // A broken header is the authoring tests' to report.
         }
     }
     std::vector<ShippedLevel> levels;
@@ -65,7 +68,12 @@ inline std::vector<ShippedLevel> ShippedLevels(const std::filesystem::path& cont
                          [](const LevelHeader& a, const LevelHeader& b) { return a.order < b.order; });
         if (const char* name = ShippedModeName(mode))
             for (std::size_t i = 0; i < headers.size(); ++i)
-                levels.push_back({mode, name, static_cast<int>(i), headers[i].name});
+                levels.push_back({mode, name, static_cast<int>(i), headers[i]});
     }
     return levels;
+}
+
+// How a test names a level when it fails.
+inline void PrintTo(const ShippedLevel& level, std::ostream* os) {
+    *os << level.modeName << ":" << level.index << " (" << level.header.name << ")";
 }
