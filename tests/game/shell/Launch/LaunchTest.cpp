@@ -46,6 +46,17 @@ void CopyContentWithoutQueueConfiguration(const std::filesystem::path& to) {
     std::filesystem::remove(to / "InitializationQueueConfiguration.json");
 }
 
+// The shipped content, start-up queue included, with its A/B endpoint on `server`, on a reachable network.
+void UseShippedContentWithAbServer(const std::filesystem::path& to,
+                                   const TestSupport::TestHttpServer& server) {
+    std::filesystem::copy(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content", to,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(to / "AbTestServerSettings.json") << R"({"Endpoint": ")" << server.Url("/v2") << R"("})";
+    Orvo::Resources::SetContentRoot(to);
+    Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
 struct Switch {
     std::string path;
     std::shared_ptr<Core::ITransfer> data;
@@ -329,14 +340,7 @@ TEST_F(LaunchTest, TheShippedAdvertExperimentTunesTheInterstitialDelayAndTheWate
         manifest["ab_test"]["data"]["interstitial_delay_45"]["distributionPercent"] = 100;
         server.ServeManifest("/v2/android/tumblix.json", manifest.dump(), "e1");
         TestSupport::TempDir content("launch_content");
-        CopyContentWithoutQueueConfiguration(content.path());
-        std::filesystem::copy_file(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content" /
-                                       "InitializationQueueConfiguration.json",
-                                   content.path() / "InitializationQueueConfiguration.json");
-        std::ofstream(content.path() / "AbTestServerSettings.json")
-            << R"({"Endpoint": ")" << server.Url("/v2") << R"("})";
-        Orvo::Resources::SetContentRoot(content.path());
-        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        UseShippedContentWithAbServer(content.path(), server);
         if (int status = Boot(); status >= 0)
             return status;
         auto manager = Modules::Advertising::AdvertisingManager::Instance();
@@ -362,14 +366,7 @@ TEST_F(LaunchTest, AMissingAbManifestDoesNotHoldTheMenuForItsRetry) {
         const std::string path = "/v2/android/tumblix.json";
         server.Script(path, {TestSupport::TestHttpServer::Reply{404, "missing"}});
         TestSupport::TempDir content("launch_content");
-        CopyContentWithoutQueueConfiguration(content.path());
-        std::filesystem::copy_file(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content" /
-                                       "InitializationQueueConfiguration.json",
-                                   content.path() / "InitializationQueueConfiguration.json");
-        std::ofstream(content.path() / "AbTestServerSettings.json")
-            << R"({"Endpoint": ")" << server.Url("/v2") << R"("})";
-        Orvo::Resources::SetContentRoot(content.path());
-        Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
+        UseShippedContentWithAbServer(content.path(), server);
         Modules::General::CustomPrefstore::SetObjectValue<Tumblix::TutorialManager::Data>(
             Tumblix::TutorialManager::DataKey, {{Tumblix::TutorialType::ClassicModeShootingTutorial}}, true);
         if (int status = Boot(); status >= 0)
