@@ -38,19 +38,25 @@ void ClearTrails(const std::vector<Orvo::Ref<Orvo::TrailRenderer>>& trails) {
 
 } // namespace
 
-// One-shot particles.
+// One particle system.
 
-void ParticleEffect::Play(Orvo::Transform* t, Orvo::Vector3 o, bool rotate, bool kill) {
+void ParticleSystemEffect::Play(Orvo::Transform* t, Orvo::Vector3 o, bool rotate, bool kill) {
     Effect::Play(t, o, rotate, kill);
     if (Orvo::ParticleSystem* system = root.Get())
         system->Play(true);
-    StartRoutine(Life());
 }
 
-Orvo::Routine ParticleEffect::Life() {
+Orvo::Routine ParticleSystemEffect::ReleaseWhenDead() {
     while (root && root->IsAlive(true))
         co_await Orvo::NextFrame{};
     Release();
+}
+
+// One-shot particles.
+
+void ParticleEffect::Play(Orvo::Transform* t, Orvo::Vector3 o, bool rotate, bool kill) {
+    ParticleSystemEffect::Play(t, o, rotate, kill);
+    StartRoutine(ReleaseWhenDead());
 }
 
 void ParticleEffect::Stop(bool) {
@@ -65,12 +71,6 @@ void ParticleEffect::Release() {
 
 // Looping particles.
 
-void LoopingParticleEffect::Play(Orvo::Transform* t, Orvo::Vector3 o, bool rotate, bool kill) {
-    Effect::Play(t, o, rotate, kill);
-    if (Orvo::ParticleSystem* system = root.Get())
-        system->Play(true);
-}
-
 void LoopingParticleEffect::Stop(bool isImmediately) {
     if (isImmediately) {
         Release();
@@ -79,12 +79,6 @@ void LoopingParticleEffect::Stop(bool isImmediately) {
     if (Orvo::ParticleSystem* system = root.Get())
         system->Stop(true, Orvo::ParticleStopAction::StopEmitting);
     StartRoutine(ReleaseWhenDead());
-}
-
-Orvo::Routine LoopingParticleEffect::ReleaseWhenDead() {
-    while (root && root->IsAlive(true))
-        co_await Orvo::NextFrame{};
-    Release();
 }
 
 void LoopingParticleEffect::Release() {
