@@ -24,27 +24,16 @@
 
 namespace Tumblix {
 
-void BonusLevelScene::Awake() {
-    subscribed = true;
-    Level::Level::EventRunOutOfProjectiles::Subscribe(onRunOut);
-    Level::Level::EventFinish::Subscribe(onFinish);
-    Level::Objects::CannonBase::EventShotEnd::Subscribe(onShot);
-    LevelHud::EventPause::Subscribe(onPause);
-    EventLoadMenu::Subscribe(onLoadMenu);
-    BonusLevelCompletedPopup::EventBack::Subscribe(onBack);
+void BonusLevelScene::SubscribeOwn(bool value) {
+    if (value)
+        BonusLevelCompletedPopup::EventBack::Subscribe(onBack);
+    else
+        BonusLevelCompletedPopup::EventBack::Unsubscribe(onBack);
 }
 
 void BonusLevelScene::OnDestroy() {
     SubscribeGems(false);
-    if (!subscribed)
-        return;
-    subscribed = false;
-    Level::Level::EventRunOutOfProjectiles::Unsubscribe(onRunOut);
-    Level::Level::EventFinish::Unsubscribe(onFinish);
-    Level::Objects::CannonBase::EventShotEnd::Unsubscribe(onShot);
-    LevelHud::EventPause::Unsubscribe(onPause);
-    EventLoadMenu::Unsubscribe(onLoadMenu);
-    BonusLevelCompletedPopup::EventBack::Unsubscribe(onBack);
+    PlayScene::OnDestroy();
 }
 
 void BonusLevelScene::SubscribeGems(bool value) {
@@ -60,18 +49,12 @@ void BonusLevelScene::SubscribeGems(bool value) {
     }
 }
 
-void BonusLevelScene::SetGameplayTimeScale() const {
-    Orvo::Time::SetTimeScale(GameConfig::GetGameplayTimeScale(mode));
-}
-
 Orvo::Routine BonusLevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
     co_await Core::Scene::Init(data);
     auto* record = dynamic_cast<BonusLevelTransferData*>(data.get());
     transferData = record ? record->levelTransferData : nullptr;
     const GameMode bonusType = record ? record->bonusLevelType : GameMode::BonusBig;
-    LevelHud::Show();
-    if (Core::AudioManager* audio = Core::AudioManager::Instance(); audio && music)
-        audio->PlayMusic(music, 1.0f, true);
+    ShowHudAndPlayMusic();
     SubscribeGems(true);
     LevelsRepository::LevelsContainer::HeaderPtr header = BonusLevelConfig::GetBonusLevel(bonusType);
     Level::Level* l = level.Get();
@@ -178,29 +161,12 @@ void BonusLevelScene::Level_Finish(Level::Level::FinishType) {
 }
 
 void BonusLevelScene::UiLevel_Pause() {
-    UiPause* popup = UiPause::Protoform.Instance();
-    if (!popup)
-        return;
-    activeLeaveablePopup = popup;
-    popup->Show([this](UiPause::HideResult) { OnHidePause(); }, false, std::string());
-    Orvo::Time::SetTimeScale(0.0f);
-    if (timer)
-        timer->Enable(false);
+    ShowPause([this](UiPause::HideResult) { OnHidePause(); }, false, std::string());
 }
 
 void BonusLevelScene::OnHidePause() {
     SetGameplayTimeScale();
-    activeLeaveablePopup = nullptr;
-    if (timer)
-        timer->Enable(true);
-}
-
-void BonusLevelScene::EndFadeOut() {
-    Core::Scene::EndFadeOut();
-    if (auto* closable = dynamic_cast<Core::IClosable*>(activeLeaveablePopup.Get()))
-        closable->Close();
-    activeLeaveablePopup = nullptr;
-    LevelHud::Close();
+    ResumeAfterPause();
 }
 
 void BonusLevelScene::BonusLevelCompletedPopup_OnBack() {
@@ -216,29 +182,14 @@ void BonusLevelScene::LoadMainMenu(ScreenRoute route) {
 }
 
 void BonusLevelScene::SwitchToMenu(std::shared_ptr<Core::ITransfer> data, bool newTransitionInstance) {
-    SetGameplayTimeScale();
-    if (!Orvo::Resources::Exists(mainScene.Path())) {
-        Modules::General::CustomDebug::LogError("The menu scene '" + mainScene.Path() +
-                                                "' is missing; staying");
-        return;
-    }
-    Core::SceneTransitionHandle transition;
-    // Both ways out take the transition from a new instance: a template's own object is not in the scene.
+    // Both ways out take the transition from a new instance.
     (void)newTransitionInstance;
-    if (!transitionLink.empty())
-        if (auto source = Orvo::Template::Load(transitionLink))
-            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source, sceneObject().engine().activeScene()))
-                if (auto* t = copy->GetComponent<UiTransition>())
-                    transition = Core::SceneTransitionHandle(*t);
-    SwitchScene(mainScene, std::move(data), transition);
+    SetGameplayTimeScale();
+    SwitchToMainScene(std::move(data));
 }
 
 void BonusLevelScene::RegisterFields(Orvo::TypeRegistry& registry) {
-    auto b = registry.Register<BonusLevelScene>("BonusLevelScene");
-    b.ORVO_FIELD(BonusLevelScene, mainScene)
-        .ORVO_FIELD(BonusLevelScene, transitionLink)
-        .ORVO_FIELD(BonusLevelScene, level);
-    Core::ClipField(b, "music", &BonusLevelScene::music);
+    RegisterSceneFields<BonusLevelScene>(registry, "BonusLevelScene");
 }
 
 } // namespace Tumblix

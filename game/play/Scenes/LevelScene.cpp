@@ -35,61 +35,31 @@
 
 namespace Tumblix {
 
-namespace {
-
-void Close(Orvo::Ref<Orvo::Behaviour>& popup) {
-    if (auto* closable = dynamic_cast<Core::IClosable*>(popup.Get()))
-        closable->Close();
-    popup = nullptr;
-}
-
-} // namespace
-
-void LevelScene::Awake() {
-    subscribed = true;
-    Level::Level::EventFinish::Subscribe(onFinish);
-    Level::Level::EventRunOutOfProjectiles::Subscribe(onRunOut);
-    Level::Level::EventAutoaimTutorialRequest::Subscribe(onTutorialRequest);
-    Level::Level::EventProjectileReturned::Subscribe(onReturned);
-    Level::Objects::Gem::EventFlightEnd::Subscribe(onGemFlightEnd);
-    Level::Objects::CannonBase::EventShotEnd::Subscribe(onShot);
-    LevelHud::EventPause::Subscribe(onPause);
-    TumblixDevContent::EventFinishDelayChanged::Subscribe(onFinishDelay);
-    DebugPanel::EventToPrevsLevel::Subscribe(onPrevLevel);
-    DebugPanel::EventToNextLevel::Subscribe(onNextLevel);
-    EventLoadMenu::Subscribe(onLoadMenu);
-    UiNewMode::EventPlayNewMode::Subscribe(onPlayNewMode);
-}
-
-void LevelScene::OnDestroy() {
-    if (!subscribed)
-        return;
-    subscribed = false;
-    Level::Level::EventFinish::Unsubscribe(onFinish);
-    Level::Level::EventRunOutOfProjectiles::Unsubscribe(onRunOut);
-    Level::Level::EventAutoaimTutorialRequest::Unsubscribe(onTutorialRequest);
-    Level::Level::EventProjectileReturned::Unsubscribe(onReturned);
-    Level::Objects::Gem::EventFlightEnd::Unsubscribe(onGemFlightEnd);
-    Level::Objects::CannonBase::EventShotEnd::Unsubscribe(onShot);
-    LevelHud::EventPause::Unsubscribe(onPause);
-    TumblixDevContent::EventFinishDelayChanged::Unsubscribe(onFinishDelay);
-    DebugPanel::EventToPrevsLevel::Unsubscribe(onPrevLevel);
-    DebugPanel::EventToNextLevel::Unsubscribe(onNextLevel);
-    EventLoadMenu::Unsubscribe(onLoadMenu);
-    UiNewMode::EventPlayNewMode::Unsubscribe(onPlayNewMode);
-}
-
-void LevelScene::SetGameplayTimeScale() const {
-    Orvo::Time::SetTimeScale(GameConfig::GetGameplayTimeScale(currentMode));
+void LevelScene::SubscribeOwn(bool value) {
+    if (value) {
+        Level::Level::EventAutoaimTutorialRequest::Subscribe(onTutorialRequest);
+        Level::Level::EventProjectileReturned::Subscribe(onReturned);
+        Level::Objects::Gem::EventFlightEnd::Subscribe(onGemFlightEnd);
+        TumblixDevContent::EventFinishDelayChanged::Subscribe(onFinishDelay);
+        DebugPanel::EventToPrevsLevel::Subscribe(onPrevLevel);
+        DebugPanel::EventToNextLevel::Subscribe(onNextLevel);
+        UiNewMode::EventPlayNewMode::Subscribe(onPlayNewMode);
+    } else {
+        Level::Level::EventAutoaimTutorialRequest::Unsubscribe(onTutorialRequest);
+        Level::Level::EventProjectileReturned::Unsubscribe(onReturned);
+        Level::Objects::Gem::EventFlightEnd::Unsubscribe(onGemFlightEnd);
+        TumblixDevContent::EventFinishDelayChanged::Unsubscribe(onFinishDelay);
+        DebugPanel::EventToPrevsLevel::Unsubscribe(onPrevLevel);
+        DebugPanel::EventToNextLevel::Unsubscribe(onNextLevel);
+        UiNewMode::EventPlayNewMode::Unsubscribe(onPlayNewMode);
+    }
 }
 
 Orvo::Routine LevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
     co_await Core::Scene::Init(data);
     auto* record = dynamic_cast<LevelTransferData*>(data.get());
     currentMode = record ? record->mode : GameMode::Classic;
-    LevelHud::Show();
-    if (Core::AudioManager* audio = Core::AudioManager::Instance(); audio && music)
-        audio->PlayMusic(music, 1.0f, true);
+    ShowHudAndPlayMusic();
     openModes = ModesInfo::GetOpenModes();
     triesCount = 1;
     if (Level::Level* l = level.Get())
@@ -118,9 +88,7 @@ Orvo::Routine LevelScene::Init(std::shared_ptr<Core::ITransfer> data) {
 }
 
 void LevelScene::EndFadeOut() {
-    Core::Scene::EndFadeOut();
-    Close(activeLeaveablePopup);
-    LevelHud::Close();
+    PlayScene::EndFadeOut();
     if (shouldPauseUiLevelComplete)
         if (UiLevelComplete* popup = UiLevelComplete::Protoform.Instance())
             popup->Pause();
@@ -341,21 +309,11 @@ void LevelScene::Level_RunOutOfProjectiles(Level::Level::AddedProjectilesCallbac
 }
 
 void LevelScene::UiLevel_Pause() {
-    UiPause* popup = UiPause::Protoform.Instance();
-    if (!popup)
-        return;
-    SetActivePopup(popup);
-    popup->Show([this](UiPause::HideResult r) { OnHidePause(r); }, true,
-                std::to_string(currentLevelIndex + 1));
-    Orvo::Time::SetTimeScale(0.0f);
-    if (timer)
-        timer->Enable(false);
+    ShowPause([this](UiPause::HideResult r) { OnHidePause(r); }, true, std::to_string(currentLevelIndex + 1));
 }
 
 void LevelScene::OnHidePause(UiPause::HideResult result) {
-    activeLeaveablePopup = nullptr;
-    if (timer)
-        timer->Enable(true);
+    ResumeAfterPause();
     if (result == UiPause::HideResult::Replay) {
         GameAnalytics::SendReplayClick(currentMode, currentLevelIndex);
         ShowInterstitial([this] { ReloadLevel(true); }, "replay");
@@ -438,27 +396,12 @@ void LevelScene::LoadNewMode() {
 void LevelScene::LoadMainMenu(std::shared_ptr<Core::ITransfer> transferData) {
     HideTutorial();
     SetGameplayTimeScale();
-    if (!Orvo::Resources::Exists(mainScene.Path())) {
-        Modules::General::CustomDebug::LogError("The menu scene '" + mainScene.Path() +
-                                                "' is missing; staying");
-        return;
-    }
-    Core::SceneTransitionHandle transition;
-    if (!transitionLink.empty())
-        if (auto source = Orvo::Template::Load(transitionLink))
-            if (Orvo::SceneObject* copy = Orvo::Instantiate(*source, sceneObject().engine().activeScene()))
-                if (auto* t = copy->GetComponent<UiTransition>())
-                    transition = Core::SceneTransitionHandle(*t);
-    SwitchScene(mainScene, std::move(transferData), transition);
+    SwitchToMainScene(std::move(transferData));
 }
 
 void LevelScene::RegisterFields(Orvo::TypeRegistry& registry) {
-    auto b = registry.Register<LevelScene>("LevelScene");
-    b.ORVO_FIELD(LevelScene, mainScene)
-        .ORVO_FIELD(LevelScene, transitionLink)
-        .ORVO_FIELD(LevelScene, secondsToFinishLevel)
-        .ORVO_FIELD(LevelScene, level);
-    Core::ClipField(b, "music", &LevelScene::music);
+    auto b = RegisterSceneFields<LevelScene>(registry, "LevelScene");
+    b.ORVO_FIELD(LevelScene, secondsToFinishLevel);
     Core::ClipField(b, "reloadLevelSound", &LevelScene::reloadLevelSound);
 }
 
