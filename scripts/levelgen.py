@@ -16,11 +16,18 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content" / "LevelsRepository"
 
-# Template indices of content/LevelObjectsContainer.json.
-CLASSIC_CANNON, RICOCHET_CANNON = 1, 2
-TARGET, RESTRICTED_TARGET, GEM, MARKER = 10, 11, 12, 13
-WOODEN_PLANK, METAL_PLANK, DYNAMIC_PLANK, WHEEL, FAN, TUBE, TRAMPOLINE = 20, 21, 22, 23, 24, 25, 26
-BUTTON, SWITCH, CAGE, PORTAL, DYNAMITE, FLOOR = 30, 31, 33, 34, 35, 36
+# Template indices, read from the catalogue content/LevelObjectsContainer.json, the one place they are written:
+# each kind by its template's name ("LevelObjects/WoodenPlank" -> WOODEN_PLANK).
+_CATALOGUE = {item["Link"]["template"].rsplit("/", 1)[-1]: item["Index"]
+              for item in json.loads((ROOT.parent / "LevelObjectsContainer.json").read_text())["items"]}
+CLASSIC_CANNON, RICOCHET_CANNON = _CATALOGUE["ClassicCannon"], _CATALOGUE["RicochetCannon"]
+TARGET, RESTRICTED_TARGET = _CATALOGUE["Target"], _CATALOGUE["RestrictedTarget"]
+GEM, MARKER = _CATALOGUE["Gem"], _CATALOGUE["Marker"]
+WOODEN_PLANK, METAL_PLANK = _CATALOGUE["WoodenPlank"], _CATALOGUE["MetalPlank"]
+DYNAMIC_PLANK, WHEEL, FAN = _CATALOGUE["DynamicPlank"], _CATALOGUE["Wheel"], _CATALOGUE["Fan"]
+TUBE, TRAMPOLINE = _CATALOGUE["Tube"], _CATALOGUE["Trampoline"]
+BUTTON, SWITCH, CAGE = _CATALOGUE["Button"], _CATALOGUE["Switch"], _CATALOGUE["Cage"]
+PORTAL, DYNAMITE, FLOOR = _CATALOGUE["Portal"], _CATALOGUE["Dynamite"], _CATALOGUE["Floor"]
 
 # Tutorial types, message types and link colours as the level data stores them.
 CLASSIC_SHOOTING_TUTORIAL, RICOCHET_SHOOTING_TUTORIAL = 1, 3

@@ -16,6 +16,12 @@
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
 namespace Tumblix::Testing {
 namespace {
 
@@ -46,6 +52,25 @@ TEST_F(LevelObjectsContentTest, EveryCatalogueItemBuildsItsKindWithItsOwnIndex) 
     EXPECT_NE(dynamic_cast<Level::Objects::Gem*>(catalogue.Get(12)), nullptr);
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, Orvo::LogLevel::Error) << entry.message;
+}
+
+// The catalogue is the one place an index is written; the level note's table of kinds must list each item
+// with its template, and nothing the catalogue does not hold.
+TEST_F(LevelObjectsContentTest, TheLevelNoteListsEveryCatalogueKindAndNoOther) {
+    std::ifstream file(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "docs" / "levels.md");
+    ASSERT_TRUE(file) << "docs/levels.md";
+    std::map<int, std::string> listed;
+    const std::regex row(R"(^\| (\d+) \| `([^`]+)` \|)");
+    for (std::string line; std::getline(file, line);) {
+        if (std::smatch m; std::regex_search(line, m, row)) {
+            EXPECT_TRUE(listed.emplace(std::stoi(m[1]), m[2]).second) << "listed twice: " << m[1];
+        }
+    }
+    std::map<int, std::string> catalogue;
+    for (const Level::LevelObjectsContainer::Item& item : Level::LevelObjectsContainer::Asset().items)
+        catalogue.emplace(item.Index, item.Link);
+    ASSERT_EQ(catalogue.size(), Level::LevelObjectsContainer::Asset().items.size()) << "an index used twice";
+    EXPECT_EQ(listed, catalogue);
 }
 
 // A bare ball of a figure: the cannon's road without the jointed hero.
