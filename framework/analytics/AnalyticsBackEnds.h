@@ -1,38 +1,49 @@
 #pragma once
 
+#include "framework/analytics/AnalyticsBackEnd.h"
 #include "framework/analytics/AnalyticsManagerSettings.h"
 
 #include <memory>
-
-namespace Modules::Adjust {
-struct NxAdjustSettings;
-}
-namespace Modules::Firebase {
-struct NxFirebaseSettings;
-}
+#include <type_traits>
+#include <vector>
 
 namespace Modules::Analytics {
 
-// Plugs the Firebase and attribution back ends into the analytics road: the Firebase facade's modules of
-// this build, the ad-revenue A/B record, and the settings record that makes the processor start both.
+// Plugs the back ends of the back-end list (Firebase, then attribution) into the analytics road: what each
+// registers, and the settings record that makes the processor start them all.
 class AnalyticsBackEnds {
 public:
-    // Puts the Firebase analytics, crash-reporting, installations and dummy modules into the facade's
-    // registry, and makes the ad-revenue record known to the A/B test service (call before its settings
-    // are made, so they hold one). Again is harmless.
+    // Every back end, in the order the processor starts them.
+    static const std::vector<const AnalyticsBackEnd*>& All();
+
+    // What every back end registers (the Firebase facade's modules, the ad-revenue A/B record, the back-end
+    // types by name); call before the A/B settings are made, so they hold its record. Again is harmless.
     static void Register();
 
-    // The Firebase back end on `firebaseSettings`, then the attribution back end on `adjustSettings`; a
-    // null settings pointer takes the settings asset.
-    static std::shared_ptr<AnalyticsManagerSettings>
-    CreateSettings(std::shared_ptr<const Firebase::NxFirebaseSettings> firebaseSettings = nullptr,
-                   std::shared_ptr<const Adjust::NxAdjustSettings> adjustSettings = nullptr);
+    // One service per back end, in list order; each takes its settings record from `records` (its own
+    // settings type, e.g. `std::shared_ptr<NxAdjustSettings>`) or, where none or a null one is given, its
+    // settings asset.
+    template <class... Records>
+    static std::shared_ptr<AnalyticsManagerSettings> CreateSettings(std::shared_ptr<Records>... records) {
+        return CreateSettings(Collect(std::move(records)...));
+    }
+    static std::shared_ptr<AnalyticsManagerSettings> CreateSettings(const BackEndSettings& settings);
 
     // Register() and a settings record of CreateSettings() in the service container, as the composition
     // root does before the start-up queue runs. Returns the record.
-    static std::shared_ptr<AnalyticsManagerSettings>
-    RegisterSettings(std::shared_ptr<const Firebase::NxFirebaseSettings> firebaseSettings = nullptr,
-                     std::shared_ptr<const Adjust::NxAdjustSettings> adjustSettings = nullptr);
+    template <class... Records>
+    static std::shared_ptr<AnalyticsManagerSettings> RegisterSettings(std::shared_ptr<Records>... records) {
+        return RegisterSettings(Collect(std::move(records)...));
+    }
+    static std::shared_ptr<AnalyticsManagerSettings> RegisterSettings(const BackEndSettings& settings);
+
+private:
+    template <class... Records>
+    static BackEndSettings Collect(std::shared_ptr<Records>... records) {
+        BackEndSettings settings;
+        (settings.Set(std::shared_ptr<const std::remove_const_t<Records>>(std::move(records))), ...);
+        return settings;
+    }
 };
 
 } // namespace Modules::Analytics

@@ -74,7 +74,7 @@ int RunStartUp() {
     auto adjust =
         std::make_shared<Modules::Adjust::NxAdjustSettings>(Modules::Adjust::NxAdjustSettings::Instance());
     adjust->eventTokenList = {{"level_finish", "tok-finish"}};
-    Modules::Analytics::AnalyticsBackEnds::RegisterSettings(nullptr, adjust);
+    Modules::Analytics::AnalyticsBackEnds::RegisterSettings(adjust);
     auto abSettings = std::make_shared<Modules::AbTest::AbTestServiceSettings>();
     abSettings->Endpoint = server.Url("/v2/");
     abSettings->ProjectName = "tumblix";

@@ -81,6 +81,26 @@ struct AnalyticsBackEndsTest : Testing::BackEndsFixture {
 
 } // namespace
 
+// The back-end list is the one place naming the back ends: each listed one gets its service, in list order,
+// whichever records are given, and a missing or null record falls back to that back end's asset.
+TEST_F(AnalyticsBackEndsTest, EveryListedBackEndGetsOneServiceInListOrderWhicheverRecordsAreGiven) {
+    ASSERT_EQ(AnalyticsBackEnds::All().size(), 2u);
+    auto adjust = std::make_shared<NxAdjustSettings>();
+    const std::shared_ptr<Modules::Firebase::NxFirebaseSettings> noFirebase;
+    const std::vector<std::shared_ptr<AnalyticsManagerSettings>> made{
+        AnalyticsBackEnds::CreateSettings(), AnalyticsBackEnds::CreateSettings(adjust),
+        AnalyticsBackEnds::CreateSettings(noFirebase, adjust),
+        AnalyticsBackEnds::CreateSettings(adjust, std::make_shared<Modules::Firebase::NxFirebaseSettings>())};
+    for (size_t i = 0; i < made.size(); ++i) {
+        const auto& services = made[i]->Services();
+        ASSERT_EQ(services.size(), AnalyticsBackEnds::All().size()) << "case " << i;
+        EXPECT_NE(dynamic_cast<FirebaseAnalyticsServiceImplementor*>(services[0].get()), nullptr)
+            << "case " << i;
+        EXPECT_NE(dynamic_cast<AdjustAnalyticsServiceImplementor*>(services[1].get()), nullptr)
+            << "case " << i;
+    }
+}
+
 TEST_F(AnalyticsBackEndsTest, AnEventAnImpressionAndAUserPropertyReachBothSdksAsTheirPartsShapeThem) {
     Start();
     ASSERT_TRUE(processor->HasService(AnalyticsServiceType(FirebaseModule)));
