@@ -1,7 +1,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
-#include "tests/support/Device.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,6 @@
 using namespace Orvo;
 
 namespace {
-
-bool HasXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
 
 // Every channel within a few steps: llvmpipe rounds, it does not dither.
 ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 3) {
@@ -43,8 +39,7 @@ std::filesystem::path DrawingTestContent(const std::filesystem::path& folder) {
 // Runs the real OpenGL backend: the executable draws its test scene under a virtual X server and the
 // pixels of the PNG are checked against where the camera puts things.
 TEST(Screenshot, ExecutableDrawsTheTestSceneWhereTheCameraPutsIt) {
-    if (!HasXvfbRun())
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     std::filesystem::path png = std::filesystem::temp_directory_path() /
                                 ("tumblix_screenshot_" + std::to_string(::getpid()) + ".png");
     const std::filesystem::path content = DrawingTestContent(

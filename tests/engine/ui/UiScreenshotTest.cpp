@@ -15,7 +15,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "tests/support/Device.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -155,11 +155,6 @@ struct ContentRoot {
     ~ContentRoot() { Resources::SetContentRoot(previous); }
 };
 
-// Reads the window and saves the frame as drawn at its end.
-bool HasXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
 ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
@@ -178,33 +173,18 @@ TEST(UiScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     if (!out)
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
     ContentRoot content;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open("UI screenshot", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<RenderDevice> device = CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
+    TestSupport::ShotWindow window("UI screenshot");
+    ASSERT_TRUE(window) << window.error;
     {
-        RenderSystem renderer(std::move(device));
         Engine engine;
-        renderer.AddTo(engine);
         Input input;
-        SceneRenderer scene(renderer);
-        UiSystem ui(renderer, input);
-        TestSupport::ShotFrame shot(*window, renderer, out, 3);
-        engine.AddFrameSystem(shot);
-        engine.AddFrameSystem(input);
-        engine.AddFrameSystem(scene);
-        engine.AddFrameSystem(ui);
+        TestSupport::ShotWindow::Drawing drawing(window, engine, out, 3, &input, &input);
         Camera& camera = engine.CreateObject("Main Camera").AddComponent<Camera>();
         camera.backgroundColor = Color::black();
         ASSERT_NE(BuildResultScreen(), nullptr);
         for (int i = 0; i < 4; ++i)
             engine.RunFrame();
-        EXPECT_TRUE(shot.saved);
-        engine.RemoveFrameSystem(ui);
-        engine.RemoveFrameSystem(scene);
-        engine.RemoveFrameSystem(input);
-        engine.RemoveFrameSystem(shot);
+        EXPECT_TRUE(drawing.shot.saved);
     }
 }
 
@@ -213,8 +193,7 @@ struct UiScreenshotTest : Orvo::Testing::UiFixture {};
 // The screen is laid out here headless; the real backend, in a window under a virtual X server, must draw
 // each element where that layout put it.
 TEST_F(UiScreenshotTest, IconsSlicedPanelsAndFilledBarsDrawWhereTheLayoutPutsThem) {
-    if (!HasXvfbRun())
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     ContentRoot content;
     SceneObject* screen = BuildResultScreen();
     ASSERT_NE(screen, nullptr);
@@ -224,21 +203,8 @@ TEST_F(UiScreenshotTest, IconsSlicedPanelsAndFilledBarsDrawWhereTheLayoutPutsThe
                              "Panel/Gems", "Panel/Timer/Sweep", "Panel/Bar/Fill", "Panel/Next"})
         at[path] = PixelRect(*screen, path);
 
-    std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                ("tumblix_ui_screenshot_" + std::to_string(::getpid()) + ".png");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command =
-        "TUMBLIX_UI_SCREENSHOT=" + png.string() +
-        " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " + self +
-        " --gtest_filter=UiScreenshotScene.* >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Image image;
-    std::string error;
-    ASSERT_TRUE(LoadPng(png.string(), image, error)) << error;
-    if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-        std::filesystem::remove(png);
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 720);
+    ASSERT_TRUE(TestSupport::ShootInVirtualScreen("TUMBLIX_UI_SCREENSHOT", "UiScreenshotScene.*", image));
     auto pixel = [&](float x, float y) {
         return image.GetPixel(std::clamp(static_cast<int>(x), 0, 1279),
                               std::clamp(static_cast<int>(y), 0, 719));

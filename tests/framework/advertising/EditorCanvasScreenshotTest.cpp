@@ -15,7 +15,7 @@
 #include "framework/core/Scheduling/Scheduler.h"
 
 #include "tests/support/Device.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,23 +35,12 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     const char* module = std::getenv("TUMBLIX_AD_MODULE");
     if (!out || !module)
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
-    std::string error;
-    auto window = Orvo::Window::Open("Mock advert", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    auto device = Orvo::CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
+    TestSupport::ShotWindow window("Mock advert");
+    ASSERT_TRUE(window) << window.error;
     {
-        Orvo::RenderSystem renderer(std::move(device));
         Orvo::Engine engine;
-        renderer.AddTo(engine);
         Orvo::Input input;
-        Orvo::SceneRenderer scene(renderer);
-        Orvo::UiSystem ui(renderer, input);
-        TestSupport::ShotFrame shot(*window, renderer, out, 4);
-        engine.AddFrameSystem(shot);
-        engine.AddFrameSystem(input);
-        engine.AddFrameSystem(scene);
-        engine.AddFrameSystem(ui);
+        TestSupport::ShotWindow::Drawing drawing(window, engine, out, 4, &input, &input);
         Modules::General::Scheduler::Instance();
         Orvo::Camera& camera = engine.CreateObject("Main Camera").AddComponent<Orvo::Camera>();
         camera.backgroundColor = {0.2f, 0.45f, 0.3f, 1.0f};
@@ -73,37 +62,20 @@ TEST(EditorCanvasScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
                                                                   noop);
         for (int i = 0; i < 5; ++i)
             engine.RunFrame();
-        EXPECT_TRUE(shot.saved);
+        EXPECT_TRUE(drawing.shot.saved);
         Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(nullptr);
-        engine.RemoveFrameSystem(ui);
-        engine.RemoveFrameSystem(scene);
-        engine.RemoveFrameSystem(input);
-        engine.RemoveFrameSystem(shot);
     }
 }
 
 // The mock canvas as a desktop player sees it: the banner rectangle at the bottom, and the full-screen panel.
 TEST(EditorCanvasScreenshotTest, TheMockAdvertsShowInAWindow) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     for (const std::string module : {"banner", "video", "consent", "standin"}) {
-        const std::filesystem::path png =
-            std::filesystem::temp_directory_path() /
-            ("tumblix_ad_" + module + "_" + std::to_string(::getpid()) + ".png");
-        const std::string command =
-            "TUMBLIX_AD_SCREENSHOT=" + png.string() + " TUMBLIX_AD_MODULE=" + module +
-            " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 "
-            "1280x720x24\" " +
-            self + " --gtest_filter=EditorCanvasScreenshotScene.* >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
         Orvo::Image image;
-        std::string error;
-        ASSERT_TRUE(Orvo::LoadPng(png.string(), image, error)) << error;
-        if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-            std::filesystem::remove(png);
-        ASSERT_EQ(image.width, 1280);
-        ASSERT_EQ(image.height, 720);
+        ASSERT_TRUE(TestSupport::ShootInVirtualScreen("TUMBLIX_AD_SCREENSHOT",
+                                                      "EditorCanvasScreenshotScene.*", image,
+                                                      "TUMBLIX_AD_MODULE=" + module, "ad_" + module))
+            << module;
         if (module == "banner") {
             // 640x100 centred, lifted 44 pixels over the home-button area; rows count from the bottom.
             const Orvo::Color32 inside = image.GetPixel(400, 44 + 50);

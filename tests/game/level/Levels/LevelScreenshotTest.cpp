@@ -20,7 +20,7 @@
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
-#include "tests/support/Device.h"
+#include "tests/support/WindowShot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -141,28 +141,6 @@ struct LevelScreenshotTest : PhysicalSystemFixture {
     }
 };
 
-// Reads the window and saves the frame as drawn at its end.
-struct ShotFrame : Orvo::IFrameSystem {
-    Orvo::Window& window;
-    Orvo::RenderSystem& renderer;
-    std::string path;
-    bool armed = false, saved = false;
-    ShotFrame(Orvo::Window& w, Orvo::RenderSystem& r, std::string p)
-        : window(w), renderer(r), path(std::move(p)) {}
-    void BeginFrame() override {
-        window.PollEvents();
-        Orvo::Screen::SetSize(window.DrawableWidth(), window.DrawableHeight());
-    }
-    void EndFrame() override {
-        if (armed && !saved) {
-            std::string error;
-            saved = renderer.SaveScreenshot(path, error);
-            EXPECT_TRUE(saved) << error;
-        }
-        window.Present();
-    }
-};
-
 } // namespace
 
 // Run by the test below inside a virtual X server: draws the aimed level in a real window and saves the
@@ -171,57 +149,31 @@ TEST_F(LevelScreenshotTest, SceneDrawnInAWindowForTheScreenshotTest) {
     const char* out = std::getenv("TUMBLIX_LEVEL_SCREENSHOT");
     if (!out)
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
-    std::string error;
-    std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Level screenshot", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
+    TestSupport::ShotWindow window("Level screenshot");
+    ASSERT_TRUE(window) << window.error;
     {
-        Orvo::RenderSystem renderer(std::move(device));
-        renderer.AddTo(engine);
-        Orvo::SceneRenderer sceneRenderer(renderer);
-        Orvo::UiSystem ui(renderer, input);
-        ShotFrame shot(*window, renderer, out);
-        engine.AddFrameSystem(shot);
-        engine.AddFrameSystem(sceneRenderer);
-        engine.AddFrameSystem(ui);
+        TestSupport::ShotWindow::Drawing drawing(window, engine, out, 0, &input);
         Build();
         // The dots as aimed: the drawer's crawl stays where the aim left it.
         shown.drawer->speed = 0.0f;
         Step();
-        shot.armed = true;
+        drawing.shot.armed = true;
         Step();
-        EXPECT_TRUE(shot.saved);
-        engine.RemoveFrameSystem(ui);
-        engine.RemoveFrameSystem(sceneRenderer);
-        engine.RemoveFrameSystem(shot);
+        EXPECT_TRUE(drawing.shot.saved);
     }
 }
 
 // The scene is built here headless; the real backend must draw the seated figure and each aimed dot where
 // the camera puts them.
 TEST_F(LevelScreenshotTest, TheAimedDotsAndTheSeatedFigureAreDrawnWhereTheCameraPutsThem) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     Build();
     ASSERT_GE(shown.dots.size(), 6u);
     EXPECT_GE(shown.drawer->VisibleDotsCount(), 6);
 
-    std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                ("tumblix_level_screenshot_" + std::to_string(::getpid()) + ".png");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command =
-        "TUMBLIX_LEVEL_SCREENSHOT=" + png.string() +
-        " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " + self +
-        " --gtest_filter=LevelScreenshotTest.SceneDrawnInAWindowForTheScreenshotTest >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Orvo::Image image;
-    std::string error;
-    ASSERT_TRUE(Orvo::LoadPng(png.string(), image, error)) << error;
-    if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-        std::filesystem::remove(png);
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 720);
+    ASSERT_TRUE(TestSupport::ShootInVirtualScreen(
+        "TUMBLIX_LEVEL_SCREENSHOT", "LevelScreenshotTest.SceneDrawnInAWindowForTheScreenshotTest", image));
     auto at = [&](Orvo::Vector3 world) {
         Orvo::Vector3 p = shown.camera->WorldToScreenPoint(world);
         return image.GetPixel(std::clamp(static_cast<int>(p.x), 0, 1279),

@@ -14,7 +14,7 @@
 #include "tests/game/level/Objects/ObjectsFixture.h"
 #include "tests/game/level/Projectiles/ProjectileFixture.h"
 #include "tests/support/Device.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,45 +89,22 @@ TEST_F(ObjectsGalleryTest, GalleryDrawnInAWindowForTheScreenshotTest) {
     const char* out = std::getenv("TUMBLIX_OBJECTS_SCREENSHOT");
     if (!out)
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
-    std::string error;
-    std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Objects", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
+    TestSupport::ShotWindow window("Objects");
+    ASSERT_TRUE(window) << window.error;
     {
-        Orvo::RenderSystem renderer(std::move(device));
-        renderer.AddTo(engine);
-        Orvo::SceneRenderer sceneRenderer(renderer);
-        TestSupport::ShotFrame shot(*window, renderer, out, 30);
-        engine.AddFrameSystem(shot);
-        engine.AddFrameSystem(sceneRenderer);
+        TestSupport::ShotWindow::Drawing drawing(window, engine, out, 30);
         Build();
         Step(0.02, 30);
-        EXPECT_TRUE(shot.saved);
-        engine.RemoveFrameSystem(sceneRenderer);
-        engine.RemoveFrameSystem(shot);
+        EXPECT_TRUE(drawing.shot.saved);
     }
 }
 
 TEST_F(ObjectsGalleryTest, EveryKindStandsOutFromTheSky) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     Build();
-    std::filesystem::path png =
-        std::filesystem::temp_directory_path() / ("tumblix_objects_" + std::to_string(::getpid()) + ".png");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command =
-        "TUMBLIX_OBJECTS_SCREENSHOT=" + png.string() +
-        " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " + self +
-        " --gtest_filter=ObjectsGalleryTest.GalleryDrawnInAWindowForTheScreenshotTest >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Orvo::Image image;
-    std::string error;
-    ASSERT_TRUE(Orvo::LoadPng(png.string(), image, error)) << error;
-    if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-        std::filesystem::remove(png);
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 720);
+    ASSERT_TRUE(TestSupport::ShootInVirtualScreen(
+        "TUMBLIX_OBJECTS_SCREENSHOT", "ObjectsGalleryTest.GalleryDrawnInAWindowForTheScreenshotTest", image));
     for (const Shown& s : shown) {
         Orvo::Vector3 p = camera->WorldToScreenPoint(s.at);
         Orvo::Color32 c = image.GetPixel(std::clamp(static_cast<int>(p.x), 0, 1279),

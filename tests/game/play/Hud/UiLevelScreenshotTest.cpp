@@ -31,7 +31,7 @@
 #include "tests/game/play/Hud/HudFixture.h"
 #include "tests/support/Device.h"
 #include "tests/support/ProcessReset.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -87,10 +87,6 @@ UiLevel* StageHudOverLevel(Camera& camera, const std::function<void()>& step) {
     return hud;
 }
 
-bool HasXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
 // The screen box of a UI element, in pixels from the bottom left.
 Rect ScreenBox(const UiRect& rect, const UiCanvas& canvas) {
     std::array<Vector3, 4> corners = rect.GetWorldCorners();
@@ -109,24 +105,14 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
     std::filesystem::path previousRoot = Resources::contentRoot();
     Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open("HUD screenshot", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<RenderDevice> device = CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
+    TestSupport::ShotWindow window("HUD screenshot");
+    ASSERT_TRUE(window) << window.error;
     {
-        RenderSystem renderer(std::move(device));
         ManualClock clock;
         Engine engine(clock);
-        renderer.AddTo(engine);
         Input input;
-        SceneRenderer scene(renderer);
-        UiSystem ui(renderer, input);
-        TestSupport::ShotFrame shot(*window, renderer, out, 40);
-        engine.AddFrameSystem(shot);
-        engine.AddFrameSystem(input);
-        engine.AddFrameSystem(scene);
-        engine.AddFrameSystem(ui);
+        TestSupport::ShotWindow::Drawing drawing(window, engine, out, 40, &input, &input);
+        TestSupport::ShotFrame& shot = drawing.shot;
         RegisterEngineTypes();
         RegisterPhysicsTypes();
         Core::RegisterRuntimeTypes();
@@ -170,10 +156,6 @@ TEST(UiLevelScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Time::SetTimeScale(1.0f);
         engine.RunFrame();
         Orvo::Testing::ResetProcessState();
-        engine.RemoveFrameSystem(ui);
-        engine.RemoveFrameSystem(scene);
-        engine.RemoveFrameSystem(input);
-        engine.RemoveFrameSystem(shot);
     }
     Resources::SetContentRoot(previousRoot);
 }
@@ -184,8 +166,7 @@ struct UiLevelScreenshotTest : Tumblix::Testing::HudFixture {};
 // hero's head and "3" at the top centre, the gem counter with its gem and "125" top right, all on dark panels
 // inside the screen; the crosshair under the finger and the path's dots.
 TEST_F(UiLevelScreenshotTest, TheHudDrawsItsButtonCountersCrosshairAndPathWhereTheLayoutPutsThem) {
-    if (!HasXvfbRun())
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     UiLevel* hud = StageHudOverLevel(*camera, [this] {
         Step(1.0 / 30.0);
         Deliver();
@@ -222,21 +203,9 @@ TEST_F(UiLevelScreenshotTest, TheHudDrawsItsButtonCountersCrosshairAndPathWhereT
     EXPECT_LT(pause.xMax(), shotsPanel.xMin());
     EXPECT_LT(shotsPanel.xMax(), gemsPanel.xMin());
 
-    std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                ("tumblix_hud_screenshot_" + std::to_string(::getpid()) + ".png");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command =
-        "TUMBLIX_HUD_SCREENSHOT=" + png.string() +
-        " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " + self +
-        " --gtest_filter=UiLevelScreenshotScene.* >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Image image;
-    std::string error;
-    ASSERT_TRUE(LoadPng(png.string(), image, error)) << error;
-    if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-        std::filesystem::remove(png);
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 720);
+    ASSERT_TRUE(
+        TestSupport::ShootInVirtualScreen("TUMBLIX_HUD_SCREENSHOT", "UiLevelScreenshotScene.*", image));
     // Rows as loaded run from the bottom of the screen, as screen points do.
     auto at = [&](Vector2 p) {
         return image.GetPixel(std::clamp(static_cast<int>(p.x), 0, 1279),

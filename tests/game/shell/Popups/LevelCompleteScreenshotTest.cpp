@@ -25,7 +25,7 @@
 
 #include "tests/support/Device.h"
 #include "tests/support/ProcessReset.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +58,6 @@ constexpr const char* LevelBehind = R"({
   ]
 })";
 
-bool HasXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
 bool Gold(Color32 c) {
     return c.r > 220 && c.g > 150 && c.b < 120;
 }
@@ -76,25 +72,16 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
     std::filesystem::path previousRoot = Resources::contentRoot();
     Resources::SetContentRoot(std::filesystem::path(TUMBLIX_SOURCE_DIR) / "content");
+    TestSupport::ShotWindow window("Popup screenshot");
+    ASSERT_TRUE(window) << window.error;
     std::string error;
-    std::unique_ptr<Window> window = Window::Open("Popup screenshot", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<RenderDevice> device = CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
     {
-        RenderSystem renderer(std::move(device));
         ManualClock clock;
         Engine engine(clock);
-        renderer.AddTo(engine);
         Input input;
-        SceneRenderer scene(renderer);
-        UiSystem ui(renderer, input);
         // 60 frames of 1/30 s: the panel pop and both stars are done by then.
-        TestSupport::ShotFrame shot(*window, renderer, out, 60);
-        engine.AddFrameSystem(shot);
-        engine.AddFrameSystem(input);
-        engine.AddFrameSystem(scene);
-        engine.AddFrameSystem(ui);
+        TestSupport::ShotWindow::Drawing drawing(window, engine, out, 60, &input, &input);
+        TestSupport::ShotFrame& shot = drawing.shot;
         RegisterEngineTypes();
         Core::RegisterRuntimeTypes();
         Tumblix::RegisterShellTypes();
@@ -142,10 +129,6 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         Tumblix::UiLevelComplete::Protoform.DestroyInstance();
         engine.RunFrame();
         Orvo::Testing::ResetProcessState();
-        engine.RemoveFrameSystem(ui);
-        engine.RemoveFrameSystem(scene);
-        engine.RemoveFrameSystem(input);
-        engine.RemoveFrameSystem(shot);
     }
     Resources::SetContentRoot(previousRoot);
 }
@@ -153,23 +136,10 @@ TEST(LevelCompleteScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
 // The popup as the player sees it: a white panel over the blurred level, two gold stars and a grey one in
 // their row, the green next button and the blue replay button in the bottom row.
 TEST(LevelCompleteScreenshotTest, TheResultPopupDrawsItsPanelStarsAndButtons) {
-    if (!HasXvfbRun())
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
-    std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                ("tumblix_popup_screenshot_" + std::to_string(::getpid()) + ".png");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command =
-        "TUMBLIX_POPUP_SCREENSHOT=" + png.string() +
-        " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " + self +
-        " --gtest_filter=LevelCompleteScreenshotScene.* >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     Image image;
-    std::string error;
-    ASSERT_TRUE(LoadPng(png.string(), image, error)) << error;
-    if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-        std::filesystem::remove(png);
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 720);
+    ASSERT_TRUE(TestSupport::ShootInVirtualScreen("TUMBLIX_POPUP_SCREENSHOT",
+                                                  "LevelCompleteScreenshotScene.*", image));
     // Rows as loaded run from the bottom of the screen, as the layout's y does.
     auto pixel = [&](int x, int y) { return image.GetPixel(x, y); };
 

@@ -15,7 +15,7 @@
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 #include "tests/support/Device.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,26 +89,13 @@ TEST_F(MenuScreensScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
     if (const char* skin = std::getenv("TUMBLIX_MENU_SCREENS_SKIN"))
         Tumblix::Player::SetCurrentSkin(static_cast<Tumblix::SkinType>(std::atoi(skin)));
-    std::string error;
-    std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Menu screens", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
-    Orvo::RenderSystem renderer(std::move(device));
-    renderer.AddTo(engine);
-    Orvo::SceneRenderer scene(renderer);
-    Orvo::UiSystem ui(renderer, input);
-    TestSupport::ShotFrame shot(*window, renderer, out, 10);
-    engine.AddFrameSystem(shot);
-    engine.AddFrameSystem(scene);
-    engine.AddFrameSystem(ui);
+    TestSupport::ShotWindow window("Menu screens");
+    ASSERT_TRUE(window) << window.error;
+    TestSupport::ShotWindow::Drawing drawing(window, engine, out, 10, &input);
     Open(which);
     // Ten frames of half a second reach the same settled screen as a hundred short ones, drawn in software.
     Step(0.5, 12);
-    EXPECT_TRUE(shot.saved);
-    engine.RemoveFrameSystem(ui);
-    engine.RemoveFrameSystem(scene);
-    engine.RemoveFrameSystem(shot);
+    EXPECT_TRUE(drawing.shot.saved);
 }
 
 // Runs its call in the next frame's update, where a player's tap opens a screen (mid-frame, after the UI
@@ -133,21 +120,10 @@ struct MenuScreensScreenshotTest : MenuScreensScene {
     ~MenuScreensScreenshotTest() override { engine.RemoveFrameSystem(ui); }
 
     Orvo::Image Shot(const std::string& which, const std::string& environment = "") {
-        std::filesystem::path png =
-            std::filesystem::temp_directory_path() /
-            ("tumblix_menu_screens_" + which + "_" + std::to_string(::getpid()) + ".png");
-        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::string command =
-            environment + " TUMBLIX_MENU_SCREENS_SCREENSHOT=" + png.string() +
-            " TUMBLIX_MENU_SCREENS_WHICH=" + which +
-            " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " +
-            self + " --gtest_filter=MenuScreensScreenshotScene.* >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
         Orvo::Image image;
-        std::string error;
-        EXPECT_TRUE(Orvo::LoadPng(png.string(), image, error)) << error;
-        if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-            std::filesystem::remove(png);
+        EXPECT_TRUE(TestSupport::ShootInVirtualScreen(
+            "TUMBLIX_MENU_SCREENS_SCREENSHOT", "MenuScreensScreenshotScene.*", image,
+            environment + " TUMBLIX_MENU_SCREENS_WHICH=" + which, "menu_screens_" + which));
         return image;
     }
 };
@@ -155,8 +131,7 @@ struct MenuScreensScreenshotTest : MenuScreensScene {
 // Laid out here headless; drawn by the real backend in a window, the level buttons and their numbers must be
 // where that layout put them.
 TEST_F(MenuScreensScreenshotTest, LevelButtonsDrawWhereTheLayoutPutsThem) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     Orvo::Transform& root = Open("levels");
     Step(0.05, 42);
     UiLevelSelection& screen = *UiLevelSelection::Protoform.Instance();
@@ -204,8 +179,7 @@ TEST_F(MenuScreensScreenshotTest, LevelButtonsDrawWhereTheLayoutPutsThem) {
 // black once that is worn. The pixels are counted in the spot's laid-out box, so a figure placed before the
 // layout settled, and standing elsewhere, fails the count.
 TEST_F(MenuScreensScreenshotTest, TheHeroStandsInThePreviewWearingTheWornSkin) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     Orvo::Transform& root = Open("skins");
     Step(0.05, 4);
     const Box spot = PixelBox(root, root.Find("Safe/PreviewSpot"));

@@ -29,7 +29,7 @@
 #include "game/shell/Skins/Skins.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 #include "tests/game/shell/Screens/TextFit.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 
 #include <cstdlib>
 #include <functional>
@@ -123,29 +123,16 @@ TEST_F(ShippedScreensScene, DrawnInAWindowForALook) {
     const char* which = std::getenv("TUMBLIX_SHIPPED_SCREEN");
     if (!out || !which)
         GTEST_SKIP() << "for a look at one screen under xvfb-run";
-    std::string error;
-    std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Shipped screens", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
-    Orvo::RenderSystem renderer(std::move(device));
-    renderer.AddTo(engine);
-    Orvo::SceneRenderer scene(renderer);
-    Orvo::UiSystem ui(renderer, input);
-    TestSupport::ShotFrame shot(*window, renderer, out, 60);
-    engine.AddFrameSystem(shot);
-    engine.AddFrameSystem(scene);
-    engine.AddFrameSystem(ui);
+    TestSupport::ShotWindow window("Shipped screens");
+    ASSERT_TRUE(window) << window.error;
+    TestSupport::ShotWindow::Drawing drawing(window, engine, out, 60, &input);
     bool opened = false;
     for (const ShippedScreen& s : ShippedScreens())
         if (s.name == which)
             opened = s.open() != nullptr;
     EXPECT_TRUE(opened) << which;
     Step(0.05, 62);
-    EXPECT_TRUE(shot.saved);
-    engine.RemoveFrameSystem(ui);
-    engine.RemoveFrameSystem(scene);
-    engine.RemoveFrameSystem(shot);
+    EXPECT_TRUE(drawing.shot.saved);
 }
 
 struct ShippedScreensTest : ShippedScreensScene {

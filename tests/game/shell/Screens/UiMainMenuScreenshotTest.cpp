@@ -11,7 +11,7 @@
 #include "tests/game/shell/Screens/ScreensFixture.h"
 
 #include "tests/support/Device.h"
-#include "tests/support/ShotFrame.h"
+#include "tests/support/WindowShot.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -65,25 +65,12 @@ TEST_F(UiMainMenuScreenshotScene, DrawnInAWindowForTheScreenshotTest) {
     const char* out = std::getenv("TUMBLIX_MENU_SCREENSHOT");
     if (!out)
         GTEST_SKIP() << "the screenshot test runs this under xvfb-run";
-    std::string error;
-    std::unique_ptr<Orvo::Window> window = Orvo::Window::Open("Main menu", 1280, 720, error);
-    ASSERT_NE(window, nullptr) << error;
-    std::unique_ptr<Orvo::RenderDevice> device = Orvo::CreateGLRenderDevice(error);
-    ASSERT_NE(device, nullptr) << error;
-    Orvo::RenderSystem renderer(std::move(device));
-    renderer.AddTo(engine);
-    Orvo::SceneRenderer scene(renderer);
-    Orvo::UiSystem ui(renderer, input);
-    TestSupport::ShotFrame shot(*window, renderer, out, 4);
-    engine.AddFrameSystem(shot);
-    engine.AddFrameSystem(scene);
-    engine.AddFrameSystem(ui);
+    TestSupport::ShotWindow window("Main menu");
+    ASSERT_TRUE(window) << window.error;
+    TestSupport::ShotWindow::Drawing drawing(window, engine, out, 4, &input);
     Open();
     Step(0.02, 6);
-    EXPECT_TRUE(shot.saved);
-    engine.RemoveFrameSystem(ui);
-    engine.RemoveFrameSystem(scene);
-    engine.RemoveFrameSystem(shot);
+    EXPECT_TRUE(drawing.shot.saved);
 }
 
 struct UiMainMenuScreenshotTest : MenuScene {
@@ -99,8 +86,7 @@ struct UiMainMenuScreenshotTest : MenuScene {
 // Laid out here headless; drawn by the real backend in a window under a virtual X server, every panel, icon
 // and text must be where that layout put it.
 TEST_F(UiMainMenuScreenshotTest, TabsButtonsAndTextDrawWhereTheLayoutPutsThem) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        TUMBLIX_SKIP_WITHOUT_DEVICE("xvfb-run is not installed: there is no window to draw in");
+    TUMBLIX_SKIP_WITHOUT_XVFB();
     Open();
     Step(0.02, 2);
     std::map<std::string, Box> at;
@@ -114,21 +100,9 @@ TEST_F(UiMainMenuScreenshotTest, TabsButtonsAndTextDrawWhereTheLayoutPutsThem) {
             at["tab" + std::to_string(i) + "/" + part] = PixelBox(*menu, tab.Find(part));
     }
 
-    std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                ("tumblix_menu_screenshot_" + std::to_string(::getpid()) + ".png");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command =
-        "TUMBLIX_MENU_SCREENSHOT=" + png.string() +
-        " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s \"-screen 0 1280x720x24\" " + self +
-        " --gtest_filter=UiMainMenuScreenshotScene.* >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Orvo::Image image;
-    std::string error;
-    ASSERT_TRUE(Orvo::LoadPng(png.string(), image, error)) << error;
-    if (!std::getenv("TUMBLIX_KEEP_SCREENSHOT"))
-        std::filesystem::remove(png);
-    ASSERT_EQ(image.width, 1280);
-    ASSERT_EQ(image.height, 720);
+    ASSERT_TRUE(
+        TestSupport::ShootInVirtualScreen("TUMBLIX_MENU_SCREENSHOT", "UiMainMenuScreenshotScene.*", image));
     auto pixel = [&](float x, float y) {
         return image.GetPixel(std::clamp(static_cast<int>(x), 0, 1279),
                               std::clamp(static_cast<int>(y), 0, 719));
