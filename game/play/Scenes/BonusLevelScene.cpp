@@ -1,18 +1,12 @@
 #include "game/play/Scenes/BonusLevelScene.h"
 
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "game/level/Objects/Gem.h"
 #include "game/play/Scenes/LevelHud.h"
 #include "game/play/Scenes/UiBonusLevelStart.h"
-#include "game/runtime/Audio/ClipField.h"
-#include "game/runtime/Units/IClosable.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Config/GameConfig.h"
 #include "game/shell/Modes/BonusLevelConfig.h"
@@ -20,7 +14,6 @@
 #include "game/shell/Popups/EventLoadMenu.h"
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
-#include "game/shell/Ui/UiTransition.h"
 
 namespace Tumblix {
 

@@ -1,10 +1,6 @@
 #include "game/play/Scenes/LevelScene.h"
 
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "framework/core/Debug/CustomDebug.h"
@@ -15,7 +11,6 @@
 #include "game/play/Scenes/LevelHud.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
-#include "game/runtime/Units/IClosable.h"
 #include "game/shell/Advertising/AdLimiter.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "game/shell/Analytics/GameAnalytics.h"
@@ -29,7 +24,6 @@
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/Transfers.h"
-#include "game/shell/Ui/UiTransition.h"
 
 #include <algorithm>
 
