@@ -6,8 +6,8 @@
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Input/Timer.h"
 #include "game/runtime/Scenes/Scene.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ScreenRoute.h"
+#include "game/shell/Transfers.h"
 
 #include <memory>
 #include <string>

@@ -24,8 +24,8 @@
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/Popups/SmallPopups.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
+#include "game/shell/Transfers.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
 

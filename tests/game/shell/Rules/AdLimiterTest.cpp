@@ -1,4 +1,4 @@
-#include "game/shell/Advertising/AdLimiter.h"
+#include "game/shell/Rules/AdLimiter.h"
 
 #include "game/level/Levels/LevelEvents.h"
 #include "tests/game/shell/Advertising/AdvertisingFakes.h"
