@@ -109,6 +109,7 @@ bool Within(const fs::path& file, const fs::path& folder) {
 struct Reader {
     BuildGraph& graph;
     std::vector<std::pair<std::string, std::vector<std::string>>> links;
+    std::vector<std::pair<std::string, std::vector<fs::path>>> addedSources;
     int order = 0;
 
     void ReadFolder(const fs::path& folder, const std::string& module) {
@@ -136,6 +137,14 @@ struct Reader {
                 for (size_t i = 1; i < args.size(); ++i)
                     if (!libraryWords.contains(args[i]) && !IsVariable(args[i]))
                         target.sources.insert((folder / args[i]).lexically_normal());
+            } else if (call.command == "target_sources") {
+                std::vector<fs::path> sources;
+                for (size_t i = 1; i < call.args.size(); ++i) {
+                    const std::string& arg = call.args[i];
+                    if (arg != "PUBLIC" && arg != "PRIVATE" && arg != "INTERFACE" && !IsVariable(arg))
+                        sources.push_back((folder / arg).lexically_normal());
+                }
+                addedSources.emplace_back(call.args[0], sources);
             } else if (call.command == "target_link_libraries") {
                 std::vector<std::string> deps;
                 for (size_t i = 1; i < call.args.size(); ++i) {
@@ -184,13 +193,18 @@ BuildGraph ReadBuild(const fs::path& root) {
         if (call.command == "set" && !call.args.empty() && call.args[0] == "TUMBLIX_MODULES")
             graph.modules.assign(call.args.begin() + 1, call.args.end());
     graph.modules.push_back("app");
-    Reader reader{graph, {}, 0};
+    Reader reader{graph, {}, {}, 0};
     for (const std::string& module : graph.modules)
         reader.ReadFolder((graph.root / module).lexically_normal(), module);
     for (const auto& [name, deps] : reader.links) {
         auto found = graph.targets.find(name);
         if (found != graph.targets.end())
             found->second.deps.insert(found->second.deps.end(), deps.begin(), deps.end());
+    }
+    for (const auto& [name, sources] : reader.addedSources) {
+        auto found = graph.targets.find(name);
+        if (found != graph.targets.end())
+            found->second.sources.insert(sources.begin(), sources.end());
     }
     return graph;
 }
@@ -223,11 +237,18 @@ std::string BuildGraph::OwnerOf(const fs::path& file) const {
     for (const Target* target : candidates)
         if (target->sources.contains(path))
             return target->name;
-    if (!IsSourceFile(path))
+    // A header goes with the source of its name: beside it first, then anywhere the folder's targets list
+    // one.
+    if (!IsSourceFile(path)) {
         for (const Target* target : candidates)
             for (const fs::path& source : target->sources)
                 if (source.parent_path() == path.parent_path() && source.stem() == path.stem())
                     return target->name;
+        for (const Target* target : candidates)
+            for (const fs::path& source : target->sources)
+                if (source.stem() == path.stem())
+                    return target->name;
+    }
     for (const Target* target : candidates)
         if (target->globbed)
             return target->name;

@@ -88,11 +88,20 @@ const std::map<std::string, std::string> SoundTree = {
     {"game/shell/CMakeLists.txt", "tumblix_module(game_shell DEPS game_level framework_analytics)\n"},
     {"game/play/CMakeLists.txt",
      "# Level play (it stands on the shell).\ntumblix_module(game_play DEPS game_shell)\n"},
-    {"app/CMakeLists.txt", "add_library(tumblix_app STATIC AppOptions.cpp)\n"
-                           "add_library(tumblix_game STATIC GameApp.cpp)\n"
-                           "target_link_libraries(tumblix_game PUBLIC tumblix_app game_play)\n"
-                           "add_executable(tumblix main.cpp)\n"
-                           "target_link_libraries(tumblix PRIVATE tumblix_game)\n"},
+    {"app/CMakeLists.txt",
+     "add_library(tumblix_app STATIC AppOptions.cpp)\n"
+     "add_library(tumblix_game STATIC GameApp.cpp)\n"
+     "target_link_libraries(tumblix_game PUBLIC tumblix_app game_play)\n"
+     "# One seam, filled by the tools in a development build and by nothing otherwise.\n"
+     "if(TUMBLIX_DEV_TOOLS)\n"
+     "    add_library(tumblix_devtools STATIC devtools/DevTools.cpp)\n"
+     "    target_link_libraries(tumblix_devtools PUBLIC game_shell)\n"
+     "    target_link_libraries(tumblix_game PUBLIC tumblix_devtools)\n"
+     "else()\n"
+     "    target_sources(tumblix_game PRIVATE NoDevTools.cpp)\n"
+     "endif()\n"
+     "add_executable(tumblix main.cpp)\n"
+     "target_link_libraries(tumblix PRIVATE tumblix_game)\n"},
     {"engine/math/Vector3.h", "#pragma once\n#include <cmath>\n"},
     {"engine/math/Vector3.cpp", "#include \"Vector3.h\"\n"},
     {"framework/core/Service.h", "#pragma once\n#include \"engine/math/Vector3.h\"\n"},
@@ -116,6 +125,9 @@ const std::map<std::string, std::string> SoundTree = {
     {"app/GameApp.h", "#pragma once\n#include \"app/AppOptions.h\"\n#include \"game/play/Levels/Level.h\"\n"},
     {"app/GameApp.cpp", "#include \"app/GameApp.h\"\n#include \"game/shell/Scenes/MainScene.h\"\n"},
     {"app/main.cpp", "#include \"app/GameApp.h\"\n"},
+    {"app/DevTools.h", "#pragma once\n#include \"game/shell/Scenes/MainScene.h\"\n"},
+    {"app/devtools/DevTools.cpp", "#include \"app/DevTools.h\"\n"},
+    {"app/NoDevTools.cpp", "#include \"app/DevTools.h\"\n#include \"game/play/Levels/Level.h\"\n"},
 };
 
 const Layers::SubLayers SoundShellSubLayers = {{"Player"}, {"Scenes"}, {"ShellTypes"}};
@@ -180,6 +192,10 @@ const std::vector<FaultCase> FaultCases = {
      {{"app/AppOptions.cpp", "#include \"app/AppOptions.h\"\n#include \"game/play/Levels/Level.h\"\n"}},
      Check::Includes,
      "app/AppOptions.cpp:2 (tumblix_app) includes game/play/Levels/Level.h (game_play)"},
+    {"a development-build library reaching past its own dependencies",
+     {{"app/devtools/DevTools.cpp", "#include \"app/DevTools.h\"\n#include \"game/play/Levels/Level.h\"\n"}},
+     Check::Includes,
+     "app/devtools/DevTools.cpp:2 (tumblix_devtools) includes game/play/Levels/Level.h (game_play)"},
     {"a module depending on one listed above it",
      {{"game/runtime/CMakeLists.txt", "tumblix_module(game_runtime DEPS framework_core game_level)\n"}},
      Check::Order,
@@ -211,7 +227,7 @@ TEST(Layers, TheSoundFixtureTreePassesEveryCheck) {
     }
     size_t checked = 0;
     Layers::UndeclaredIncludes(Layers::ReadBuild(tree.path()), &checked);
-    EXPECT_EQ(checked, 22u) << "includes of the tree's own files (relative, angled and quoted)";
+    EXPECT_EQ(checked, 26u) << "includes of the tree's own files (relative, angled and quoted)";
 }
 
 TEST(Layers, EachFaultIsReportedOnce) {
