@@ -39,9 +39,9 @@
 #include "game/runtime/Scenes/SwitcherScenes.h"
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/Launch/LaunchRequest.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
+#include "game/shell/Transfers.h"
 #include "tools/devmenu/GameDev/GameDevBootstrap.h"
 #include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 

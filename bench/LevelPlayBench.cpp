@@ -30,9 +30,9 @@
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/Popups/SmallPopups.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
+#include "game/shell/Transfers.h"
 
 #include "bench/RatioReporter.h"
 #include "tests/support/ShippedLevels.h"

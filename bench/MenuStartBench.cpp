@@ -33,10 +33,10 @@
 #include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/MainScene.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
+#include "game/shell/Transfers.h"
 
 #include "bench/RatioReporter.h"
 

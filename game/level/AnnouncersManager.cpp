@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/level/Dev/TumblixDevContent.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/level/PhysicalSystem/PhysicalBodyPart.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/runtime/Audio/ClipField.h"
@@ -212,7 +212,7 @@ void AnnouncersManager::OnCannonShot(Objects::ICannonProjectile* projectile,
 
 void AnnouncersManager::OnEnable() {
     PhysicalSystem::CollisionStarted::Subscribe({this, &AnnouncersManager::OnCollisionStarted});
-    Level::EventLastTargetDestruction::Subscribe({this, &AnnouncersManager::OnLastTargetDestruction});
+    LevelEvents::EventLastTargetDestruction::Subscribe({this, &AnnouncersManager::OnLastTargetDestruction});
     Objects::CannonBase::EventShotEnd::Subscribe({this, &AnnouncersManager::OnCannonShot});
     AnimatorZubboInCannon::EventIdle::Subscribe({this, &AnnouncersManager::Animator_OnIdle});
     AnimatorZubboInCannon::EventAiming::Subscribe({this, &AnnouncersManager::Animator_OnAiming});
@@ -222,7 +222,7 @@ void AnnouncersManager::OnEnable() {
 
 void AnnouncersManager::OnDisable() {
     PhysicalSystem::CollisionStarted::Unsubscribe({this, &AnnouncersManager::OnCollisionStarted});
-    Level::EventLastTargetDestruction::Unsubscribe({this, &AnnouncersManager::OnLastTargetDestruction});
+    LevelEvents::EventLastTargetDestruction::Unsubscribe({this, &AnnouncersManager::OnLastTargetDestruction});
     Objects::CannonBase::EventShotEnd::Unsubscribe({this, &AnnouncersManager::OnCannonShot});
     AnimatorZubboInCannon::EventIdle::Unsubscribe({this, &AnnouncersManager::Animator_OnIdle});
     AnimatorZubboInCannon::EventAiming::Unsubscribe({this, &AnnouncersManager::Animator_OnAiming});

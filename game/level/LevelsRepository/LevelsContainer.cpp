@@ -180,7 +180,7 @@ bool LevelsContainer::IsPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::optional<Level::Level::Data> LevelsContainer::GetLevelData(const LevelHeader& header) {
+std::optional<Level::LevelEvents::Data> LevelsContainer::GetLevelData(const LevelHeader& header) {
     if (!IsPlainFileName(header.name))
         throw std::invalid_argument("Level body name '" + header.name +
                                     "' is not a plain file name; a body is found only in " + ResourcePath +
@@ -205,7 +205,7 @@ std::optional<Level::Level::Data> LevelsContainer::GetLevelData(const LevelHeade
     return std::move(body->data);
 }
 
-std::string LevelsContainer::CheckBody(const Level::Level::Data& body) {
+std::string LevelsContainer::CheckBody(const Level::LevelEvents::Data& body) {
     const auto& records = body.levelObjectsData;
     for (size_t i = 0; i < records.size(); ++i) {
         const Level::LevelObject::Data& record = records[i];

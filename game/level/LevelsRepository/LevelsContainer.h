@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/level/LevelsRepository/LevelHeader.h"
 
 #include <map>
@@ -38,9 +38,9 @@ public:
     // it could reach outside the bodies folder. So does a level that cannot be played (its header is broken,
     // a header of the catalogue could not be placed, or the body names a tutorial that does not exist or a
     // position far outside the world), with why.
-    static std::optional<Level::Level::Data> GetLevelData(const LevelHeader& header);
+    static std::optional<Level::LevelEvents::Data> GetLevelData(const LevelHeader& header);
     // Why a body cannot be played; empty when it can.
-    static std::string CheckBody(const Level::Level::Data& body);
+    static std::string CheckBody(const Level::LevelEvents::Data& body);
     // Headers so broken that their mode or order is unknown: no level index can be trusted while one is.
     static const std::vector<std::string>& UnplacedHeaders();
     // Whether the name can name a body: not empty, no separator, not "." or "..".

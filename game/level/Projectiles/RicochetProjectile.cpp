@@ -263,8 +263,8 @@ void RicochetProjectile::OnTriggerStarted(PhysicalSystem::TriggerInfo info) {
     }
 }
 
-void RicochetProjectile::OnLevelFinish(Level::FinishType type) {
-    if (type == Level::FinishType::Victory)
+void RicochetProjectile::OnLevelFinish(LevelEvents::FinishType type) {
+    if (type == LevelEvents::FinishType::Victory)
         SetCurrentState(State::Tumblix);
 }
 
@@ -354,12 +354,12 @@ void RicochetProjectile::Awake() {
 void RicochetProjectile::OnEnable() {
     ProjectileBase::OnEnable();
     PhysicalSystem::TriggerStarted::Subscribe({this, &RicochetProjectile::OnTriggerStarted});
-    Level::EventFinish::Subscribe({this, &RicochetProjectile::OnLevelFinish});
+    LevelEvents::EventFinish::Subscribe({this, &RicochetProjectile::OnLevelFinish});
 }
 
 void RicochetProjectile::OnDisable() {
     PhysicalSystem::TriggerStarted::Unsubscribe({this, &RicochetProjectile::OnTriggerStarted});
-    Level::EventFinish::Unsubscribe({this, &RicochetProjectile::OnLevelFinish});
+    LevelEvents::EventFinish::Unsubscribe({this, &RicochetProjectile::OnLevelFinish});
     ProjectileBase::OnDisable();
 }
 

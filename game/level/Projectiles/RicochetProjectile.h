@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Routine.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/level/Objects/CannonSeams.h"
 #include "game/level/Projectiles/ProjectileBase.h"
 #include "game/level/Projectiles/RicochetCollider.h"
@@ -81,7 +81,7 @@ public:
 
 private:
     void OnTriggerStarted(PhysicalSystem::TriggerInfo info);
-    void OnLevelFinish(Level::FinishType type);
+    void OnLevelFinish(LevelEvents::FinishType type);
     Orvo::Routine TurnIntoSphere();
     Orvo::Routine StartSlowingDownLater();
     Orvo::Routine Ricochet();

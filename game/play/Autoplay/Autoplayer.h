@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "game/level/Levels/Level.h"
+#include "game/play/Levels/Level.h"
 
 #include <chrono>
 #include <optional>

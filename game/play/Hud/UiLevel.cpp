@@ -5,8 +5,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "game/level/Dev/TumblixDevContent.h"
-#include "game/level/Levels/Level.h"
 #include "game/level/Objects/Gem.h"
+#include "game/play/Levels/Level.h"
 #include "game/runtime/Units/UnitTypes.h"
 
 #include <string>

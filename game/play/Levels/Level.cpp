@@ -1,4 +1,4 @@
-#include "game/level/Levels/Level.h"
+#include "game/play/Levels/Level.h"
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/scene/SceneObject.h"

@@ -2,12 +2,12 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "game/level/Levels/Level.h"
+#include "game/play/Levels/Level.h"
 #include "game/play/Scenes/PlayScene.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Input/Timer.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ScreenRoute.h"
+#include "game/shell/Transfers.h"
 
 #include <memory>
 #include <string>

@@ -11,19 +11,19 @@
 #include "game/play/Scenes/LevelHud.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/InputTouch.h"
-#include "game/shell/Advertising/AdLimiter.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Config/GameConfig.h"
 #include "game/shell/Modes/ModesInfo.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Popups/OfferPopups.h"
+#include "game/shell/Rules/AdLimiter.h"
 #include "game/shell/Rules/FreeSkin.h"
 #include "game/shell/Rules/Notifications.h"
 #include "game/shell/Rules/RateUs.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Rules/TutorialManager.h"
-#include "game/shell/Scenes/Transfers.h"
+#include "game/shell/Transfers.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
-#include "game/level/Levels/Level.h"
+#include "game/play/Levels/Level.h"
 #include "game/play/Scenes/PlayScene.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Input/Timer.h"

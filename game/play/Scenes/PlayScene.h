@@ -3,7 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/level/Levels/Level.h"
+#include "game/play/Levels/Level.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/runtime/Input/Timer.h"

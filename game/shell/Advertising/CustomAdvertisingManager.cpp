@@ -22,8 +22,8 @@ CustomAdvertisingManager::~CustomAdvertisingManager() {
     OnAdClick.Remove(Orvo::Delegate<void(AdModule)>(this, &CustomAdvertisingManager::OnAdClickHandler));
     OnAdRespond.Remove(Orvo::Delegate<void(AdModule, AdActionResultType)>(
         this, &CustomAdvertisingManager::OnAdRespondHandler));
-    Level::Level::EventLoaded::Unsubscribe(&CustomAdvertisingManager::Level_OnLoaded);
-    Level::Level::EventFinish::Unsubscribe(&CustomAdvertisingManager::Level_OnFinish);
+    Level::LevelEvents::EventLoaded::Unsubscribe(&CustomAdvertisingManager::Level_OnLoaded);
+    Level::LevelEvents::EventFinish::Unsubscribe(&CustomAdvertisingManager::Level_OnFinish);
 }
 
 void CustomAdvertisingManager::Initialize(
@@ -39,8 +39,8 @@ void CustomAdvertisingManager::Initialize(
         OnAdClick.Add(Orvo::Delegate<void(AdModule)>(this, &CustomAdvertisingManager::OnAdClickHandler));
         OnAdRespond.Add(Orvo::Delegate<void(AdModule, AdActionResultType)>(
             this, &CustomAdvertisingManager::OnAdRespondHandler));
-        Level::Level::EventLoaded::Subscribe(&CustomAdvertisingManager::Level_OnLoaded);
-        Level::Level::EventFinish::Subscribe(&CustomAdvertisingManager::Level_OnFinish);
+        Level::LevelEvents::EventLoaded::Subscribe(&CustomAdvertisingManager::Level_OnLoaded);
+        Level::LevelEvents::EventFinish::Subscribe(&CustomAdvertisingManager::Level_OnFinish);
     }
     // Locked from start-up; a level start unlocks it, every level end locks it again.
     LockAd(AdModule::Banner, BANNER_LOCK_REASON_LEVEL_FINISH);
@@ -237,7 +237,7 @@ void CustomAdvertisingManager::Level_OnLoaded(GameMode, int) {
     UnlockBanner(BANNER_LOCK_REASON_LEVEL_FINISH);
 }
 
-void CustomAdvertisingManager::Level_OnFinish(Level::Level::FinishType) {
+void CustomAdvertisingManager::Level_OnFinish(Level::LevelEvents::FinishType) {
     LockBanner(BANNER_LOCK_REASON_LEVEL_FINISH);
 }
 

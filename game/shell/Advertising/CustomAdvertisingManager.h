@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/advertising/AdvertisingManager.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
 #include <cstdint>
@@ -68,7 +68,7 @@ private:
     void OnAdClickHandler(AdModule module);
     void OnAdRespondHandler(AdModule module, AdActionResultType result);
     static void Level_OnLoaded(GameMode mode, int index);
-    static void Level_OnFinish(Level::Level::FinishType finish);
+    static void Level_OnFinish(Level::LevelEvents::FinishType finish);
 
     static inline std::function<void(VideoResult)> onVideoFinished;
     static inline std::function<void()> onVideoClicked;

@@ -11,20 +11,20 @@ using Modules::General::CustomPrefstore;
 void MatchCounter::Init() {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
         if (initialized)
-            Level::Level::EventFinish::Unsubscribe(&MatchCounter::OnLevelFinish);
+            Level::LevelEvents::EventFinish::Unsubscribe(&MatchCounter::OnLevelFinish);
         initialized = false;
     });
     if (initialized)
         return;
     initialized = true;
-    Level::Level::EventFinish::Subscribe(&MatchCounter::OnLevelFinish);
+    Level::LevelEvents::EventFinish::Subscribe(&MatchCounter::OnLevelFinish);
 }
 
 int MatchCounter::Value() {
     return CustomPrefstore::GetInt(MatchesKey);
 }
 
-void MatchCounter::OnLevelFinish(Level::Level::FinishType) {
+void MatchCounter::OnLevelFinish(Level::LevelEvents::FinishType) {
     int count = Value() + 1;
     CustomPrefstore::SetInt(MatchesKey, count);
     EventChangeValue::Register(count);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/runtime/Events/GlobalEvent.h"
 
 namespace Tumblix {
@@ -16,7 +16,7 @@ public:
     static int Value();
 
 private:
-    static void OnLevelFinish(Level::Level::FinishType finishType);
+    static void OnLevelFinish(Level::LevelEvents::FinishType finishType);
     static inline bool initialized = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/Scenes/Transfers.h"
+#include "game/shell/Transfers.h"
 
 #include <optional>
 

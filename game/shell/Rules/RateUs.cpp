@@ -15,18 +15,18 @@ using Modules::General::CustomPrefstore;
 void RateUs::Init() {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
         if (initialized)
-            Level::Level::EventFinish::Unsubscribe(&RateUs::Level_OnFinish);
+            Level::LevelEvents::EventFinish::Unsubscribe(&RateUs::Level_OnFinish);
         initialized = false;
         Asset.Forget();
     });
     if (initialized)
         return;
     initialized = true;
-    Level::Level::EventFinish::Subscribe(&RateUs::Level_OnFinish);
+    Level::LevelEvents::EventFinish::Subscribe(&RateUs::Level_OnFinish);
 }
 
-void RateUs::Level_OnFinish(Level::Level::FinishType finishType) {
-    if (finishType != Level::Level::FinishType::Victory)
+void RateUs::Level_OnFinish(Level::LevelEvents::FinishType finishType) {
+    if (finishType != Level::LevelEvents::FinishType::Victory)
         return;
     Orvo::DateTime today = LocalTime::Today();
     if (CustomPrefstore::GetDateTime(LastLevelCompleteDateKey).Date() != today)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/shell/Config/ResourceAsset.h"
 
 #include <string>
@@ -23,7 +23,7 @@ struct RateUs {
 
     // Once the first scene is loaded: counts won levels.
     static void Init();
-    static void Level_OnFinish(Level::Level::FinishType finishType);
+    static void Level_OnFinish(Level::LevelEvents::FinishType finishType);
     static bool CanShowRateUs();
     static void OnPopupShow();
     static void OnRateUsClick();

@@ -4,9 +4,9 @@
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Scenes/Scene.h"
 #include "game/runtime/Units/IClosable.h"
-#include "game/shell/Scenes/Transfers.h"
 #include "game/shell/ScreenRoute.h"
 #include "game/shell/Screens/UiMainMenu.h"
+#include "game/shell/Transfers.h"
 
 #include <memory>
 #include <optional>

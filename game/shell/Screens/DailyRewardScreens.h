@@ -10,8 +10,8 @@
 #include "game/runtime/Ui/UiItem.h"
 #include "game/shell/Config/ResourceAsset.h"
 #include "game/shell/Rules/DailyRewards.h"
+#include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/OnceUnit.h"
-#include "game/shell/Ui/GemsLabel.h"
 #include "game/shell/Ui/UiTweensUnitWithBlur.h"
 
 #include <any>

@@ -12,9 +12,9 @@
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/shell/Config/ResourceAsset.h"
 #include "game/shell/Rules/LuckySpin.h"
-#include "game/shell/Scenes/Transfers.h"
+#include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/OnceUnit.h"
-#include "game/shell/Ui/GemsLabel.h"
+#include "game/shell/Transfers.h"
 
 #include <any>
 #include <functional>

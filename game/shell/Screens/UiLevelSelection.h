@@ -12,8 +12,8 @@
 #include "game/level/Levels/GameMode.h"
 #include "game/runtime/Ui/UiItem.h"
 #include "game/shell/Config/ResourceAsset.h"
+#include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/OnceUnit.h"
-#include "game/shell/Ui/GemsLabel.h"
 #include "game/shell/Ui/ShowingAnimator.h"
 
 #include <any>

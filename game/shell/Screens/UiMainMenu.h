@@ -16,9 +16,9 @@
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Ui/UiItem.h"
 #include "game/shell/Config/ResourceAsset.h"
+#include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/MenuScreens.h"
 #include "game/shell/Screens/OnceUnit.h"
-#include "game/shell/Ui/GemsLabel.h"
 
 #include <functional>
 #include <string>

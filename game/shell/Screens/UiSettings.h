@@ -5,8 +5,8 @@
 #include "engine/ui/UiButton.h"
 #include "game/runtime/Ui/UiItem.h"
 #include "game/shell/Config/ResourceAsset.h"
+#include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/OnceUnit.h"
-#include "game/shell/Ui/GemsLabel.h"
 
 #include <cstdint>
 

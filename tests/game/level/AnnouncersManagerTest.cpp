@@ -4,7 +4,7 @@
 #include "engine/scene/Template.h"
 #include "game/level/Dev/TumblixDevContent.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/runtime/RuntimeTypes.h"
 #include "tests/game/level/PhysicalSystem/PhysicalSystemFixture.h"
@@ -141,7 +141,7 @@ TEST_F(AnnouncersManagerTest, OneCollisionAnnouncerPerCooldownAndOnlyForHardHits
 
 TEST_F(AnnouncersManagerTest, CelebratesTheLastTargetOverTheCollisionAndObeysTheDeveloperSwitch) {
     manager->collisionWithTargetAnnouncerOffset = {0, 2};
-    Level::Level::EventLastTargetDestruction::Register(Orvo::Vector3{5, 1, 0});
+    Level::LevelEvents::EventLastTargetDestruction::Register(Orvo::Vector3{5, 1, 0});
     Step();
     ASSERT_TRUE(Showing(AnnouncerType::Target));
     EXPECT_NEAR(players[AnnouncerType::Target]->startPosition.y, 3.0f, 1e-4f);

@@ -10,8 +10,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "framework/core/Debug/BuildInfo.h"
-#include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
+#include "game/play/Levels/Level.h"
 #include "game/runtime/Scenes/Scene.h"
 #include "game/runtime/Scenes/SwitcherScenes.h"
 

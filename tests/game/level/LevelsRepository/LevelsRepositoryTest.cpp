@@ -110,7 +110,7 @@ TEST_F(LevelsRepositoryTest, BodyIsReadByTheHeadersNameWithExactFieldNames) {
             {"index": 4}],
         "linkerData": {"links": [{"mainObject": 0, "linkedObjects": [1, 1]}]}}})");
     LevelsContainer::LoadData();
-    std::optional<Level::Level::Data> data =
+    std::optional<Level::LevelEvents::Data> data =
         LevelsContainer::GetLevelData(*LevelsContainer::GetEnabledHeader(GameMode::Classic, 0));
     ASSERT_TRUE(data);
     ASSERT_EQ(data->levelObjectsData.size(), 2u);

@@ -208,7 +208,7 @@ TEST_F(RicochetTest, VictoryDropsEveryBallWithItsVelocity) {
     a.FlyFromCannon({1, 0, 0}, 10);
     b.FlyFromCannon({0, 1, 0}, 8);
     Step(0.02, 12);
-    Level::Level::EventFinish::Register(Level::Level::FinishType::Victory);
+    Level::LevelEvents::EventFinish::Register(Level::LevelEvents::FinishType::Victory);
     Step();
     for (RicochetProjectile* ball : {&a, &b}) {
         EXPECT_EQ(ball->CurrentState(), State::Tumblix);

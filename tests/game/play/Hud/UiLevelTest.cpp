@@ -2,8 +2,8 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "game/level/Dev/TumblixDevContent.h"
-#include "game/level/Levels/Level.h"
 #include "game/level/Objects/Gem.h"
+#include "game/play/Levels/Level.h"
 #include "game/shell/Player/Player.h"
 #include "tests/game/play/Hud/HudFixture.h"
 #include "tests/game/shell/Screens/TextFit.h"

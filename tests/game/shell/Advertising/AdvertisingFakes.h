@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/NetworkAvailability.h"
-#include "game/shell/Advertising/AdLimiter.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
+#include "game/shell/Rules/AdLimiter.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <map>

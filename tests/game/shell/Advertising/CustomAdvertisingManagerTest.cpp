@@ -1,7 +1,7 @@
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 
 #include "framework/core/Initialization/InitQueueServiceRegistry.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "tests/game/shell/Advertising/AdvertisingFakes.h"
 
 namespace {
@@ -126,8 +126,8 @@ TEST_F(CustomAdvertisingManagerTest, BannerWishIsKeptUntilItLoadsAndLocksFollowL
               (std::vector<std::string>{"loaded banner", "show banner", "failed banner", "hide banner"}));
 
     ads->locks.clear();
-    Tumblix::Level::Level::EventLoaded::Register(GameMode::Classic, 0);
-    Tumblix::Level::Level::EventFinish::Register(Tumblix::Level::Level::FinishType::Victory);
+    Tumblix::Level::LevelEvents::EventLoaded::Register(GameMode::Classic, 0);
+    Tumblix::Level::LevelEvents::EventFinish::Register(Tumblix::Level::LevelEvents::FinishType::Victory);
     Deliver();
     EXPECT_EQ(ads->locks,
               (std::vector<std::string>{"unlock banner_lock_level_finish", "lock banner_lock_level_finish"}));

@@ -179,9 +179,9 @@ TEST_F(GameAnalyticsTest, MatchMilestonesGoToEveryBackEndThroughTheAnalyticsMana
     Tumblix::MatchCounter::Init();
     CustomPrefstore::SetInt(Tumblix::MatchCounter::MatchesKey, 5);
     for (int i = 0; i < 5; ++i) // matches 6 to 10
-        Tumblix::Level::Level::EventFinish::Register(
-            i % 2 ? Tumblix::Level::Level::FinishType::Victory
-                  : Tumblix::Level::Level::FinishType::RunOutOfProjectiles);
+        Tumblix::Level::LevelEvents::EventFinish::Register(
+            i % 2 ? Tumblix::Level::LevelEvents::FinishType::Victory
+                  : Tumblix::Level::LevelEvents::FinishType::RunOutOfProjectiles);
     Deliver();
     EXPECT_EQ(Tumblix::MatchCounter::Value(), 10) << "lost levels count as finished matches";
     EXPECT_EQ(firebase->Property("matches_count"), "10");

@@ -160,8 +160,9 @@ TEST_F(LaunchTest, OnceTheBootSceneIsUpWonLevelsCountTowardsTheRatingPrompt) {
         if (!engine.LoadScene("Scenes/Boot"))
             return Fail("no boot scene");
         Step(1.0 / 60.0);
-        Tumblix::Level::Level::EventFinish::Register(Tumblix::Level::Level::FinishType::RunOutOfProjectiles);
-        Tumblix::Level::Level::EventFinish::Register(Tumblix::Level::Level::FinishType::Victory);
+        Tumblix::Level::LevelEvents::EventFinish::Register(
+            Tumblix::Level::LevelEvents::FinishType::RunOutOfProjectiles);
+        Tumblix::Level::LevelEvents::EventFinish::Register(Tumblix::Level::LevelEvents::FinishType::Victory);
         Step(1.0 / 60.0);
         if (Tumblix::RateUs::LevelsCompletedToday() != 1)
             return Fail("won today: " + std::to_string(Tumblix::RateUs::LevelsCompletedToday()));

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Finish = Tumblix::Level::Level::FinishType;
+using Finish = Tumblix::Level::LevelEvents::FinishType;
 using Modules::General::CustomPrefstore;
 using Tumblix::RateUs;
 
@@ -17,7 +17,7 @@ struct RateUsTest : Tumblix::Testing::ShellFixture {
     }
     void Finished(Finish type, int times = 1) {
         for (int i = 0; i < times; ++i)
-            Tumblix::Level::Level::EventFinish::Register(type);
+            Tumblix::Level::LevelEvents::EventFinish::Register(type);
         Deliver();
     }
 };

@@ -4,9 +4,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
-#include "game/level/Levels/Level.h"
 #include "game/level/LevelsRepository/LevelsContainer.h"
 #include "game/play/Hud/UiLevel.h"
+#include "game/play/Levels/Level.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/devmenu/GameDev/GameDevFixture.h"
 

@@ -9,7 +9,7 @@
 #include "game/level/Input/Aiming.h"
 #include "game/level/Objects/Target.h"
 #include "game/level/Trajectory/TrajectoryDrawer.h"
-#include "game/shell/Advertising/AdLimiter.h"
+#include "game/shell/Rules/AdLimiter.h"
 #include "game/shell/Rules/DailyRewards.h"
 #include "game/shell/Screens/MenuScreens.h"
 #include "game/shell/Screens/UiLevelSelection.h"

@@ -1,4 +1,4 @@
-#include "game/shell/Ui/GemsLabel.h"
+#include "game/shell/Screens/GemsLabel.h"
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/base/Random.h"

@@ -1,6 +1,6 @@
-#include "game/shell/Advertising/AdLimiter.h"
+#include "game/shell/Rules/AdLimiter.h"
 
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "tests/game/shell/Advertising/AdvertisingFakes.h"
 #include "tests/support/ProcessReset.h"
 
@@ -24,7 +24,7 @@ struct AdLimiterTest : Tumblix::Testing::ShellFixture {
 
     void StartLevels(int count) {
         for (int i = 0; i < count; ++i)
-            Tumblix::Level::Level::EventLoaded::Register(GameMode::Classic, i);
+            Tumblix::Level::LevelEvents::EventLoaded::Register(GameMode::Classic, i);
         Deliver();
     }
     void Hide(AdType type) {

@@ -1,4 +1,4 @@
-#include "game/shell/Ui/GemsLabel.h"
+#include "game/shell/Screens/GemsLabel.h"
 
 #include "engine/ui/UiCanvas.h"
 #include "game/shell/Popups/SmallPopups.h"

@@ -1,7 +1,7 @@
-#include "game/shell/Advertising/AdLimiter.h"
+#include "game/shell/Rules/AdLimiter.h"
 
 #include "engine/base/ProcessState.h"
-#include "game/level/Levels/Level.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/shell/Firebase/Firebase.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Time/LocalTime.h"
@@ -24,7 +24,7 @@ int AdLimiter::InterstitialDelayAfterVideo() {
 void AdLimiter::EnsureListening() {
     static const Orvo::ProcessState::Registration reset = Orvo::ProcessState::OnReset([] {
         if (listening) {
-            Level::Level::EventLoaded::Unsubscribe(&AdLimiter::Level_OnLoaded);
+            Level::LevelEvents::EventLoaded::Unsubscribe(&AdLimiter::Level_OnLoaded);
             CustomAdvertisingManager::EventAdHide::Unsubscribe(&AdLimiter::OnAdHide);
         }
         listening = false;
@@ -35,7 +35,7 @@ void AdLimiter::EnsureListening() {
     if (listening)
         return;
     listening = true;
-    Level::Level::EventLoaded::Subscribe(&AdLimiter::Level_OnLoaded);
+    Level::LevelEvents::EventLoaded::Subscribe(&AdLimiter::Level_OnLoaded);
     CustomAdvertisingManager::EventAdHide::Subscribe(&AdLimiter::OnAdHide);
 }
 

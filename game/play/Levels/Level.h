@@ -13,6 +13,7 @@
 #include "game/level/Dev/TumblixDevContent.h"
 #include "game/level/Input/CannonInput.h"
 #include "game/level/Levels/GameMode.h"
+#include "game/level/Levels/LevelEvents.h"
 #include "game/level/Objects/CannonBase.h"
 #include "game/level/Objects/LevelObject.h"
 #include "game/level/Objects/Linker.h"
@@ -21,7 +22,6 @@
 #include "game/level/Objects/Target.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/runtime/Effects/Vfx.h"
-#include "game/runtime/Events/GlobalEvent.h"
 
 #include <functional>
 #include <memory>
@@ -40,43 +40,17 @@ namespace Tumblix::Level {
 
 // The level in play: builds the objects of a level body, keeps the cannons, the targets still standing and
 // the figures in flight, counts the shots, moves the camera between cannons, and decides victory and defeat.
-// Its events are declared here for the layers below the level scenes (the meta-game counts finished levels
-// by them); the behaviour itself is built in the level-play layer.
-class Level : public Orvo::Behaviour {
+// Its events and the level body's record come from `LevelEvents`, in the level layer, for the layers below
+// the level scenes.
+class Level : public Orvo::Behaviour, public LevelEvents {
 public:
     // Its field table entry; the layer's registration calls it.
     static void RegisterFields(Orvo::TypeRegistry& registry);
-
-    enum class FinishType : std::int32_t { Victory = 0, RunOutOfProjectiles = 1 };
-
-    // A level body: the objects in authored order (a record's position is the object's number for the
-    // links) and the links.
-    struct Data {
-        std::vector<LevelObject::Data> levelObjectsData;
-        Linker::Data linkerData;
-
-        ORVO_JSON_FIELDS(Data, levelObjectsData, linkerData)
-    };
 
     static constexpr float ClassicModeLoseDelay = 5.0f;
     static constexpr float RicochetModeLoseDelay = 2.0f;
     static constexpr float OffsetFromBoundsToDeactivate = 2.0f;
     static constexpr float CannonAutoShootDelay = 0.5f;
-
-    // Shots left, on every assignment.
-    struct EventChangeProjectilesCount : Core::SingleSubscriptionEvent<EventChangeProjectilesCount, int> {};
-    // A level started playing: its mode and index.
-    struct EventLoaded : Core::GlobalEvent<EventLoaded, GameMode, int> {};
-    struct EventAutoaimTutorialRequest : Core::GlobalEvent<EventAutoaimTutorialRequest, Objects::CannonBase*,
-                                                           LevelObject*, Objects::Marker*> {};
-    struct EventFinish : Core::GlobalEvent<EventFinish, FinishType> {};
-    // The last target is gone, where it was.
-    struct EventLastTargetDestruction : Core::GlobalEvent<EventLastTargetDestruction, Orvo::Vector3> {};
-    // Out of shots with nothing moving: the answer is the number of shots granted (0 or less: the end).
-    using AddedProjectilesCallback = std::function<void(int)>;
-    struct EventRunOutOfProjectiles : Core::GlobalEvent<EventRunOutOfProjectiles, AddedProjectilesCallback> {
-    };
-    struct EventProjectileReturned : Core::GlobalEvent<EventProjectileReturned> {};
 
     // Authored.
     Orvo::Ref<Orvo::Transform> objectsRoot;
