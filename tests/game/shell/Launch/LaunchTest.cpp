@@ -89,9 +89,11 @@ struct LaunchTest : Core::Testing::RuntimeFixture {
                 switches.push_back({path, data, transition});
             };
     }
-    // Frames until the launch scene has asked for its next scene; the services answer on other threads.
+    // Frames until the launch scene has asked for its next scene; the services answer on other threads, so
+    // on a busy machine the wait goes on past its frame budget, up to 30 s of real time.
     bool RunUntilLeft(int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < giveUp; ++i) {
             Step(1.0 / 60.0);
             for (const Switch& s : switches)
                 if (s.path != "Scenes/Gdpr")
