@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RenderLink.h"
 #include "engine/scene/Routine.h"
 #include "engine/time/Clock.h"
 
@@ -103,7 +104,7 @@ public:
     AudioSystem* audio() const { return audioSystem; }
     UiSystem* ui() const { return uiSystem; }
     // A RenderSystem is this engine's `render()` once added with RenderSystem::AddTo, until either goes.
-    RenderSystem* render() const { return renderSystem; }
+    RenderSystem* render() const { return renderTop ? renderTop->system : nullptr; }
 
     // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
     // between frames. Deferred loads complete here. An exception is logged.
@@ -192,7 +193,7 @@ private:
     Input* inputSystem = nullptr;
     AudioSystem* audioSystem = nullptr;
     UiSystem* uiSystem = nullptr;
-    RenderSystem* renderSystem = nullptr;
+    detail::RenderLink* renderTop = nullptr;
 
     std::vector<Behaviour*> behaviours; // creation order; null where destroyed until compacted
     std::vector<Ref<Behaviour>> pendingStarts;
