@@ -6,6 +6,7 @@
 #include "engine/scene/RenderLink.h"
 #include "engine/scene/Routine.h"
 #include "engine/time/Clock.h"
+#include "engine/time/EndOfFrameQueue.h"
 
 #include <functional>
 #include <memory>
@@ -48,7 +49,7 @@ private:
 //   5 Render, then the GUI pass (BeginGui, OnGui, EndGui)
 //   6 AwaitFrameEnd routines, destruction, scenes unloaded, EndFrame, frameCount + 1
 // One Engine at a time owns the Time values. Main thread only.
-class Engine {
+class Engine final : public IEndOfFrameQueue {
 public:
     // On the machine's clock.
     Engine();
@@ -108,7 +109,7 @@ public:
 
     // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
     // between frames. Deferred loads complete here. An exception is logged.
-    void DeferToEndOfFrame(std::function<void()> action) { deferred.push_back(std::move(action)); }
+    void DeferToEndOfFrame(std::function<void()> action) override { deferred.push_back(std::move(action)); }
 
     // To every behaviour that is active and enabled, in creation order.
     void DispatchApplicationPause(bool paused);
