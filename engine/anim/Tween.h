@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
+#include "engine/curves/AnimationCurve.h"
 
 #include <cstdint>
 #include <functional>

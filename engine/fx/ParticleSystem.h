@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/anim/Gradient.h"
+#include "engine/curves/AnimationCurve.h"
+#include "engine/curves/Gradient.h"
 #include "engine/fx/ParticleRandom.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"

@@ -20,19 +20,19 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::AddTo(Engine& to) {
-    if (engine == &to)
+    if (link.engine == &to)
         return;
     Detach();
-    engine = &to;
-    previous = to.renderSystem;
-    to.renderSystem = this;
+    link.engine = &to;
+    link.previous = to.renderTop;
+    to.renderTop = &link;
 }
 
 void RenderSystem::Detach() {
-    if (engine && engine->renderSystem == this)
-        engine->renderSystem = previous;
-    engine = nullptr;
-    previous = nullptr;
+    if (link.engine && link.engine->renderTop == &link)
+        link.engine->renderTop = link.previous;
+    link.engine = nullptr;
+    link.previous = nullptr;
 }
 
 void RenderSystem::BeginFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/RenderLink.h"
 
 #include <memory>
 #include <span>
@@ -90,10 +91,7 @@ private:
     CameraPass lastPass;
     void Detach();
 
-    Engine* engine = nullptr;
-    RenderSystem* previous = nullptr;
-
-    friend class Engine;
+    detail::RenderLink link{this};
 };
 
 } // namespace Orvo

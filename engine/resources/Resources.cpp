@@ -1,5 +1,4 @@
 #include "engine/resources/Resources.h"
-#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -239,18 +238,19 @@ std::vector<TextResource> Resources::LoadAllText(std::string_view folder) {
     return result;
 }
 
-std::shared_ptr<ResourceLoad<TextResource>> Resources::LoadTextAsync(std::string_view path, Engine* engine) {
+std::shared_ptr<ResourceLoad<TextResource>> Resources::LoadTextAsync(std::string_view path,
+                                                                     IEndOfFrameQueue* frames) {
     auto request = std::make_shared<ResourceLoad<TextResource>>();
-    Defer(engine, [request, p = std::string(path)] {
+    Defer(frames, [request, p = std::string(path)] {
         request->result = LoadText(p);
         request->done = true;
     });
     return request;
 }
 
-void Resources::Defer(Engine* engine, std::function<void()> action) {
-    if (engine)
-        engine->DeferToEndOfFrame(std::move(action));
+void Resources::Defer(IEndOfFrameQueue* frames, std::function<void()> action) {
+    if (frames)
+        frames->DeferToEndOfFrame(std::move(action));
     else
         action();
 }

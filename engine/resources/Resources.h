@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
+#include "engine/time/EndOfFrameQueue.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace Orvo {
-
-class Engine;
 
 // A file of the content folder read as text (or bytes: the string holds them as they are).
 struct TextResource {
@@ -32,7 +31,7 @@ struct Asset {
 
 // A load that completes on a later frame: the file is read at the end of the frame it was requested in (of
 // the next frame when requested between frames), so it reads as done from the following frame on. Without
-// a running Engine it completes at once. Main thread only.
+// a running Engine (or another end-of-frame queue) it completes at once. Main thread only.
 template <class T>
 class ResourceLoad {
 public:
@@ -90,17 +89,19 @@ public:
         return Load<T>(typeName);
     }
 
-    // Read and parsed at the end of the engine's frame, so done from the next one; at once without an engine.
+    // Read and parsed at the end of the engine's frame (the Engine is the queue), so done from the next one;
+    // at once without one.
     template <class T>
-    static std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string_view path, Engine* engine) {
+    static std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string_view path, IEndOfFrameQueue* frames) {
         auto request = std::make_shared<ResourceLoad<T>>();
-        Defer(engine, [request, p = std::string(path)] {
+        Defer(frames, [request, p = std::string(path)] {
             request->result = Load<T>(p);
             request->done = true;
         });
         return request;
     }
-    static std::shared_ptr<ResourceLoad<TextResource>> LoadTextAsync(std::string_view path, Engine* engine);
+    static std::shared_ptr<ResourceLoad<TextResource>> LoadTextAsync(std::string_view path,
+                                                                     IEndOfFrameQueue* frames);
 
 private:
     template <class T>
@@ -112,8 +113,8 @@ private:
             return std::nullopt;
         }
     }
-    // Runs at the end of the engine's frame (at once without one).
-    static void Defer(Engine* engine, std::function<void()> action);
+    // Runs at the end of the frame (at once without a queue).
+    static void Defer(IEndOfFrameQueue* frames, std::function<void()> action);
 };
 
 } // namespace Orvo

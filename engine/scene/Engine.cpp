@@ -1,6 +1,5 @@
 #include "engine/scene/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -68,10 +67,10 @@ Engine::~Engine() {
     remaining.swap(systems);
     for (IFrameSystem* system : remaining)
         system->RemovedFrom(*this);
-    while (RenderSystem* system = renderSystem) {
-        renderSystem = system->previous;
-        system->engine = nullptr;
-        system->previous = nullptr;
+    while (detail::RenderLink* link = renderTop) {
+        renderTop = link->previous;
+        link->engine = nullptr;
+        link->previous = nullptr;
     }
     if (current == this)
         current = previous;

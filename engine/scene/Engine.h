@@ -3,8 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RenderLink.h"
 #include "engine/scene/Routine.h"
 #include "engine/time/Clock.h"
+#include "engine/time/EndOfFrameQueue.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +49,7 @@ private:
 //   5 Render, then the GUI pass (BeginGui, OnGui, EndGui)
 //   6 AwaitFrameEnd routines, destruction, scenes unloaded, EndFrame, frameCount + 1
 // One Engine at a time owns the Time values. Main thread only.
-class Engine {
+class Engine final : public IEndOfFrameQueue {
 public:
     // On the machine's clock.
     Engine();
@@ -103,11 +105,11 @@ public:
     AudioSystem* audio() const { return audioSystem; }
     UiSystem* ui() const { return uiSystem; }
     // A RenderSystem is this engine's `render()` once added with RenderSystem::AddTo, until either goes.
-    RenderSystem* render() const { return renderSystem; }
+    RenderSystem* render() const { return renderTop ? renderTop->system : nullptr; }
 
     // Runs `action` at the end of this frame (stage 6, after destruction), or of the next one when called
     // between frames. Deferred loads complete here. An exception is logged.
-    void DeferToEndOfFrame(std::function<void()> action) { deferred.push_back(std::move(action)); }
+    void DeferToEndOfFrame(std::function<void()> action) override { deferred.push_back(std::move(action)); }
 
     // To every behaviour that is active and enabled, in creation order.
     void DispatchApplicationPause(bool paused);
@@ -192,7 +194,7 @@ private:
     Input* inputSystem = nullptr;
     AudioSystem* audioSystem = nullptr;
     UiSystem* uiSystem = nullptr;
-    RenderSystem* renderSystem = nullptr;
+    detail::RenderLink* renderTop = nullptr;
 
     std::vector<Behaviour*> behaviours; // creation order; null where destroyed until compacted
     std::vector<Ref<Behaviour>> pendingStarts;

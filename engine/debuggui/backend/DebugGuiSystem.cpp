@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/debuggui/DebugGui.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerOverlay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
@@ -58,6 +59,8 @@ DebugGuiSystem::DebugGuiSystem(Input* input) : impl(std::make_unique<Impl>()) {
     impl->input = input;
     IMGUI_CHECKVERSION();
     impl->context = ImGui::CreateContext();
+    // The game's UI ignores a pointer over a developer window.
+    PointerOverlay::SetQuery(&DebugGui::WantsPointer);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // nothing written beside the game
     io.LogFilename = nullptr;
@@ -96,6 +99,7 @@ DebugGuiSystem::~DebugGuiSystem() {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
     }
+    PointerOverlay::SetQuery(nullptr);
     ImGui::DestroyContext(impl->context);
     systemAlive = false;
 }

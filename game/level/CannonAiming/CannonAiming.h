@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/curves/AnimationCurve.h"
 #include "engine/json/Json.h"
 #include "engine/json/MathJson.h"
 #include "engine/math/Vector2.h"

@@ -1,6 +1,6 @@
 #include "game/level/Trajectory/TrajectoryDrawer.h"
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/curves/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"

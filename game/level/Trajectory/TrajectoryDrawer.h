@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Gradient.h"
+#include "engine/curves/Gradient.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

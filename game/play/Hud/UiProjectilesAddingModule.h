@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Tween.h"
+#include "engine/curves/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/curves/AnimationCurve.h"
 
 namespace Utils {
 

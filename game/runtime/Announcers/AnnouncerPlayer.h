@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/curves/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

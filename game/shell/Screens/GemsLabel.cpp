@@ -1,11 +1,11 @@
 #include "game/shell/Screens/GemsLabel.h"
 
 #include "engine/anim/TransformTweens.h"
+#include "engine/anim/UiRectTweens.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/UiRectTweens.h"
 #include "game/runtime/Audio/ClipField.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Popups/SmallPopups.h"

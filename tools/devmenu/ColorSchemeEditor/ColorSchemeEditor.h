@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Gradient.h"
+#include "engine/curves/Gradient.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/Gradient.h"
+#include "engine/curves/Gradient.h"
 
 #include <memory>
 

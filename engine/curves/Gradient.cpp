@@ -1,4 +1,4 @@
-#include "engine/anim/Gradient.h"
+#include "engine/curves/Gradient.h"
 
 #include "engine/json/MathJson.h"
 

@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationCurve.h"
+#include "engine/curves/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UiRectTweens.h"
+#include "engine/anim/UiRectTweens.h"
 
 #include "engine/anim/TweenManager.h"
 #include "tests/engine/ui/UiFixture.h"
