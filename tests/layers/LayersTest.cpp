@@ -111,7 +111,9 @@ TEST(Layers, TheLayerOrderIsReadFromTheBuild) {
     const std::vector<std::string> order = LayerOrder();
     ASSERT_GE(order.size(), 9u);
     EXPECT_EQ(order.front(), "engine");
-    EXPECT_EQ(order[1], "framework/core");
+    // The desktop platform library sits between the engine and the framework that stands on it.
+    EXPECT_EQ(order[1], "platform/desktop");
+    EXPECT_EQ(order[2], "framework/core");
     EXPECT_LT(std::find(order.begin(), order.end(), "game/runtime"),
               std::find(order.begin(), order.end(), "game/level"));
     EXPECT_EQ(order.back(), "app");
