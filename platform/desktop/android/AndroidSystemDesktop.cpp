@@ -2,6 +2,7 @@
 
 #include "engine/base/Guid.h"
 #include "engine/base/Log.h"
+#include "engine/base/WriteFileReplacing.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/desktop/android/JavaException.h"
 #include "platform/desktop/android/JavaRuntime.h"
@@ -73,21 +74,11 @@ struct AndroidSystemDesktop::State {
 
     // Written beside and renamed over, so a crash never leaves half an identifier behind.
     static void Keep(const std::filesystem::path& file, const std::string& id) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        std::filesystem::path temporary = file;
-        temporary += ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::trunc);
-            out << id << '\n';
-            if (!out) {
-                Log::Warning("Device id could not be kept in " + file.string() + "; it lasts this run only");
-                return;
-            }
-        }
-        std::filesystem::rename(temporary, file, error);
-        if (error)
-            Log::Warning("Device id could not be kept in " + file.string() + ": " + error.message());
+        const FileWriteResult kept = WriteFileReplacing(file, id + '\n');
+        if (kept.status == FileWriteStatus::WriteFailed)
+            Log::Warning("Device id could not be kept in " + file.string() + "; it lasts this run only");
+        else if (kept.status == FileWriteStatus::ReplaceFailed)
+            Log::Warning("Device id could not be kept in " + file.string() + ": " + kept.error.message());
     }
 };
 

@@ -1,16 +1,13 @@
 #include "platform/desktop/android/SharedPreferencesDesktop.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WriteFileReplacing.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/desktop/android/JavaClassDef.h"
 #include "platform/desktop/android/JavaException.h"
 #include "platform/desktop/android/JavaObject.h"
 #include "platform/desktop/android/JavaRuntime.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -35,17 +32,6 @@ struct EditorHandle {
     std::map<std::string, std::optional<std::string>> changes; // nullopt: remove
     bool clear = false;
 };
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -94,26 +80,10 @@ struct SharedPreferencesDesktop::State {
     bool Write(const std::string& name, const Entries& entries) const {
         if (commitFails)
             return false;
-        const std::filesystem::path file = FileOf(name);
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        std::filesystem::path temporary = file;
-        temporary += ".tmp";
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false;
-        ::fchmod(fd, 0600);
         OrderedJson json = OrderedJson::object();
         for (const auto& [key, value] : entries)
             json[key] = value;
-        const bool ok = WriteAll(fd, json.dump(2)) && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!ok) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-        std::filesystem::rename(temporary, file, error);
-        return !error;
+        return static_cast<bool>(WriteFileReplacing(FileOf(name), json.dump(2), FileAccess::Private));
     }
 };
 

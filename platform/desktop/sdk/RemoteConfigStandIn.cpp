@@ -1,6 +1,7 @@
 #include "platform/desktop/sdk/RemoteConfigStandIn.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WriteFileReplacing.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -138,22 +139,12 @@ struct RemoteConfigStandIn::State {
         if (fetchTime)
             json["fetchTime"] = *fetchTime;
         const std::filesystem::path file = StateFile();
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        std::filesystem::path temporary = file;
-        temporary += ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::trunc);
-            out << json.dump(2);
-            if (!out) {
-                Log::Warning("Remote config state could not be kept in " + file.string());
-                return;
-            }
-        }
-        std::filesystem::rename(temporary, file, error);
-        if (error)
+        const FileWriteResult kept = WriteFileReplacing(file, json.dump(2));
+        if (kept.status == FileWriteStatus::WriteFailed)
+            Log::Warning("Remote config state could not be kept in " + file.string());
+        else if (kept.status == FileWriteStatus::ReplaceFailed)
             Log::Warning("Remote config state could not be kept in " + file.string() + ": " +
-                         error.message());
+                         kept.error.message());
     }
 
     // Under the lock: what a fetch from the network would give now.
