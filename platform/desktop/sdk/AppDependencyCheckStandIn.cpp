@@ -1,8 +1,8 @@
 #include "platform/desktop/sdk/AppDependencyCheckStandIn.h"
 
+#include "platform/desktop/sdk/StandInWorkers.h"
+
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace Orvo {
 
@@ -10,7 +10,7 @@ struct AppDependencyCheckStandIn::State {
     mutable std::mutex mutex;
     std::string status = Available;
     bool debugLogging = false;
-    std::vector<std::thread> workers;
+    StandInWorkerThreads workers;
 };
 
 AppDependencyCheckStandIn::AppDependencyCheckStandIn() : state(std::make_shared<State>()) {}
@@ -30,8 +30,7 @@ void AppDependencyCheckStandIn::SetStatus(std::string status) {
 }
 
 void AppDependencyCheckStandIn::CheckAndFixDependencies(std::function<void(const std::string&)> done) {
-    std::lock_guard lock(state->mutex);
-    state->workers.emplace_back([s = state, done = std::move(done)] {
+    state->workers.Start([s = state, done = std::move(done)] {
         std::string status;
         {
             std::lock_guard inner(s->mutex);
@@ -53,17 +52,7 @@ bool AppDependencyCheckStandIn::IsDebugLogging() const {
 }
 
 void AppDependencyCheckStandIn::WaitUntilIdle() {
-    for (;;) {
-        std::vector<std::thread> running;
-        {
-            std::lock_guard lock(state->mutex);
-            running.swap(state->workers);
-        }
-        if (running.empty())
-            return;
-        for (std::thread& worker : running)
-            worker.join();
-    }
+    state->workers.JoinAll();
 }
 
 } // namespace Orvo

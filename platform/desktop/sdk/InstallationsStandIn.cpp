@@ -2,6 +2,7 @@
 
 #include "engine/base/Guid.h"
 #include "engine/prefs/Prefs.h"
+#include "platform/desktop/sdk/StandInWorkers.h"
 
 #include <chrono>
 #include <fstream>
@@ -39,8 +40,7 @@ struct InstallationsStandIn::State {
     std::filesystem::path directory;
     int delayMs = 0;
     bool fails = false;
-    std::mutex workersLock;
-    std::vector<std::thread> workers;
+    StandInWorkerThreads workers;
 
     // Under the lock.
     std::optional<std::string> IdOfFolder(std::string& error) {
@@ -101,8 +101,7 @@ InstallationsStandIn::Request InstallationsStandIn::GetId() {
         std::lock_guard lock(state->mutex);
         delay = state->delayMs;
     }
-    std::lock_guard lock(state->workersLock);
-    state->workers.emplace_back([s = state, r = request.state, delay] {
+    state->workers.Start([s = state, r = request.state, delay] {
         if (delay > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         std::optional<std::string> id;
@@ -123,17 +122,7 @@ InstallationsStandIn::Request InstallationsStandIn::GetId() {
 }
 
 void InstallationsStandIn::WaitUntilIdle() {
-    for (;;) {
-        std::vector<std::thread> running;
-        {
-            std::lock_guard lock(state->workersLock);
-            running.swap(state->workers);
-        }
-        if (running.empty())
-            return;
-        for (std::thread& worker : running)
-            worker.join();
-    }
+    state->workers.JoinAll();
 }
 
 } // namespace Orvo

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "platform/desktop/sdk/StandInWorkers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -87,8 +88,7 @@ struct RemoteConfigStandIn::State {
     std::map<std::string, std::string> active;
     FetchStatus lastFetch = FetchStatus::NoFetchYet;
 
-    std::mutex workersLock;
-    std::vector<std::thread> workers;
+    StandInWorkerThreads workers;
 
     int64_t Now() const {
         if (clock)
@@ -176,10 +176,7 @@ struct RemoteConfigStandIn::State {
         }
     }
 
-    void Run(std::function<void()> work) {
-        std::lock_guard lock(workersLock);
-        workers.emplace_back(std::move(work));
-    }
+    void Run(std::function<void()> work) { workers.Start(std::move(work)); }
 };
 
 bool RemoteConfigStandIn::IsInsideContent(const std::filesystem::path& file) {
@@ -307,17 +304,7 @@ std::optional<std::string> RemoteConfigStandIn::GetValue(const std::string& key)
 }
 
 void RemoteConfigStandIn::WaitUntilIdle() {
-    for (;;) {
-        std::vector<std::thread> running;
-        {
-            std::lock_guard lock(state->workersLock);
-            running.swap(state->workers);
-        }
-        if (running.empty())
-            return;
-        for (std::thread& worker : running)
-            worker.join();
-    }
+    state->workers.JoinAll();
 }
 
 } // namespace Orvo

@@ -6,6 +6,25 @@
 
 namespace Orvo {
 
+void StandInWorkerThreads::Start(std::function<void()> work) {
+    std::lock_guard guard(lock);
+    workers.emplace_back(std::move(work));
+}
+
+void StandInWorkerThreads::JoinAll() {
+    for (;;) {
+        std::vector<std::thread> running;
+        {
+            std::lock_guard guard(lock);
+            running.swap(workers);
+        }
+        if (running.empty())
+            return;
+        for (std::thread& worker : running)
+            worker.join();
+    }
+}
+
 void WaitForStandInWorkers() {
     RemoteConfigStandIn::Default().WaitUntilIdle();
     AppDependencyCheckStandIn::Default().WaitUntilIdle();
