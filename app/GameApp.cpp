@@ -2,8 +2,6 @@
 
 #include "app/AppTypes.h"
 #include "engine/EngineRegistration.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/NxToolsetDesktop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/debuggui/DebugGuiSystem.h"
@@ -20,8 +18,6 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
-#include "engine/sdk/AdMediationStandIn.h"
-#include "engine/sdk/StandInWorkers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/analytics/Http/OrvoHttpClient.h"
@@ -42,6 +38,10 @@
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 #include "game/shell/Transfers.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
+#include "platform/desktop/sdk/StandInWorkers.h"
 #include "tools/devmenu/GameDev/GameDevBootstrap.h"
 #include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 

@@ -2,13 +2,8 @@
 // SDK recorders, against the bare recorder calls that receive the same event in the same process. The main
 // thread's share is what the game pays in a frame: routing, parameter conversion and the hand-over to the
 // analytics worker. The delivered form also waits until the worker has reached both recorders.
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Engine.h"
-#include "engine/sdk/AttributionStandIn.h"
-#include "engine/sdk/FirebaseAnalyticsStandIn.h"
 #include "engine/time/Clock.h"
 #include "framework/analytics/Adjust/NxAdjustSettings.h"
 #include "framework/analytics/AnalyticsBackEnds.h"
@@ -21,6 +16,11 @@
 #include "framework/core/ServiceLocator/ServiceFluentDescriptor.h"
 #include "framework/core/ServiceLocator/ServiceProviderExtension.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
+#include "platform/desktop/sdk/AttributionStandIn.h"
+#include "platform/desktop/sdk/FirebaseAnalyticsStandIn.h"
 
 #include "bench/RatioReporter.h"
 

@@ -3,9 +3,6 @@
 // that keeps a count; against two bare JSON lines appended to a file in the same process. The cache is
 // written to the stored-settings database of a temp folder, whose emptying is saved at once as the
 // manager's storage rule asks.
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Engine.h"
@@ -14,6 +11,9 @@
 #include "framework/analytics/AnalyticsProcessor.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
 
 #include "bench/RatioReporter.h"
 

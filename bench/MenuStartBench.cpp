@@ -5,7 +5,6 @@
 // null renderer keeping no journal, physics, audio, the scene renderer, the UI, and the developer GUI in
 // development builds) and runs its frames back to back, as the executable does.
 #include "engine/EngineRegistration.h"
-#include "engine/android/JavaRuntime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
@@ -37,6 +36,7 @@
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTypes.h"
 #include "game/shell/Transfers.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include "bench/RatioReporter.h"
 

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Engine.h"
-#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiLabel.h"
 #include "framework/core/Storage/CustomPrefstore.h"
@@ -36,6 +35,7 @@
 #include "game/shell/Screens/UiMainMenu.h"
 #include "game/shell/Screens/UiSettings.h"
 #include "game/shell/Skins/Skins.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
 #include "tests/support/Device.h"
 #include "tests/support/TempDir.h"
 

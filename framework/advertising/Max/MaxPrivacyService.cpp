@@ -1,7 +1,6 @@
 #include "framework/advertising/Max/MaxPrivacyService.h"
 
 #include "engine/base/ProcessState.h"
-#include "engine/sdk/EngineAnalyticsStandIn.h"
 #include "framework/advertising/AdvertisingSettings.h"
 #include "framework/advertising/Max/NxMaxManager.h"
 #include "framework/core/Abstraction/IAbTestService.h"
@@ -9,6 +8,7 @@
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "platform/desktop/sdk/EngineAnalyticsStandIn.h"
 
 #include <algorithm>
 #include <charconv>

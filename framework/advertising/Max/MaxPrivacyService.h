@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/base/Delegate.h"
-#include "engine/sdk/AdMediationStandIn.h"
 #include "framework/core/Abstraction/AbTestPopupData.h"
 #include "framework/core/Abstraction/IAtTrackingManager.h"
 #include "framework/core/Abstraction/IInitializableService.h"
 #include "framework/core/Abstraction/IPrivacyManager.h"
 #include "framework/core/Initialization/InitQueueServiceAttribute.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/json/Json.h"
-#include "engine/sdk/AdMediationStandIn.h"
 #include "framework/advertising/AdsImplementors.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
 
 #include <map>
 #include <memory>

@@ -3,13 +3,13 @@
 #include "engine/base/Format.h"
 #include "engine/base/ProcessState.h"
 #include "engine/platform/ApplicationQuit.h"
-#include "engine/sdk/AttributionStandIn.h"
 #include "framework/analytics/Firebase/FirebaseManager.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/core/Storage/DeviceInfo.h"
+#include "platform/desktop/sdk/AttributionStandIn.h"
 
 #include <atomic>
 #include <memory>

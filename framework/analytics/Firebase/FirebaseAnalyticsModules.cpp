@@ -1,8 +1,8 @@
 #include "framework/analytics/Firebase/FirebaseAnalyticsModules.h"
 
 #include "engine/base/Format.h"
-#include "engine/sdk/FirebaseAnalyticsStandIn.h"
 #include "framework/core/Debug/CustomDebug.h"
+#include "platform/desktop/sdk/FirebaseAnalyticsStandIn.h"
 
 namespace Modules::Firebase {
 

@@ -1,6 +1,6 @@
 #include "framework/analytics/Firebase/FirebaseCrashlyticsImplementation.h"
 
-#include "engine/sdk/CrashReportingStandIn.h"
+#include "platform/desktop/sdk/CrashReportingStandIn.h"
 
 namespace Modules::Firebase {
 

@@ -1,8 +1,8 @@
 #include "framework/analytics/Firebase/FirebaseInitializationImplementation.h"
 
-#include "engine/sdk/AppDependencyCheckStandIn.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "platform/desktop/sdk/AppDependencyCheckStandIn.h"
 
 #include <memory>
 

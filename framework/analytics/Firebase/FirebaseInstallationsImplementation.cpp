@@ -1,9 +1,9 @@
 #include "framework/analytics/Firebase/FirebaseInstallationsImplementation.h"
 
-#include "engine/sdk/InstallationsStandIn.h"
 #include "framework/analytics/Firebase/NxFirebaseSettings.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "platform/desktop/sdk/InstallationsStandIn.h"
 
 #include <memory>
 

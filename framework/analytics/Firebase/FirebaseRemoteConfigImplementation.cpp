@@ -1,9 +1,9 @@
 #include "framework/analytics/Firebase/FirebaseRemoteConfigImplementation.h"
 
-#include "engine/sdk/RemoteConfigStandIn.h"
 #include "framework/analytics/Firebase/NxFirebaseSettings.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "platform/desktop/sdk/RemoteConfigStandIn.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "framework/core/Platform/AndroidScreenOrientationUtility.h"
 
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <atomic>
 #include <exception>

@@ -1,10 +1,10 @@
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/JavaThreadAttachment.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Singletons/SingletonEngine.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/JavaThreadAttachment.h"
 
 #include <atomic>
 

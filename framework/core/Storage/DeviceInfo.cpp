@@ -1,11 +1,11 @@
 #include "framework/core/Storage/DeviceInfo.h"
 
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/JavaThreadAttachment.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "framework/core/Storage/HashUtilities.h"
 #include "framework/core/Storage/StorageUtility.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/JavaThreadAttachment.h"
 
 #include <cctype>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/android/JavaValue.h"
+#include "platform/desktop/android/JavaValue.h"
 
 #include <functional>
 #include <mutex>

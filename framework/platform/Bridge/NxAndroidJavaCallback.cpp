@@ -1,12 +1,12 @@
 #include "framework/platform/Bridge/NxAndroidJavaCallback.h"
 
-#include "engine/android/JavaRuntime.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/core/Singletons/SingletonEngine.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <mutex>
 #include <optional>

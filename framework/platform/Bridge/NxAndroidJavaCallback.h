@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/android/JavaValue.h"
 #include "engine/base/Delegate.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Scheduling/SchedulerTarget.h"
 #include "framework/platform/Bridge/NxAndroidCallback.h"
+#include "platform/desktop/android/JavaValue.h"
 
 #include <cstdint>
 #include <memory>

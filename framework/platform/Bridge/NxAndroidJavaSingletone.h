@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/android/JavaRuntime.h"
 #include "framework/core/Reflection/TypeName.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <mutex>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "framework/platform/Bridge/NxJavaBridge.h"
 
-#include "engine/android/JavaRuntime.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <atomic>
 #include <mutex>

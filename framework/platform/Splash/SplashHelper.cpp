@@ -1,13 +1,13 @@
 #include "framework/platform/Splash/SplashHelper.h"
 
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/NxToolsetDesktop.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "framework/core/AssetLinks/PathUtils.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
 
 #include <algorithm>
 #include <fstream>

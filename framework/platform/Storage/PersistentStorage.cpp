@@ -1,9 +1,9 @@
 #include "framework/platform/Storage/PersistentStorage.h"
 
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/SharedPreferencesDesktop.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
 
 #include <exception>
 

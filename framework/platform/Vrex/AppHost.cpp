@@ -12,7 +12,7 @@
 #include "framework/platform/Vrex/MainThreadContext.h"
 #include "framework/platform/Vrex/Storage/StorageService.h"
 
-#include "engine/android/JavaRuntime.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "game/shell/Analytics/OrvoAnalytics.h"
 
 #include "engine/base/ProcessState.h"
-#include "engine/sdk/EngineAnalyticsStandIn.h"
+#include "platform/desktop/sdk/EngineAnalyticsStandIn.h"
 
 namespace Tumblix {
 

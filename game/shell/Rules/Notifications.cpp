@@ -2,7 +2,6 @@
 
 #include "engine/base/ProcessState.h"
 #include "engine/scene/Engine.h"
-#include "engine/sdk/LocalNotificationsStandIn.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
@@ -10,6 +9,7 @@
 #include "game/shell/Rules/DailyRewards.h"
 #include "game/shell/Rules/LuckySpin.h"
 #include "game/shell/Time/LocalTime.h"
+#include "platform/desktop/sdk/LocalNotificationsStandIn.h"
 
 #include <algorithm>
 

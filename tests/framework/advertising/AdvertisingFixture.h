@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/android/NxToolsetDesktop.h"
 #include "framework/advertising/AdvertisingManager.h"
 #include "framework/core/Abstraction/HubEvents.h"
 #include "framework/core/Events/EventDispatcher.h"
 #include "framework/platform/Reachability/ReachabilityHandler.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
 #include "tests/framework/analytics/AnalyticsFixture.h"
 #include "tests/framework/analytics/RecordingAnalyticsManager.h"
 

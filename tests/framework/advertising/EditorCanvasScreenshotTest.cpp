@@ -10,9 +10,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Scheduling/Scheduler.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
 
 #include "tests/support/Device.h"
 #include "tests/support/WindowShot.h"

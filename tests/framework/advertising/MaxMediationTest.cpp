@@ -1,7 +1,6 @@
 #include "engine/base/LogCapture.h"
 #include "engine/platform/ApplicationQuit.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/sdk/EngineAnalyticsStandIn.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiButton.h"
 #include "framework/advertising/Max/MaxAdvertisingService.h"
@@ -12,6 +11,7 @@
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "platform/desktop/sdk/EngineAnalyticsStandIn.h"
 #include "tests/framework/advertising/AdvertisingFixture.h"
 #include "tests/support/ProcessReset.h"
 

@@ -1,15 +1,9 @@
 // The start-up as the composition root runs it, with the real back ends over the SDK stand-ins: the shipped
 // queue configuration starts the A/B service (fed by the loopback server), sampling and the processor, and
 // records reach both SDKs, the manifest's revenue groups included.
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/NxToolsetDesktop.h"
-#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdk/AttributionStandIn.h"
-#include "engine/sdk/FirebaseAnalyticsStandIn.h"
 #include "framework/analytics/AbTest/AbTestRegistration.h"
 #include "framework/analytics/AbTest/AbTestServiceSettings.h"
 #include "framework/analytics/Adjust/NxAdjustSettings.h"
@@ -22,6 +16,12 @@
 #include "framework/core/Initialization/InitializationQueue.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
+#include "platform/desktop/sdk/AttributionStandIn.h"
+#include "platform/desktop/sdk/FirebaseAnalyticsStandIn.h"
 #include "support/TempDir.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/TestHttpServer.h"

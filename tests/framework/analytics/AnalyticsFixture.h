@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/base/LogCapture.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/analytics/AnalyticsManager.h"
@@ -13,6 +10,9 @@
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
 #include "support/TempDir.h"
 #include "tests/engine/scene/SceneFixture.h"
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/platform/ApplicationQuit.h"
-#include "engine/sdk/AppDependencyCheckStandIn.h"
-#include "engine/sdk/AttributionStandIn.h"
-#include "engine/sdk/CrashReportingStandIn.h"
-#include "engine/sdk/FirebaseAnalyticsStandIn.h"
-#include "engine/sdk/InstallationsStandIn.h"
-#include "engine/sdk/RemoteConfigStandIn.h"
 #include "framework/analytics/Adjust/NxAdjustManager.h"
 #include "framework/analytics/AnalyticsBackEnds.h"
 #include "framework/analytics/AnalyticsWorker.h"
 #include "framework/analytics/Firebase/FirebaseManager.h"
 #include "framework/analytics/Firebase/FirebaseRemoteConfigImplementation.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
+#include "platform/desktop/sdk/AppDependencyCheckStandIn.h"
+#include "platform/desktop/sdk/AttributionStandIn.h"
+#include "platform/desktop/sdk/CrashReportingStandIn.h"
+#include "platform/desktop/sdk/FirebaseAnalyticsStandIn.h"
+#include "platform/desktop/sdk/InstallationsStandIn.h"
+#include "platform/desktop/sdk/RemoteConfigStandIn.h"
 #include "tests/framework/analytics/AnalyticsFixture.h"
 
 #include <chrono>

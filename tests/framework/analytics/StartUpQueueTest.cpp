@@ -1,10 +1,6 @@
 // The analytics road end to end: the shipped start-up configuration runs the analytics manager, the A/B
 // service (fed by the loopback server), event sampling and the analytics processor, and an event reaches
 // a back end.
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/NxToolsetDesktop.h"
-#include "engine/android/SharedPreferencesDesktop.h"
 #include "engine/platform/NetworkAvailability.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +14,10 @@
 #include "framework/core/Initialization/InitializationQueue.h"
 #include "framework/core/ServiceLocator/Services.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
 #include "support/RecordingAnalyticsService.h"
 #include "support/TempDir.h"
 #include "tests/support/MainThreadPump.h"

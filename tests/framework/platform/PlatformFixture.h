@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/android/JavaRuntime.h"
-#include "engine/android/NxToolsetDesktop.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/Scheduler.h"
@@ -11,6 +9,8 @@
 #include "framework/platform/Bridge/NxJavaBridge.h"
 #include "framework/platform/Reachability/ReachabilityHandler.h"
 #include "framework/platform/SystemManagers/NxSystemPopupManager.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 #include <mutex>

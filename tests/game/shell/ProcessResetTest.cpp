@@ -1,10 +1,10 @@
 #include "tests/support/ProcessReset.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/sdk/AdMediationStandIn.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
 #include "framework/core/Utils/CustomGUI.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "game/shell/Player/Player.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "tools/devmenu/UaMenu/DevContent.h"
 
 #include "engine/base/ProcessState.h"
+#include "engine/base/WriteFileReplacing.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Engine.h"
@@ -291,22 +292,15 @@ bool DevContent::SaveData() {
         data[widget->id] = widget->ToJson();
     }
     std::filesystem::path path = DataFilePath();
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
     // Written beside and moved over, so a failed write leaves the previous file.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << data.dump(2) << '\n';
-        if (!out) {
-            CustomDebug::LogError("UA data could not be written to " + path.string());
-            return false;
-        }
+    const Orvo::FileWriteResult written = Orvo::WriteFileReplacing(path, data.dump(2) + '\n');
+    if (written.status == Orvo::FileWriteStatus::WriteFailed) {
+        CustomDebug::LogError("UA data could not be written to " + path.string());
+        return false;
     }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        CustomDebug::LogError("UA data could not be written to " + path.string() + ": " + error.message());
+    if (written.status == Orvo::FileWriteStatus::ReplaceFailed) {
+        CustomDebug::LogError("UA data could not be written to " + path.string() + ": " +
+                              written.error.message());
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "framework/platform/Vrex/InteropServices/AndroidJniCallbacks.h"
 
-#include "engine/android/JavaRuntime.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/android/JavaValue.h"
 #include "engine/json/Json.h"
+#include "platform/desktop/android/JavaValue.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "framework/platform/Vrex/Storage/StorageService.h"
 
-#include "engine/android/JavaRuntime.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/core/ServiceLocator/ServiceDescriptorExtensions.h"
 #include "framework/core/ServiceLocator/ServiceProviderExtension.h"
 #include "framework/platform/Bridge/NxJavaBridge.h"
+#include "platform/desktop/android/JavaRuntime.h"
 
 #include <filesystem>
 

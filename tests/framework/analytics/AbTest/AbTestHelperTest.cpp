@@ -1,9 +1,9 @@
 #include "framework/analytics/AbTest/AbTestHelper.h"
 
-#include "engine/android/NxToolsetDesktop.h"
 #include "framework/analytics/AbTest/Demo/AnalyticsService.h"
 #include "framework/analytics/AbTest/Demo/GameTestData.h"
 #include "framework/core/Storage/CustomPrefstore.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
 #include "tests/framework/analytics/AnalyticsFixture.h"
 #include "tests/support/TestHttpServer.h"
 

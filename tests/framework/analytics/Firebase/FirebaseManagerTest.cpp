@@ -1,10 +1,10 @@
 #include "framework/analytics/Firebase/FirebaseManager.h"
 
 #include "engine/platform/ApplicationQuit.h"
-#include "engine/sdk/AppDependencyCheckStandIn.h"
-#include "engine/sdk/RemoteConfigStandIn.h"
 #include "framework/analytics/Firebase/FirebaseRemoteConfigImplementation.h"
 #include "framework/analytics/Firebase/NxFirebaseSettings.h"
+#include "platform/desktop/sdk/AppDependencyCheckStandIn.h"
+#include "platform/desktop/sdk/RemoteConfigStandIn.h"
 #include "tests/framework/analytics/AnalyticsFixture.h"
 
 #include <gtest/gtest.h>

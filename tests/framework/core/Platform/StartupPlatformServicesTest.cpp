@@ -1,5 +1,3 @@
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaRuntime.h"
 #include "engine/base/LogCapture.h"
 #include "engine/render/ScreenOrientation.h"
 #include "engine/scene/Engine.h"
@@ -17,6 +15,8 @@
 #include "framework/core/Reflection/TypeRegistry.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/core/ServiceLocator/Services.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaRuntime.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

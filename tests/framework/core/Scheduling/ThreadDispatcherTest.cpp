@@ -1,6 +1,6 @@
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 
-#include "engine/android/JavaRuntime.h"
+#include "platform/desktop/android/JavaRuntime.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 #include <gtest/gtest.h>

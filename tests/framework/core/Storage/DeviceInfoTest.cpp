@@ -1,12 +1,12 @@
 #include "framework/core/Storage/DeviceInfo.h"
 
-#include "engine/android/JavaClassDef.h"
-#include "engine/android/JavaException.h"
-#include "engine/android/JavaRuntime.h"
 #include "engine/base/LogCapture.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/core/Storage/HashUtilities.h"
+#include "platform/desktop/android/JavaClassDef.h"
+#include "platform/desktop/android/JavaException.h"
+#include "platform/desktop/android/JavaRuntime.h"
 #include "tests/support/ProcessReset.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "framework/platform/Bridge/NxAndroidJavaCallback.h"
 
-#include "engine/android/JavaException.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "platform/desktop/android/JavaException.h"
 #include "tests/framework/platform/PlatformFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/platform/Bridge/NxAndroidJavaSingletone.h"
 
-#include "engine/android/JavaException.h"
+#include "platform/desktop/android/JavaException.h"
 #include "tests/framework/platform/PlatformFixture.h"
 
 #include <gtest/gtest.h>

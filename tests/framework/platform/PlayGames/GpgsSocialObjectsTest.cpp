@@ -1,6 +1,6 @@
 #include "framework/platform/PlayGames/GooglePlayGameServices.h"
 
-#include "engine/android/PlayGamesDesktop.h"
+#include "platform/desktop/android/PlayGamesDesktop.h"
 #include "tests/framework/platform/PlatformFixture.h"
 
 #include <gtest/gtest.h>

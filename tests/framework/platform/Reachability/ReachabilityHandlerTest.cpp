@@ -1,7 +1,7 @@
 #include "framework/platform/Reachability/ReachabilityHandler.h"
 
-#include "engine/android/NxToolsetDesktop.h"
 #include "framework/platform/Reachability/ReachabilityAndroid.h"
+#include "platform/desktop/android/NxToolsetDesktop.h"
 #include "tests/framework/platform/PlatformFixture.h"
 
 #include <gtest/gtest.h>

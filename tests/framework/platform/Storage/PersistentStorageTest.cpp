@@ -1,8 +1,8 @@
 #include "framework/platform/Storage/PersistentStorage.h"
 
-#include "engine/android/AndroidSystemDesktop.h"
-#include "engine/android/JavaException.h"
-#include "engine/android/SharedPreferencesDesktop.h"
+#include "platform/desktop/android/AndroidSystemDesktop.h"
+#include "platform/desktop/android/JavaException.h"
+#include "platform/desktop/android/SharedPreferencesDesktop.h"
 #include "support/TempDir.h"
 #include "tests/framework/platform/PlatformFixture.h"
 

@@ -1,9 +1,9 @@
 #include "framework/platform/Vrex/AppHost.h"
 
-#include "engine/android/VrexFoundationDesktop.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/ServiceLocator/ServiceContainer.h"
 #include "framework/platform/Vrex/Storage/StorageService.h"
+#include "platform/desktop/android/VrexFoundationDesktop.h"
 #include "tests/framework/platform/PlatformFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "framework/platform/Vrex/InteropServices/AndroidJniCallbacks.h"
 #include "framework/platform/Vrex/InteropServices/PInvokeCallbacks.h"
 
-#include "engine/android/VrexFoundationDesktop.h"
+#include "platform/desktop/android/VrexFoundationDesktop.h"
 #include "tests/framework/platform/PlatformFixture.h"
 #include "tests/support/TempDir.h"
 

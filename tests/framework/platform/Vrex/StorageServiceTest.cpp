@@ -1,7 +1,7 @@
 #include "framework/platform/Vrex/Storage/StorageService.h"
 
-#include "engine/android/VrexFoundationDesktop.h"
 #include "engine/prefs/Prefs.h"
+#include "platform/desktop/android/VrexFoundationDesktop.h"
 #include "tests/framework/platform/PlatformFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include "game/shell/Firebase/Firebase.h"
 
-#include "engine/sdk/EngineAnalyticsStandIn.h"
 #include "framework/analytics/Firebase/FirebaseManager.h"
 #include "game/shell/Analytics/OrvoAnalytics.h"
 #include "game/shell/Firebase/RemoteDefaults.h"
+#include "platform/desktop/sdk/EngineAnalyticsStandIn.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {

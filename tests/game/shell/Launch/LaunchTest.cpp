@@ -1,9 +1,7 @@
 // The launch from an empty data folder: the boot root switches to the launch scene, the consent window and
 // the start-up queue run, then the first level or the menu opens. Each start runs in a process of its own:
 // the queue and the service container belong to the process.
-#include "engine/android/JavaRuntime.h"
 #include "engine/platform/NetworkAvailability.h"
-#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/time/Time.h"
 #include "framework/advertising/AdvertisingManager.h"
 #include "framework/advertising/Editor/AdvertisingEditorCanvas.h"
@@ -23,6 +21,8 @@
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/ShellScenes.h"
 #include "game/shell/ShellStartup.h"
+#include "platform/desktop/android/JavaRuntime.h"
+#include "platform/desktop/sdk/AdMediationStandIn.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/support/TestHttpServer.h"
 

@@ -1,10 +1,10 @@
 #include "game/shell/Rules/Notifications.h"
 
-#include "engine/sdk/LocalNotificationsStandIn.h"
 #include "framework/core/Platform/NxApplicationStateRegister.h"
 #include "framework/core/Scheduling/Scheduler.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "game/shell/Rules/LuckySpin.h"
+#include "platform/desktop/sdk/LocalNotificationsStandIn.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <thread>
