@@ -1,7 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/debuggui/DebugGui.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerOverlay.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -140,7 +140,7 @@ std::vector<UiHit> UiSystem::RaycastAll(Vector2 point) const {
 
 bool UiSystem::IsPointerOverUi(int pointerId) const {
     // A developer window counts as UI: the game must not act on a touch meant for it.
-    if (DebugGui::WantsPointer())
+    if (PointerOverlay::WantsPointer())
         return true;
     if (pointerId == Input::MousePointerId)
         return !RaycastAll(input.MousePosition()).empty();
@@ -196,7 +196,7 @@ void UiSystem::RoutePointer() {
     Vector2 position = touch ? touch->position : input.MousePosition();
     // A pointer that is up and has not moved keeps what it was over: no hit test for it. Over a developer
     // window the game's UI hears nothing.
-    const bool overDebugGui = DebugGui::WantsPointer();
+    const bool overDebugGui = PointerOverlay::WantsPointer();
     const bool still = !touch && !pointerDown && haveLastHit && position == lastPosition &&
                        hitTesting == lastHitTesting && overDebugGui == lastOverDebugGui &&
                        !input.GetMouseButtonDown(0) && !input.GetMouseButton(0) && !input.GetMouseButtonUp(0);

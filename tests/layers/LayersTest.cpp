@@ -63,7 +63,10 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     return includes;
 }
 
-// Every C++ file under the module folders, with the index of its layer.
+int LayerOf(const std::string& include, const std::vector<std::string>& order);
+
+// Every C++ file under the module folders, with the index of its layer (a module nested in another's folder,
+// engine/debuggui in engine, is a layer of its own).
 std::vector<std::pair<fs::path, size_t>> SourceFiles(const std::vector<std::string>& order) {
     std::vector<std::pair<fs::path, size_t>> files;
     for (size_t layer = 0; layer < order.size(); ++layer) {
@@ -72,7 +75,9 @@ std::vector<std::pair<fs::path, size_t>> SourceFiles(const std::vector<std::stri
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            const std::string path = fs::relative(entry.path(), Root).generic_string();
+            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp") &&
+                LayerOf(path, order) == static_cast<int>(layer))
                 files.emplace_back(entry.path(), layer);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/debuggui/DebugGui.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerOverlay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
@@ -84,9 +85,12 @@ DebugGuiSystem::DebugGuiSystem(Input* input) : impl(std::make_unique<Impl>()) {
         io.DisplaySize = ImVec2(HeadlessWidth, HeadlessHeight);
     }
     systemAlive = true;
+    // The game's UI hears nothing of a pointer over a developer window.
+    PointerOverlay::Install(&DebugGui::WantsPointer);
 }
 
 DebugGuiSystem::~DebugGuiSystem() {
+    PointerOverlay::Install(nullptr);
     if (inPass) {
         ImGui::EndFrame();
         inPass = false;

@@ -1,4 +1,4 @@
-#include "framework/platform/Vibration/TestVibration.h"
+#include "tools/devmenu/Vibration/TestVibration.h"
 
 #include "engine/debuggui/DebugGui.h"
 #include "engine/render/Screen.h"

@@ -1,4 +1,4 @@
-#include "framework/platform/Vibration/TestVibration.h"
+#include "tools/devmenu/Vibration/TestVibration.h"
 
 #include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
