@@ -14,11 +14,14 @@ class UiImage;
 class UiLabel;
 class UiSlider;
 class UiTextField;
+class UiToggle;
+class UiToggleGroup;
 } // namespace Orvo
 
 namespace Modules::UaMenu::UiKit {
 
-// The menu's look: dark translucent panels, light text.
+// The widget kit both developer menus build their widgets with. The menus' look: dark translucent panels,
+// light text.
 inline constexpr Orvo::Color PanelColor{0.08f, 0.09f, 0.12f, 0.92f};
 inline constexpr Orvo::Color RowColor{0.16f, 0.18f, 0.23f, 1.0f};
 inline constexpr Orvo::Color ControlColor{0.26f, 0.29f, 0.36f, 1.0f};
@@ -45,5 +48,14 @@ Orvo::UiButton& Button(Orvo::Transform& parent, const std::string& text, float w
 Orvo::UiSlider& Slider(Orvo::Transform& parent, float width);
 Orvo::UiTextField& Field(Orvo::Transform& parent, float width, Orvo::UiLabel** placeholder = nullptr);
 Orvo::UiDropdown& Dropdown(Orvo::Transform& parent, float width);
+
+// A widget's caption at the start of its row, `width` wide and taking the row's spare width.
+Orvo::UiLabel& Caption(Orvo::Transform& row, float width);
+// A separator row: no background, its dim caption centred (returned through `caption`).
+Orvo::SceneObject& SeparatorRow(Orvo::Transform& parent, Orvo::UiLabel** caption);
+// The exclusive group of a radio widget: its choices side by side, `width` wide in the row.
+Orvo::UiToggleGroup& ToggleStrip(Orvo::Transform& row, float width);
+// One choice of a radio widget: a box with its caption at `fontSize`, its check drawn while it is on.
+Orvo::UiToggle& ChoiceToggle(Orvo::Transform& parent, float width, int fontSize);
 
 } // namespace Modules::UaMenu::UiKit

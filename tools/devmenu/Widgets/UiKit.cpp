@@ -1,4 +1,4 @@
-#include "tools/devmenu/UaMenu/UiKit.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -16,6 +16,8 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiTextField.h"
+#include "engine/ui/UiToggle.h"
+#include "engine/ui/UiToggleGroup.h"
 
 #include <cmath>
 
@@ -216,6 +218,47 @@ UiDropdown& Dropdown(Transform& parent, float width) {
     dropdown.listColor = {0.2f, 0.22f, 0.28f, 1.0f};
     dropdown.itemTextColor = TextColor;
     return dropdown;
+}
+
+UiLabel& Caption(Transform& row, float width) {
+    UiLabel& label = Text(row, "");
+    Size(label.sceneObject(), width, -1, true);
+    return label;
+}
+
+SceneObject& SeparatorRow(Transform& parent, UiLabel** caption) {
+    SceneObject& row = Row(parent, "SeparatorWidget", 36);
+    row.GetComponent<UiImage>()->SetColor({0, 0, 0, 0});
+    UiLabel& text = Text(row.transform(), "", FontSize - 2, UiAlignment::MiddleCenter);
+    text.SetColor(DimTextColor);
+    Size(text.sceneObject(), 200, -1, true);
+    if (caption)
+        *caption = &text;
+    return row;
+}
+
+UiToggleGroup& ToggleStrip(Transform& row, float width) {
+    SceneObject& group = Element(row, "Toggles");
+    UiHorizontalLayout& h = group.AddComponent<UiHorizontalLayout>();
+    h.spacing = 8;
+    h.childControlWidth = true;
+    h.childControlHeight = true;
+    h.childForceExpandHeight = true;
+    Size(group, width, -1);
+    return group.AddComponent<UiToggleGroup>();
+}
+
+UiToggle& ChoiceToggle(Transform& parent, float width, int fontSize) {
+    UiImage& box = Image(parent, "Toggle", ControlColor);
+    Size(box.sceneObject(), width, -1);
+    UiImage& check = Image(box.transform(), "On", AccentColor);
+    check.raycastTarget = false;
+    UiLabel& text = Text(box.transform(), "", fontSize, UiAlignment::MiddleCenter);
+    text.SetWrap(false);
+    UiToggle& toggle = box.sceneObject().AddComponent<UiToggle>();
+    toggle.targetGraphic = &box;
+    toggle.graphic = &check;
+    return toggle;
 }
 
 } // namespace Modules::UaMenu::UiKit
