@@ -8,7 +8,7 @@ ifdef CI
 CMAKE_ARGS += -DTUMBLIX_WERROR=ON -DTUMBLIX_TEST_PCH=ON
 endif
 
-.PHONY: all deps play test shuffle-test bench bench-build asan-test tsan-test screenshot format clean
+.PHONY: all deps play test shuffle-test bench bench-build check-release-symbols asan-test tsan-test screenshot format clean
 
 all: test
 
@@ -44,6 +44,10 @@ tsan-test: deps
 bench-build: deps
 	cmake --preset release $(CMAKE_ARGS)
 	cmake --build --preset release -j $(JOBS)
+
+# The release executable holds no developer-tool code (after `make bench-build` or `make play`; builds nothing).
+check-release-symbols:
+	bash scripts/check-release-symbols build/release/app/tumblix
 
 bench: bench-build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done

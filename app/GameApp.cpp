@@ -1,10 +1,10 @@
 #include "app/GameApp.h"
 
 #include "app/AppTypes.h"
+#include "app/DevTools.h"
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeeder.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -18,12 +18,12 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FrameSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/analytics/Http/OrvoHttpClient.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
-#include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/platform/PlatformStartup.h"
 #include "game/level/Input/Aiming.h"
@@ -42,11 +42,8 @@
 #include "platform/desktop/android/NxToolsetDesktop.h"
 #include "platform/desktop/sdk/AdMediationStandIn.h"
 #include "platform/desktop/sdk/StandInWorkers.h"
-#include "tools/devmenu/GameDev/GameDevBootstrap.h"
-#include "tools/devmenu/UaMenu/UaMenuBootstrap.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace Tumblix::App {
@@ -123,7 +120,7 @@ void StartRuntime(Orvo::Engine& engine) {
     Tumblix::Level::RegisterLevelTypes();
     Tumblix::RegisterShellTypes();
     Tumblix::RegisterPlayTypes();
-    Tumblix::GameDev::RegisterGameDevTypes();
+    DevTools::RegisterTypes();
     RegisterAppTypes();
     Modules::General::ThreadDispatcher::Initialize();
     Modules::General::PlatformStartup::Install(engine);
@@ -187,7 +184,7 @@ private:
     std::unique_ptr<Orvo::AudioSystem> audio;
     std::unique_ptr<Orvo::SceneRenderer> sceneRenderer;
     std::unique_ptr<Orvo::UiSystem> ui;
-    std::unique_ptr<Orvo::DebugGuiSystem> debugGui;
+    std::unique_ptr<Orvo::IFrameSystem> debugGui;
     bool systemsAdded = false;
 
     // Errors logged while the level loads name its broken files; autoplay reports them on failure.
@@ -232,10 +229,8 @@ void ComposedGame::Compose() {
     audio = Orvo::AudioSystem::Open(options.headless);
     sceneRenderer = std::make_unique<Orvo::SceneRenderer>(*renderer);
     ui = std::make_unique<Orvo::UiSystem>(*renderer, *input);
-    // The developer GUI: with a window, and headless only in development builds (an optimised headless run
-    // has no developer tools to show, so it builds no GUI at all).
-    if (!options.headless || Modules::General::BuildInfo::IsDebugBuild())
-        debugGui = std::make_unique<Orvo::DebugGuiSystem>(input.get());
+    // The developer GUI, in development builds only.
+    debugGui = DevTools::CreateGui(*input, options.headless);
 
     // Audio mixes at the end of the frame before the window presents; the window pumps its events
     // before input turns them into this frame's state.
@@ -259,12 +254,9 @@ void ComposedGame::Compose() {
     // With a window the consent window waits for the player's answer; headless it answers at once.
     Orvo::AdMediationStandIn::Instance().consentWindowEngine = window ? engine.get() : nullptr;
     Orvo::AdMediationStandIn::Instance().SetAdvertWindowEngine(window ? engine.get() : nullptr);
-    // Development builds: TUMBLIX_SCREEN_SHOWCASE=1 opens the screen showcase in place of the first
-    // scene.
-    const char* firstScene =
-        std::getenv("TUMBLIX_SCREEN_SHOWCASE") && Modules::General::BuildInfo::IsDebugBuild()
-            ? Tumblix::GameDev::ShowcaseScenePath
-            : BootScenePath;
+    // Development builds may open another scene first (the screen showcase).
+    const char* devScene = DevTools::FirstScene();
+    const char* firstScene = devScene ? devScene : BootScenePath;
     // Every road is the launch's: the boot scene goes with the first switch, the consent and the services
     // come first, and an asked level (played by the autoplayer or not) opens in place of the first level or
     // the menu, in the scenes a player's start composes.
@@ -277,12 +269,8 @@ void ComposedGame::Compose() {
         status = 1;
         return;
     }
-    // Development builds only; TUMBLIX_OPEN_UA_MENU=N opens it at start on tab N, for screenshots.
-    const char* openTab = std::getenv("TUMBLIX_OPEN_UA_MENU");
-    Modules::UaMenu::InstallUaMenu(openTab ? std::atoi(openTab) - 1 : -1);
-    // The first-generation developer menu with the game's page, also development builds only;
-    // TUMBLIX_OPEN_DEV_MENU=1 opens it.
-    Tumblix::GameDev::InstallGameDevPage(std::getenv("TUMBLIX_OPEN_DEV_MENU") != nullptr);
+    // The UA menu and the developer menu with the game's page, development builds only.
+    DevTools::Install();
 
     if (options.autoplay) {
         autoplayer = std::make_unique<Autoplayer>();

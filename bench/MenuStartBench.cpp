@@ -6,7 +6,6 @@
 // development builds) and runs its frames back to back, as the executable does.
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/debuggui/DebugGuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/Prefs.h"
@@ -20,7 +19,6 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/AssetLinks/GUIDMapper.h"
 #include "framework/core/AssetLinks/OrvoResourceLoaders.h"
-#include "framework/core/Debug/BuildInfo.h"
 #include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/platform/PlatformStartup.h"
@@ -108,15 +106,10 @@ int RunChild(const char* content, const char* data) {
     auto audio = Orvo::AudioSystem::Open(true);
     Orvo::SceneRenderer sceneRenderer(renderer);
     Orvo::UiSystem ui(renderer, input);
-    std::unique_ptr<Orvo::DebugGuiSystem> debugGui;
-    if (Modules::General::BuildInfo::IsDebugBuild())
-        debugGui = std::make_unique<Orvo::DebugGuiSystem>(&input);
     engine.AddFrameSystem(*audio);
     engine.AddFrameSystem(input);
     engine.AddFrameSystem(sceneRenderer);
     engine.AddFrameSystem(ui);
-    if (debugGui)
-        engine.AddFrameSystem(*debugGui);
     StartRuntime(engine);
     if (!engine.LoadScene("Scenes/Boot"))
         return 2;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/level/AnnouncersManager.h"
+#include "game/level/Dev/DebugBehavior.h"
 #include "game/level/Objects/ClassicCannon.h"
 #include "game/level/Objects/Feedback/CollisionFeedback.h"
 #include "game/level/Objects/Gem.h"
@@ -92,6 +93,8 @@ void RegisterLevelTypes() {
 
     // The call-outs of a level (their players are the runtime's).
     AnnouncersManager::RegisterFields(registry);
+    // Debug-only objects, hidden in every build.
+    DebugBehavior::RegisterFields(registry);
 }
 
 } // namespace Tumblix::Level

@@ -12,7 +12,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiSlider.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <algorithm>
 #include <cstdio>

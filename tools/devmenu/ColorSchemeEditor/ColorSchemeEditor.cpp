@@ -15,7 +15,7 @@
 #include "framework/core/Debug/CustomDebug.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
 #include "tools/devmenu/UaMenu/ShaderUtils.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <algorithm>
 #include <map>

@@ -2,12 +2,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiButton.h"
-#include "framework/platform/Serialization/ColorConverter.h"
 #include "framework/platform/ColorSchemes/ColorSchemeManager.h"
+#include "framework/platform/Serialization/ColorConverter.h"
 #include "tools/devmenu/UaMenu/Labels.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
 #include "tools/devmenu/UaMenu/WidgetViews.h"
 #include "tools/devmenu/UaMenu/WidgetsConfigStorage.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 namespace Modules::UaMenu::ColorSchemes {
 

@@ -17,7 +17,7 @@
 #include "tools/devmenu/CameraPresets/CameraPresets.h"
 #include "tools/devmenu/ColorSchemeEditor/ColorSchemeEditor.h"
 #include "tools/devmenu/DevMenu/DevWidgetViews.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <stdexcept>
 

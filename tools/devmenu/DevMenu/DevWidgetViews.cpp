@@ -13,8 +13,8 @@
 #include "engine/ui/UiToggle.h"
 #include "engine/ui/UiToggleGroup.h"
 #include "tools/devmenu/DevMenu/DevMenuManager.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
-#include "tools/devmenu/UaMenu/WidgetViews.h"
+#include "tools/devmenu/Widgets/HsvColorPicker.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <cstdio>
 
@@ -36,9 +36,9 @@ void SetText(const Ref<UiLabel>& label, const std::string& text) {
         l->SetText(text);
 }
 
+// This menu's captions are outlined.
 UiLabel& RowLabel(Transform& row, float width = 260) {
-    UiLabel& label = UiKit::Text(row, "");
-    UiKit::Size(label.sceneObject(), width, -1, true);
+    UiLabel& label = UiKit::Caption(row, width);
     label.sceneObject().AddComponent<TextOutline>();
     return label;
 }
@@ -82,9 +82,7 @@ void UIColorWidget::Init(const std::string& labelText, Color currentColor,
     SetLabel(labelText);
     UaMenu::HsvColorPicker* picker = colorPicker.Get();
     if (picker) {
-        for (UiSlider* s : {picker->hue.Get(), picker->saturation.Get(), picker->brightness.Get()})
-            if (s)
-                s->onValueChanged += [picker](float) { picker->FromSliders(); };
+        picker->ListenToSliders();
         picker->onValueChanged = [this](Color c) {
             for (auto& l : listeners)
                 l(c);
@@ -338,13 +336,9 @@ SceneObject& BuildTumblerView(Transform& parent) {
 }
 
 SceneObject& BuildSeparatorView(Transform& parent) {
-    SceneObject& row = UiKit::Row(parent, "SeparatorWidget", 36);
-    row.GetComponent<UiImage>()->SetColor({0, 0, 0, 0});
-    UISeparatorWidget& view = row.AddComponent<UISeparatorWidget>();
-    UiLabel& text = UiKit::Text(row.transform(), "", UiKit::FontSize - 2, UiAlignment::MiddleCenter);
-    text.SetColor(UiKit::DimTextColor);
-    UiKit::Size(text.sceneObject(), 200, -1, true);
-    view.label = &text;
+    UiLabel* caption = nullptr;
+    SceneObject& row = UiKit::SeparatorRow(parent, &caption);
+    row.AddComponent<UISeparatorWidget>().label = caption;
     return row;
 }
 
@@ -360,25 +354,9 @@ SceneObject& BuildRadioButtonsView(Transform& parent) {
     SceneObject& row = UiKit::Row(parent, "RadioButtonsWidget");
     UIRadioButtonsWidget& view = row.AddComponent<UIRadioButtonsWidget>();
     view.groupLabel = &RowLabel(row.transform(), 200);
-    SceneObject& group = UiKit::Element(row.transform(), "Toggles");
-    UiHorizontalLayout& h = group.AddComponent<UiHorizontalLayout>();
-    h.spacing = 8;
-    h.childControlWidth = true;
-    h.childControlHeight = true;
-    h.childForceExpandHeight = true;
-    UiKit::Size(group, 520, -1);
-    view.togglesGroup = &group.AddComponent<UiToggleGroup>();
+    view.togglesGroup = &UiKit::ToggleStrip(row.transform(), 520);
     view.toggleProtoform = [](Transform& p) -> UiToggle& {
-        UiImage& box = UiKit::Image(p, "Toggle", UiKit::ControlColor);
-        UiKit::Size(box.sceneObject(), 120, -1);
-        UiImage& check = UiKit::Image(box.transform(), "On", UiKit::AccentColor);
-        check.raycastTarget = false;
-        UiLabel& text = UiKit::Text(box.transform(), "", UiKit::FontSize - 4, UiAlignment::MiddleCenter);
-        text.SetWrap(false);
-        UiToggle& toggle = box.sceneObject().AddComponent<UiToggle>();
-        toggle.targetGraphic = &box;
-        toggle.graphic = &check;
-        return toggle;
+        return UiKit::ChoiceToggle(p, 120, UiKit::FontSize - 4);
     };
     return row;
 }

@@ -21,7 +21,6 @@ void RegisterGameDevTypes() {
     Orvo::TypeRegistry& registry = Orvo::TypeRegistry::Global();
     Level::DebugPanel::RegisterFields(registry);
     PhysicsSettingInput::RegisterFields(registry);
-    DebugBehavior::RegisterFields(registry);
     Showcase::ShowButton::RegisterFields(registry);
     Showcase::UiShowcase::RegisterFields(registry);
     Showcase::ShowcaseScreen::RegisterFields(registry);

@@ -2,9 +2,9 @@
 
 namespace Tumblix::GameDev {
 
-// The scene types of the game's developer tools: the level debug panel, the physics row, the debug-only
-// marker and the screen showcase. Registered in every build so scenes that carry them still load. Runs once;
-// later calls do nothing.
+// The scene types of the game's developer tools: the level debug panel, the physics row and the screen
+// showcase. Registered in development builds, whose scenes may carry them. Runs once; later calls do
+// nothing.
 void RegisterGameDevTypes();
 
 // Development builds only: makes the game's developer page and hands it to the developer menu, opened at once

@@ -74,20 +74,12 @@ void PhysicsSettingInput::TrySetValue(const std::string& value) {
         f->SetTextWithoutNotify(ToText(CurrentValue));
 }
 
-void DebugBehavior::Awake() {
-    sceneObject().SetActive(false);
-}
-
 void PhysicsSettingInput::RegisterFields(Orvo::TypeRegistry& registry) {
     registry.Register<PhysicsSettingInput>("PhysicsSettingInput")
         .ORVO_FIELD(PhysicsSettingInput, nameLabel)
         .ORVO_FIELD(PhysicsSettingInput, defaultValueLabel)
         .ORVO_FIELD(PhysicsSettingInput, overrideToggle)
         .ORVO_FIELD(PhysicsSettingInput, overridingInputField);
-}
-
-void DebugBehavior::RegisterFields(Orvo::TypeRegistry& registry) {
-    registry.Register<DebugBehavior>("DebugBehavior");
 }
 
 } // namespace Tumblix

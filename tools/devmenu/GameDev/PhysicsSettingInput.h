@@ -39,14 +39,4 @@ protected:
     void Awake() override;
 };
 
-// Hides the object it is on as soon as it exists: debug-only objects stay out of sight in every build.
-class DebugBehavior : public Orvo::Behaviour {
-public:
-    // Its field table entry; the layer's registration calls it.
-    static void RegisterFields(Orvo::TypeRegistry& registry);
-
-protected:
-    void Awake() override;
-};
-
 } // namespace Tumblix

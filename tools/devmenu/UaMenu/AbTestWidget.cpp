@@ -14,8 +14,8 @@
 #include "tools/devmenu/UaMenu/DevContent.h"
 #include "tools/devmenu/UaMenu/Labels.h"
 #include "tools/devmenu/UaMenu/Popup.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
 #include "tools/devmenu/UaMenu/WidgetViews.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <algorithm>
 

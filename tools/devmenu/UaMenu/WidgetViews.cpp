@@ -14,8 +14,8 @@
 #include "engine/ui/UiToggle.h"
 #include "engine/ui/UiToggleGroup.h"
 #include "tools/devmenu/UaMenu/Labels.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
 #include "tools/devmenu/UaMenu/WidgetsConfigStorage.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <charconv>
 #include <cmath>
@@ -80,9 +80,7 @@ public:
 };
 
 UiLabel& RowLabel(Transform& row) {
-    UiLabel& label = UiKit::Text(row, "");
-    UiKit::Size(label.sceneObject(), 200, -1, true);
-    return label;
+    return UiKit::Caption(row, 200);
 }
 
 template <class V>
@@ -391,50 +389,6 @@ template class VectorViewOf<Vector3, 3>;
 
 // ---- colour
 
-void HsvColorPicker::SetCurrentColor(Color color) {
-    current = color;
-    float h = 0, s = 0, v = 0;
-    Color::RGBToHSV(color, h, s, v);
-    updating = true;
-    if (UiSlider* b = brightness.Get())
-        b->SetValueWithoutNotify(v);
-    if (v > 0)
-        if (UiSlider* sat = saturation.Get())
-            sat->SetValueWithoutNotify(s);
-    if (v > 0 && s > 0)
-        if (UiSlider* hu = hue.Get())
-            hu->SetValueWithoutNotify(h);
-    updating = false;
-    Show();
-}
-
-void HsvColorPicker::SetAlpha(float alpha) {
-    current.a = alpha;
-    Show();
-}
-
-void HsvColorPicker::SendChangedEvent() {
-    if (onValueChanged)
-        onValueChanged(current);
-}
-
-void HsvColorPicker::FromSliders() {
-    if (updating)
-        return;
-    float h = hue ? hue->value() : 0, s = saturation ? saturation->value() : 0;
-    float v = brightness ? brightness->value() : 1;
-    Color rgb = Color::HSVToRGB(h, s, v, false);
-    rgb.a = current.a;
-    current = rgb;
-    Show();
-    SendChangedEvent();
-}
-
-void HsvColorPicker::Show() {
-    if (UiImage* image = swatch.Get())
-        image->SetColor(current);
-}
-
 void ColorView::Init(WidgetModel* m) {
     model = dynamic_cast<ColorModel*>(m);
     if (!model)
@@ -442,9 +396,7 @@ void ColorView::Init(WidgetModel* m) {
     SetLabel(model->Label());
     HsvColorPicker* picker = colorPicker.Get();
     if (picker) {
-        for (UiSlider* s : {picker->hue.Get(), picker->saturation.Get(), picker->brightness.Get()})
-            if (s)
-                s->onValueChanged += [picker](float) { picker->FromSliders(); };
+        picker->ListenToSliders();
         picker->SetCurrentColor(model->Value());
         picker->onValueChanged = [this](Color c) {
             if (!(c == model->Value()))
@@ -639,36 +591,16 @@ void RegisterGeneralWidgetTemplates() {
         SceneObject& row = UiKit::Row(parent, "RadioWidget");
         RadioView& view = row.AddComponent<RadioView>();
         view.label = &RowLabel(row.transform());
-        SceneObject& group = UiKit::Element(row.transform(), "Toggles");
-        UiHorizontalLayout& h = group.AddComponent<UiHorizontalLayout>();
-        h.spacing = 8;
-        h.childControlWidth = true;
-        h.childControlHeight = true;
-        h.childForceExpandHeight = true;
-        UiKit::Size(group, 420, -1);
-        view.toggleGroup = &group.AddComponent<UiToggleGroup>();
+        view.toggleGroup = &UiKit::ToggleStrip(row.transform(), 420);
         view.toggleProtoform = [](Transform& parent) -> UiToggle& {
-            UiImage& box = UiKit::Image(parent, "Toggle", UiKit::ControlColor);
-            UiKit::Size(box.sceneObject(), 130, -1);
-            UiImage& check = UiKit::Image(box.transform(), "On", UiKit::AccentColor);
-            check.raycastTarget = false;
-            UiLabel& text = UiKit::Text(box.transform(), "", UiKit::FontSize - 2, UiAlignment::MiddleCenter);
-            text.SetWrap(false);
-            UiToggle& toggle = box.sceneObject().AddComponent<UiToggle>();
-            toggle.targetGraphic = &box;
-            toggle.graphic = &check;
-            return toggle;
+            return UiKit::ChoiceToggle(parent, 130, UiKit::FontSize - 2);
         };
         return &view;
     });
     Storage::RegisterTemplate("SeparatorWidget", [](Transform& parent) -> WidgetView* {
-        SceneObject& row = UiKit::Row(parent, "SeparatorWidget", 36);
-        row.GetComponent<UiImage>()->SetColor({0, 0, 0, 0});
-        SeparatorView& view = row.AddComponent<SeparatorView>();
-        UiLabel& text = UiKit::Text(row.transform(), "", UiKit::FontSize - 2, UiAlignment::MiddleCenter);
-        text.SetColor(UiKit::DimTextColor);
-        UiKit::Size(text.sceneObject(), 200, -1, true);
-        view.label = &text;
+        UiLabel* caption = nullptr;
+        SeparatorView& view = UiKit::SeparatorRow(parent, &caption).AddComponent<SeparatorView>();
+        view.label = caption;
         return &view;
     });
     Storage::RegisterTemplate("SliderWidget", [](Transform& parent) -> WidgetView* {

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiEvents.h"
 #include "tools/devmenu/UaMenu/WidgetModels.h"
+#include "tools/devmenu/Widgets/HsvColorPicker.h"
 
 #include <functional>
 #include <memory>
@@ -124,26 +125,6 @@ class Vector2View : public VectorViewOf<Orvo::Vector2, 2> {};
 class Vector3View : public VectorViewOf<Orvo::Vector3, 3> {
 public:
     void OnZDrag(const Orvo::UiPointerEvent& e) { OnDrag(2, e); }
-};
-
-// Our HSV colour picker: hue, saturation and value sliders over a swatch of the current colour.
-class HsvColorPicker : public Orvo::Behaviour {
-public:
-    Orvo::Ref<Orvo::UiSlider> hue, saturation, brightness;
-    Orvo::Ref<Orvo::UiImage> swatch;
-    std::function<void(Orvo::Color)> onValueChanged;
-
-    Orvo::Color CurrentColor() const { return current; }
-    void SetCurrentColor(Orvo::Color color);
-    void SetAlpha(float alpha);
-    void SendChangedEvent();
-    // The colour of the three sliders, sent on.
-    void FromSliders();
-
-private:
-    void Show();
-    Orvo::Color current = Orvo::Color::white();
-    bool updating = false;
 };
 
 class ColorView : public WidgetView {

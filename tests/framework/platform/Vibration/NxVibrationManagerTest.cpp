@@ -4,7 +4,6 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "framework/platform/Vibration/NxVibrationSettings.h"
-#include "framework/platform/Vibration/TestVibration.h"
 #include "tests/framework/platform/PlatformFixture.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/TempDir.h"
@@ -21,7 +20,20 @@ using Orvo::JavaArgs;
 namespace {
 
 // Every kind but None, in the table's order.
-constexpr const auto& AllKinds = TestVibration::Kinds;
+constexpr VibrationType AllKinds[] = {VibrationType::Standard,
+                                      VibrationType::Alert,
+                                      VibrationType::Peek,
+                                      VibrationType::Pop,
+                                      VibrationType::Cancel,
+                                      VibrationType::TryAgain,
+                                      VibrationType::Failed,
+                                      VibrationType::NotificationSuccess,
+                                      VibrationType::NotificationWarning,
+                                      VibrationType::NotificationError,
+                                      VibrationType::ImpactLight,
+                                      VibrationType::ImpactMedium,
+                                      VibrationType::ImpactHeavy,
+                                      VibrationType::Selection};
 
 // Runs with a content folder of its own holding the settings asset it is given (none: the defaults).
 struct NxVibrationManagerTest : PlatformFixture {

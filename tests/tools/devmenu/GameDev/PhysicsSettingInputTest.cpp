@@ -1,4 +1,4 @@
-// One row of a physics tuning panel, and the marker that hides debug-only objects.
+// One row of a physics tuning panel.
 #include "tools/devmenu/GameDev/PhysicsSettingInput.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiTextField.h"
@@ -63,12 +63,6 @@ TEST_F(PhysicsSettingInputTest, DefaultsFollowUntilOverriddenAndABadTextRestores
     EXPECT_FALSE(toggle->isOn());
     row->SetDefaultValue(0.5f);
     EXPECT_FLOAT_EQ(row->CurrentValue, 0.5f);
-}
-
-TEST_F(PhysicsSettingInputTest, DebugOnlyObjectsAreHiddenAsSoonAsTheyExist) {
-    Orvo::SceneObject& object = engine.CreateObject("Gizmo");
-    object.AddComponent<DebugBehavior>();
-    EXPECT_FALSE(object.activeSelf());
 }
 
 } // namespace

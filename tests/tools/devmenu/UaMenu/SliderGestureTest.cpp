@@ -4,7 +4,7 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSlider.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tools/devmenu/UaMenu/UiKit.h"
+#include "tools/devmenu/Widgets/UiKit.h"
 
 #include <gtest/gtest.h>
 
