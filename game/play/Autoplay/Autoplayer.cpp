@@ -158,7 +158,13 @@ bool Autoplayer::Tick() {
     if (startTime < 0.0)
         startTime = Orvo::Time::timeAsDouble();
     result.simulatedSeconds = Orvo::Time::timeAsDouble() - startTime;
+    auto countScripted = [&] {
+        if (spentBeforeScripted && scene->SpentProjectilesCount() > *spentBeforeScripted)
+            ++result.scriptedShots;
+        spentBeforeScripted.reset();
+    };
     if (finished) {
+        countScripted();
         result.outcome = won ? Outcome::Victory : Outcome::Defeat;
         result.stars = won ? scene->EarnedStarsCount() : 0;
         result.shots = scene->SpentProjectilesCount();
@@ -181,6 +187,19 @@ bool Autoplayer::Tick() {
     if (settleFrames < SettleFrames)
         return false;
     settleFrames = 0;
+    countScripted();
+    if (nextScripted < scripted.size()) {
+        const Orvo::Vector2 share = scripted[nextScripted++];
+        const Orvo::Vector2 touch(share.x * static_cast<float>(Orvo::Screen::width()),
+                                  share.y * static_cast<float>(Orvo::Screen::height()));
+        spentBeforeScripted = scene->SpentProjectilesCount();
+        if (CannonInputBase* input = level->CannonInput()) {
+            input->StartDrag(touch);
+            input->Drag(touch);
+            input->FinishDrag(true, touch);
+        }
+        return false;
+    }
     // A shot that took no target is not repeated while the same targets stand.
     if (level->ActiveTargets().size() != targetsAtLastShot)
         tried.clear();
@@ -204,7 +223,10 @@ std::string Autoplayer::ResultLine() const {
     char line[160];
     std::snprintf(line, sizeof line, "outcome=%s stars=%d shots=%d simulated_s=%.1f", outcome, result.stars,
                   result.shots, result.simulatedSeconds);
-    return line;
+    std::string text = line;
+    if (!scripted.empty())
+        text += " aims_fired=" + std::to_string(result.scriptedShots);
+    return text;
 }
 
 int Autoplayer::ExitCode() const {
