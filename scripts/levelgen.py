@@ -300,7 +300,7 @@ def multicannon_levels():
     left = (-14, 6, -1.5, 9)
 
     # 0: land in the second cannon, which sees the crates.
-    lv = Level(2, "MultiCannon_01", "Hand-off", 4, 3, 2)
+    lv = Level(2, "MultiCannon_01", "Hand-off", 5, 4, 3)
     lv.floor(-20, 40)
     lv.cannon(-10, CANNON_REST, left, first=True)
     lv.metal(2, 2.5)
@@ -309,15 +309,18 @@ def multicannon_levels():
     lv.target(20, 0)
     levels.append(lv)
 
-    # 1: the second cannon faces back to the left, where a dynamite stick sits between the crates.
-    lv = Level(2, "MultiCannon_02", "About turn", 4, 3, 2)
-    lv.floor(-30, 20)
-    lv.cannon(-4, CANNON_REST, (-20, 12, -1.5, 10), first=True)
-    lv.metal(9, 3)
-    lv.cannon(9, 3 + PLANK_HALF + CANNON_REST, (-20, 12, -1.5, 10), flipped=True)
-    lv.target(-14, 0)
-    lv.add(DYNAMITE, -15.5, 0.5, settings={"radius": 4, "power": 25000})
-    lv.target(-17, 0)
+    # 1: the switch turns the fan on; the fan lifts the figure to the high cannon.
+    lv = Level(2, "MultiCannon_02", "Switchback", 5, 4, 3)
+    lv.floor(-20, 40)
+    lv.cannon(-10, CANNON_REST, left, first=True)
+    switch = lv.add(SWITCH, -3, 0, settings={"messageType": SWITCH_ACTIVITY, "linkColor": GREEN})
+    fan = lv.add(FAN, 2, 0.5, settings={"activeZoneHeight": 8, "force": 240}, active=False)
+    lv.link(switch, fan)
+    lv.metal(6, 7)
+    lv.cannon(6, 7 + PLANK_HALF + CANNON_REST, (2, 28, -1.5, 13))
+    lv.target(20, 0)
+    lv.target(24, 0)
+    lv.gem(2, 5)
     levels.append(lv)
 
     # 2: three cannons in a row, up a cliff.
@@ -333,18 +336,18 @@ def multicannon_levels():
     lv.target(36, 4 + PLANK_HALF)
     levels.append(lv)
 
-    # 3: the switch turns the fan on; the fan lifts the figure to the high cannon.
-    lv = Level(2, "MultiCannon_04", "Switchback", 5, 4, 3)
-    lv.floor(-20, 40)
-    lv.cannon(-10, CANNON_REST, left, first=True)
-    switch = lv.add(SWITCH, -3, 0, settings={"messageType": SWITCH_ACTIVITY, "linkColor": GREEN})
-    fan = lv.add(FAN, 2, 0.5, settings={"activeZoneHeight": 8, "force": 240}, active=False)
-    lv.link(switch, fan)
-    lv.metal(6, 7)
-    lv.cannon(6, 7 + PLANK_HALF + CANNON_REST, (2, 28, -1.5, 13))
-    lv.target(20, 0)
-    lv.target(24, 0)
-    lv.gem(2, 5)
+    # 3: the second cannon faces back to the left, where a dynamite stick sits between the crates behind a
+    # wall; a roof over the first cannon keeps its arcs too low to clear the wall.
+    lv = Level(2, "MultiCannon_04", "About turn", 4, 3, 2)
+    lv.floor(-30, 20)
+    lv.cannon(-4, CANNON_REST, (-20, 12, -1.5, 10), first=True)
+    lv.metal(-6, 3.6)
+    lv.metal(-9, 2, 90)
+    lv.metal(9, 3)
+    lv.cannon(9, 3 + PLANK_HALF + CANNON_REST, (-20, 12, -1.5, 10), flipped=True)
+    lv.target(-14, 0)
+    lv.add(DYNAMITE, -15.5, 0.5, settings={"radius": 4, "power": 25000})
+    lv.target(-17, 0)
     levels.append(lv)
 
     # 4: a caged crate far off; the second cannon sees the buttons that free it.

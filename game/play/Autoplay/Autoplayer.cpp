@@ -93,7 +93,13 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
     for (int gy = 1; gy < 12; ++gy)
         for (int gx = 1; gx < 20; ++gx)
             candidates.push_back({w * gx / 20.0f, h * gy / 12.0f});
-    Orvo::Vector2 best = candidates.front();
+    // A player touches the screen: a target out of view is reached through what the view shows (an arc
+    // through a point on screen, a hand-off), never by a touch beyond its edge.
+    auto onScreen = [w, h](Orvo::Vector2 touch) {
+        return touch.x >= 0.0f && touch.x <= w && touch.y >= 0.0f && touch.y <= h;
+    };
+    Orvo::Vector2 best =
+        onScreen(candidates.front()) ? candidates.front() : Orvo::Vector2(w / 2.0f, h / 2.0f);
     float bestScore = std::numeric_limits<float>::max();
     auto avoided = [&avoid](Orvo::Vector2 touch) {
         for (const Orvo::Vector2& a : avoid)
@@ -104,7 +110,7 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
     for (const Orvo::Vector2& touch : candidates) {
         if (!aiming)
             break;
-        if (avoided(touch))
+        if (avoided(touch) || !onScreen(touch))
             continue;
         Level::CannonAiming::DragInfo info = aiming->Drag(touch);
         if (!info.canShoot)
