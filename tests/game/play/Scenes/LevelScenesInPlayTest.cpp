@@ -4,6 +4,8 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/level/AnnouncersManager.h"
 #include "game/level/Objects/Feedback/CollisionFeedback.h"
 #include "game/level/Objects/Switching/SwitchingObjects.h"
@@ -15,6 +17,7 @@
 #include "game/level/Projectiles/ProjectileBase.h"
 #include "game/level/Trajectory/TrajectoryDrawer.h"
 #include "game/play/Autoplay/Autoplayer.h"
+#include "game/play/Camera/CameraController.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
@@ -295,6 +298,27 @@ TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinFor
     auto* figureView = dynamic_cast<CharacterView*>(figure->view.Get());
     ASSERT_NE(figureView, nullptr);
     EXPECT_EQ(figureView->currentConfig.Get(), super);
+}
+
+// The first MultiCannon level's crates lie out of the first cannon's view: the autoplayer touches the screen
+// as a player does, never beyond its edge where the crates are (it reaches them by an arc through a point on
+// screen or by a hand-off).
+TEST_F(LevelScenesInPlay, TheAutoplayerTouchesTheScreenEvenWhenTheTargetsAreOutOfView) {
+    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, 0);
+    Level::Level& level = LevelOf(scene);
+    ASSERT_NE(level.Camera(), nullptr);
+    const float w = static_cast<float>(Orvo::Screen::width()), h = static_cast<float>(Orvo::Screen::height());
+    bool outOfView = false;
+    for (Level::Objects::Target* t : level.ActiveTargets()) {
+        const Orvo::Vector3 at = level.Camera()->Camera()->WorldToScreenPoint(t->transform().position());
+        outOfView = outOfView || at.x > w;
+    }
+    ASSERT_TRUE(outOfView) << "the level no longer shows the case";
+    const Orvo::Vector2 touch = Autoplayer::ChooseTouch(level, true);
+    EXPECT_GE(touch.x, 0.0f);
+    EXPECT_LE(touch.x, w);
+    EXPECT_GE(touch.y, 0.0f);
+    EXPECT_LE(touch.y, h);
 }
 
 } // namespace
