@@ -266,7 +266,7 @@ def classic_levels():
     levels.append(lv)
 
     # 11: two crates between two walls; the portal over the cannon opens over them.
-    lv = Level(1, "Classic_12", "Through the looking glass", 4, 3, 2)
+    lv = Level(1, "Classic_12", "Through the looking glass", 5, 4, 3)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     entry = lv.add(PORTAL, -5, 8, settings={"linkColor": PURPLE})
@@ -338,7 +338,7 @@ def multicannon_levels():
 
     # 3: the second cannon faces back to the left, where a dynamite stick sits between the crates behind a
     # wall; a roof over the first cannon keeps its arcs too low to clear the wall.
-    lv = Level(2, "MultiCannon_04", "About turn", 4, 3, 2)
+    lv = Level(2, "MultiCannon_04", "About turn", 5, 4, 3)
     lv.floor(-30, 20)
     lv.cannon(-4, CANNON_REST, (-20, 12, -1.5, 10), first=True)
     lv.metal(-6, 3.6)
