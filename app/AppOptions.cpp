@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace Tumblix::App {
 
@@ -14,6 +16,39 @@ bool ParseCount(const std::string& text, long& out) {
     if (ec != std::errc() || end != text.data() + text.size() || value < 0)
         return false;
     out = value;
+    return true;
+}
+
+bool ParseFraction(const std::string& text, float& out) {
+    if (text.empty())
+        return false;
+    float value = 0.0f;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f ||
+        value > 1.0f)
+        return false;
+    out = value;
+    return true;
+}
+
+// "x,y;x,y;...": at least one touch, each coordinate a share of the screen in [0, 1].
+bool ParseAims(const std::string& text, std::vector<ScreenFraction>& out) {
+    std::vector<ScreenFraction> aims;
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        const size_t comma = item.find(',');
+        ScreenFraction aim;
+        if (comma == std::string::npos || !ParseFraction(item.substr(0, comma), aim.x) ||
+            !ParseFraction(item.substr(comma + 1), aim.y))
+            return false;
+        aims.push_back(aim);
+        if (end == text.size())
+            break;
+        start = end + 1;
+    }
+    out = std::move(aims);
     return true;
 }
 
@@ -37,6 +72,9 @@ std::string Usage() {
            "  --level MODE:INDEX  start that level (MODE: Classic, MultiCannon, Ricochet, BonusBig,\n"
            "                      BonusMedium; INDEX from 0)\n"
            "  --autoplay          play the level by itself and print its result as the last line\n"
+           "  --aims X,Y;X,Y...   autoplay whose first shots touch these points, in order (shares of the\n"
+           "                      screen from 0 to 1, x from the left, y from the bottom); then it aims\n"
+           "                      by itself\n"
            "  --help              show this text\n";
 }
 
@@ -67,6 +105,15 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             }
             o.frames = n;
         } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--aims") {
+            const std::string* v = value("--aims");
+            if (!v)
+                return result;
+            if (!ParseAims(*v, o.aims)) {
+                result.error = "--aims wants X,Y;X,Y... with each coordinate from 0 to 1, not '" + *v + "'";
+                return result;
+            }
             o.autoplay = true;
         } else if (arg == "--level") {
             const std::string* v = value("--level");

@@ -274,6 +274,10 @@ void ComposedGame::Compose() {
 
     if (options.autoplay) {
         autoplayer = std::make_unique<Autoplayer>();
+        std::vector<Orvo::Vector2> aims;
+        for (const ScreenFraction& aim : options.aims)
+            aims.emplace_back(aim.x, aim.y);
+        autoplayer->ScriptAims(std::move(aims));
         sinkSet = true;
         previousSink = Orvo::Log::SetSink([this](Orvo::LogLevel level, std::string_view message) {
             if (level == Orvo::LogLevel::Error)

@@ -7,12 +7,18 @@ shows, at 16:9 with the level camera's 60 degree field of view. Run from the rep
 
     python3 scripts/levelgen.py            # rewrite every level
     python3 scripts/levelgen.py --check    # fail when the files on disk differ from what this writes
+    python3 scripts/levelgen.py --measure build/release/app/tumblix [LEVEL...]
+        # play every level (or the named ones) from each aim of the grid and write docs/difficulty.md
 """
 
+import concurrent.futures
 import json
 import math
+import os
 import pathlib
+import subprocess
 import sys
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "content" / "LevelsRepository"
 
@@ -169,7 +175,7 @@ def classic_levels():
     levels.append(lv)
 
     # 1: a crate on a ledge, a gem over the arc.
-    lv = Level(1, "Classic_02", "Up on the ledge", 3, 2, 1)
+    lv = Level(1, "Classic_02", "Up on the ledge", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     lv.metal(6, 3)
@@ -178,7 +184,7 @@ def classic_levels():
     levels.append(lv)
 
     # 2: a wooden table with the crate on top: hit the crate or knock the table over.
-    lv = Level(1, "Classic_03", "Wooden table", 3, 2, 1)
+    lv = Level(1, "Classic_03", "Wooden table", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     lv.wood(4.4, 2, 90)
@@ -188,7 +194,7 @@ def classic_levels():
     levels.append(lv)
 
     # 3: a wall between the cannon and the crate: arc over it.
-    lv = Level(1, "Classic_04", "Over the wall", 3, 2, 1)
+    lv = Level(1, "Classic_04", "Over the wall", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     lv.metal(0, 2, 90)
@@ -217,13 +223,15 @@ def classic_levels():
     lv.gem(-2, 4)
     levels.append(lv)
 
-    # 6: a turning wheel guards the crate on its ledge.
-    lv = Level(1, "Classic_07", "Mill", 4, 2, 1)
+    # 6: the crate rides a moving plank.
+    lv = Level(1, "Classic_07", "Moving shelf", 4, 3, 2)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
-    lv.add(WHEEL, 2, 4.5, settings={"rotationSpeed": 40})
-    lv.metal(8, 3.5)
-    lv.target(8, 3.5 + PLANK_HALF)
+    shelf = lv.add(DYNAMIC_PLANK, 4, 2, settings={
+        "cycleType": YOYO, "speed": 2.0, "path": [{"position": vec(1, 2), "rotation": vec(0, 0, 0)}]})
+    crate = lv.target(4, 2 + PLANK_HALF)
+    lv.link(shelf, crate)
+    lv.target(8, 0)
     levels.append(lv)
 
     # 7: three crates around a dynamite stick: light it and they all go.
@@ -255,19 +263,17 @@ def classic_levels():
     caged_crate(lv, 7, YELLOW)
     levels.append(lv)
 
-    # 10: the crate rides a moving plank.
-    lv = Level(1, "Classic_11", "Moving shelf", 4, 3, 2)
+    # 10: a turning wheel guards the crate on its ledge.
+    lv = Level(1, "Classic_11", "Mill", 4, 2, 1)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
-    shelf = lv.add(DYNAMIC_PLANK, 4, 2, settings={
-        "cycleType": YOYO, "speed": 2.0, "path": [{"position": vec(1, 2), "rotation": vec(0, 0, 0)}]})
-    crate = lv.target(4, 2 + PLANK_HALF)
-    lv.link(shelf, crate)
-    lv.target(8, 0)
+    lv.add(WHEEL, 2, 4.5, settings={"rotationSpeed": 40})
+    lv.metal(8, 3.5)
+    lv.target(8, 3.5 + PLANK_HALF)
     levels.append(lv)
 
     # 11: two crates between two walls; the portal over the cannon opens over them.
-    lv = Level(1, "Classic_12", "Through the looking glass", 4, 3, 2)
+    lv = Level(1, "Classic_12", "Through the looking glass", 5, 4, 3)
     lv.floor(-20, 20)
     lv.cannon(-9, CANNON_REST, first=True)
     entry = lv.add(PORTAL, -5, 8, settings={"linkColor": PURPLE})
@@ -281,7 +287,7 @@ def classic_levels():
     levels.append(lv)
 
     # 12: a crate on the edge over a pit, a tube at the bottom carries it off the world.
-    lv = Level(1, "Classic_13", "Over the edge", 5, 3, 2)
+    lv = Level(1, "Classic_13", "Over the edge", 5, 2, 1)
     lv.floor(-20, 6)
     lv.floor(12, 20)
     lv.cannon(-9, CANNON_REST, first=True)
@@ -301,7 +307,7 @@ def multicannon_levels():
     left = (-14, 6, -1.5, 9)
 
     # 0: land in the second cannon, which sees the crates.
-    lv = Level(2, "MultiCannon_01", "Hand-off", 4, 3, 2)
+    lv = Level(2, "MultiCannon_01", "Hand-off", 5, 4, 3)
     lv.floor(-20, 40)
     lv.cannon(-10, CANNON_REST, left, first=True)
     lv.metal(2, 2.5)
@@ -310,15 +316,18 @@ def multicannon_levels():
     lv.target(20, 0)
     levels.append(lv)
 
-    # 1: the second cannon faces back to the left, where a dynamite stick sits between the crates.
-    lv = Level(2, "MultiCannon_02", "About turn", 4, 3, 2)
-    lv.floor(-30, 20)
-    lv.cannon(-4, CANNON_REST, (-20, 12, -1.5, 10), first=True)
-    lv.metal(9, 3)
-    lv.cannon(9, 3 + PLANK_HALF + CANNON_REST, (-20, 12, -1.5, 10), flipped=True)
-    lv.target(-14, 0)
-    lv.add(DYNAMITE, -15.5, 0.5, settings={"radius": 4, "power": 25000})
-    lv.target(-17, 0)
+    # 1: the switch turns the fan on; the fan lifts the figure to the high cannon.
+    lv = Level(2, "MultiCannon_02", "Switchback", 5, 4, 3)
+    lv.floor(-20, 40)
+    lv.cannon(-10, CANNON_REST, left, first=True)
+    switch = lv.add(SWITCH, -3, 0, settings={"messageType": SWITCH_ACTIVITY, "linkColor": GREEN})
+    fan = lv.add(FAN, 2, 0.5, settings={"activeZoneHeight": 8, "force": 240}, active=False)
+    lv.link(switch, fan)
+    lv.metal(6, 7)
+    lv.cannon(6, 7 + PLANK_HALF + CANNON_REST, (2, 28, -1.5, 13))
+    lv.target(20, 0)
+    lv.target(24, 0)
+    lv.gem(2, 5)
     levels.append(lv)
 
     # 2: three cannons in a row, up a cliff.
@@ -334,18 +343,18 @@ def multicannon_levels():
     lv.target(36, 4 + PLANK_HALF)
     levels.append(lv)
 
-    # 3: the switch turns the fan on; the fan lifts the figure to the high cannon.
-    lv = Level(2, "MultiCannon_04", "Switchback", 5, 4, 3)
-    lv.floor(-20, 40)
-    lv.cannon(-10, CANNON_REST, left, first=True)
-    switch = lv.add(SWITCH, -3, 0, settings={"messageType": SWITCH_ACTIVITY, "linkColor": GREEN})
-    fan = lv.add(FAN, 2, 0.5, settings={"activeZoneHeight": 8, "force": 240}, active=False)
-    lv.link(switch, fan)
-    lv.metal(6, 7)
-    lv.cannon(6, 7 + PLANK_HALF + CANNON_REST, (2, 28, -1.5, 13))
-    lv.target(20, 0)
-    lv.target(24, 0)
-    lv.gem(2, 5)
+    # 3: the second cannon faces back to the left, where a dynamite stick sits between the crates behind a
+    # wall; a roof over the first cannon keeps its arcs too low to clear the wall.
+    lv = Level(2, "MultiCannon_04", "About turn", 5, 4, 3)
+    lv.floor(-30, 20)
+    lv.cannon(-4, CANNON_REST, (-20, 12, -1.5, 10), first=True)
+    lv.metal(-6, 3.6)
+    lv.metal(-9, 2, 90)
+    lv.metal(9, 3)
+    lv.cannon(9, 3 + PLANK_HALF + CANNON_REST, (-20, 12, -1.5, 10), flipped=True)
+    lv.target(-14, 0)
+    lv.add(DYNAMITE, -15.5, 0.5, settings={"radius": 4, "power": 25000})
+    lv.target(-17, 0)
     levels.append(lv)
 
     # 4: a caged crate far off; the second cannon sees the buttons that free it.
@@ -396,12 +405,18 @@ def ricochet_levels():
     lv.add(MARKER, 6, CRATE_REST, settings={"type": 1})
     levels.append(lv)
 
-    # 1: a wall in the way: bounce off the ceiling.
-    lv = Level(3, "Ricochet_02", "Bank shot", 3, 2, 1)
+    # 1: the button starts the lift that brings the crate down into view of the cannon.
+    lv = Level(3, "Ricochet_02", "Lift", 5, 4, 2)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
-    lv.metal(0, 2, 90)
-    lv.target(7, 0)
+    button = lv.button(10, 0, ACTIVATE, GREEN)
+    lift = lv.add(DYNAMIC_PLANK, 4, 10, active=False, settings={
+        "cycleType": YOYO, "speed": 2.5, "path": [{"position": vec(4, 3), "rotation": vec(0, 0, 0)}]})
+    crate = lv.target(4, 10 + PLANK_HALF)
+    lv.link(lift, crate)
+    lv.link(button, lift)
+    lv.metal(-2, 4, 90)
+    lv.target(-5, 0, restricted=True)
     levels.append(lv)
 
     # 2: two crates on shelves left and right of the cannon.
@@ -437,18 +452,12 @@ def ricochet_levels():
     lv.target(10, 0)
     levels.append(lv)
 
-    # 5: the button starts the lift that brings the crate down into view of the cannon.
-    lv = Level(3, "Ricochet_06", "Lift", 5, 4, 2)
+    # 5: a wall in the way: bounce off the ceiling.
+    lv = Level(3, "Ricochet_06", "Bank shot", 3, 2, 1)
     room(lv, -13, 13, 13)
     lv.cannon(-9, CANNON_REST, first=True, kind=RICOCHET_CANNON)
-    button = lv.button(10, 0, ACTIVATE, GREEN)
-    lift = lv.add(DYNAMIC_PLANK, 4, 10, active=False, settings={
-        "cycleType": YOYO, "speed": 2.5, "path": [{"position": vec(4, 3), "rotation": vec(0, 0, 0)}]})
-    crate = lv.target(4, 10 + PLANK_HALF)
-    lv.link(lift, crate)
-    lv.link(button, lift)
-    lv.metal(-2, 4, 90)
-    lv.target(-5, 0, restricted=True)
+    lv.metal(0, 2, 90)
+    lv.target(7, 0)
     levels.append(lv)
     return levels
 
@@ -552,7 +561,108 @@ def render():
     return {path: json.dumps(data, indent=2) + "\n" for path, data in files.items()}
 
 
+# Difficulty -----------------------------------------------------------------------------------------------
+
+DIFFICULTY = pathlib.Path(__file__).resolve().parent.parent / "docs" / "difficulty.md"
+MODE_NAMES = {1: "Classic", 2: "MultiCannon", 3: "Ricochet", 4: "BonusBig", 5: "BonusMedium"}
+# The aims of the measure: the centres of a 6 x 4 grid over the screen, row by row from the bottom left, as
+# shares of the screen (x from the left, y from the bottom). Each is the first shot; the autoplayer plays on.
+GRID_COLUMNS, GRID_ROWS = 6, 4
+GRID = [((i + 0.5) / GRID_COLUMNS, (j + 0.5) / GRID_ROWS) for j in range(GRID_ROWS) for i in range(GRID_COLUMNS)]
+
+
+def aims_argument(aim):
+    return f"{aim[0]:.4g},{aim[1]:.4g}"
+
+
+def play(binary, mode, index, aim):
+    """One run from `aim`: '3', '2' or '1' for a win with that many stars, '0' for a loss, '-' when the
+    cannon refused the touch (no shot), '!' when the run failed."""
+    with tempfile.TemporaryDirectory(prefix="levelgen_") as data:
+        run = subprocess.run([binary, "--headless", "--data", data, "--level", f"{MODE_NAMES[mode]}:{index}",
+                              "--aims", aims_argument(aim)], capture_output=True, text=True, timeout=600)
+    lines = [line for line in run.stdout.splitlines() if line.strip()]
+    fields = dict(item.split("=", 1) for item in lines[-1].split() if "=" in item) if lines else {}
+    if run.returncode not in (0, 1) or "outcome" not in fields:
+        return "!"
+    if fields.get("aims_fired") == "0":
+        return "-"
+    return fields["stars"] if fields["outcome"] == "victory" else "0"
+
+
+def playable_levels():
+    """(mode, index in its mode, level) of every enabled level that records stars: bonus levels do not."""
+    position = {}
+    for lv in all_levels():
+        index = position.get(lv.mode, 0)
+        position[lv.mode] = index + 1
+        if lv.mode in (1, 2, 3):
+            yield lv.mode, index, lv
+
+
+def measure(binary, names):
+    levels = [entry for entry in playable_levels() if not names or entry[2].name in names]
+    jobs = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=int(os.environ.get("LEVELGEN_JOBS", "3"))) as pool:
+        for mode, index, lv in levels:
+            for k, aim in enumerate(GRID):
+                jobs[(lv.name, k)] = pool.submit(play, binary, mode, index, aim)
+        outcomes = {key: job.result() for key, job in jobs.items()}
+    rows = read_difficulty()
+    for mode, index, lv in levels:
+        rows[lv.name] = (MODE_NAMES[mode], index, "".join(outcomes[(lv.name, k)] for k in range(len(GRID))))
+    order = {lv.name: n for n, (_, _, lv) in enumerate(playable_levels())}
+    rows = {name: row for name, row in rows.items() if name in order}
+    write_difficulty(sorted(rows.items(), key=lambda item: order[item[0]]))
+    return 1 if any("!" in row[2] for row in rows.values()) else 0
+
+
+def fired(outcomes):
+    return [int(c) for c in outcomes if c.isdigit()]
+
+
+def share(outcomes):
+    """The share of the grid's aims that fired a shot after which the level is won with three stars."""
+    shots = fired(outcomes)
+    return shots.count(3) / len(shots) if shots else 0.0
+
+
+def read_difficulty():
+    rows = {}
+    if DIFFICULTY.exists():
+        for line in DIFFICULTY.read_text(encoding="utf-8").splitlines():
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) == 6 and cells[2].isdigit():
+                rows[cells[0]] = (cells[1], int(cells[2]), cells[5].strip("`"))
+    return rows
+
+
+def write_difficulty(rows):
+    out = ["# How hard each level is", "",
+           "Written by `python3 scripts/levelgen.py --measure BINARY`; do not edit by hand.", "",
+           f"Each level is played from each aim of a {GRID_COLUMNS} x {GRID_ROWS} grid over the screen (the",
+           "centres of its cells, as the `--aims` option of the executable takes them, row by row from the bottom",
+           "left): the first shot touches that point, the autoplayer plays the rest. A touch the cannon refuses",
+           "fires nothing and is left out. *Share* is the share of the aims that fired after which the level is",
+           "won with three stars; *stars* the mean stars after them. Per aim: 3, 2, 1 stars won, 0 lost, - no",
+           "shot.",
+           "`tests/app/DifficultyTest.cpp` holds that the first third of each mode is easier than its last",
+           "third, that no level of the last third is won by most aims, and replays a few aims.", "",
+           "| level | mode | index | share | stars | per aim |", "|---|---|---|---|---|---|"]
+    for name, (mode, index, outcomes) in rows:
+        shots = fired(outcomes)
+        stars = sum(shots) / len(shots) if shots else 0.0
+        out.append(f"| {name} | {mode} | {index} | {share(outcomes):.2f} | {stars:.2f} | `{outcomes}` |")
+    DIFFICULTY.write_text("\n".join(out) + "\n", encoding="utf-8")
+    print(f"wrote {DIFFICULTY}")
+
+
 def main(argv):
+    if argv and argv[0] == "--measure":
+        if len(argv) < 2:
+            print("--measure needs the executable", file=sys.stderr)
+            return 2
+        return measure(str(pathlib.Path(argv[1]).resolve()), set(argv[2:]))
     files = render()
     if "--check" in argv:
         stale = [p for p, text in files.items()

@@ -49,3 +49,28 @@ TEST(AppOptions, RejectsBadCommandLines) {
     for (const Case& c : cases)
         EXPECT_EQ(ParseAppOptions(c.args).error, c.error) << c.args[0];
 }
+
+TEST(AppOptions, ReadsScriptedAimsAsAutoplay) {
+    auto r = ParseAppOptions({"--level", "Classic:0", "--aims", "0.25,0.5;1,0;0.125,1"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.autoplay);
+    ASSERT_EQ(r.options.aims.size(), 3u);
+    const float expected[][2] = {{0.25f, 0.5f}, {1.0f, 0.0f}, {0.125f, 1.0f}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(r.options.aims[i].x, expected[i][0]) << i;
+        EXPECT_FLOAT_EQ(r.options.aims[i].y, expected[i][1]) << i;
+    }
+}
+
+TEST(AppOptions, RejectsBadAims) {
+    const std::string bad[] = {
+        "",        "0.5",      "0.5,",    ",0.5",    "0.5,0.5;", ";0.5,0.5", "0.5;0.5", "0.5,0.5,1",
+        "1.5,0.5", "0.5,-0.1", "nan,0.5", "inf,0.5", "0.5, 0.5", "0.5,0.5x", "a,b",     "0.5,0.5;;0.1,0.1"};
+    for (const std::string& aims : bad) {
+        auto r = ParseAppOptions({"--aims", aims});
+        EXPECT_EQ(r.error, "--aims wants X,Y;X,Y... with each coordinate from 0 to 1, not '" + aims + "'")
+            << aims;
+        EXPECT_TRUE(r.options.aims.empty()) << aims;
+    }
+    EXPECT_EQ(ParseAppOptions({"--aims"}).error, "--aims needs a value");
+}

@@ -93,7 +93,13 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
     for (int gy = 1; gy < 12; ++gy)
         for (int gx = 1; gx < 20; ++gx)
             candidates.push_back({w * gx / 20.0f, h * gy / 12.0f});
-    Orvo::Vector2 best = candidates.front();
+    // A player touches the screen: a target out of view is reached through what the view shows (an arc
+    // through a point on screen, a hand-off), never by a touch beyond its edge.
+    auto onScreen = [w, h](Orvo::Vector2 touch) {
+        return touch.x >= 0.0f && touch.x <= w && touch.y >= 0.0f && touch.y <= h;
+    };
+    Orvo::Vector2 best =
+        onScreen(candidates.front()) ? candidates.front() : Orvo::Vector2(w / 2.0f, h / 2.0f);
     float bestScore = std::numeric_limits<float>::max();
     auto avoided = [&avoid](Orvo::Vector2 touch) {
         for (const Orvo::Vector2& a : avoid)
@@ -104,7 +110,7 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
     for (const Orvo::Vector2& touch : candidates) {
         if (!aiming)
             break;
-        if (avoided(touch))
+        if (avoided(touch) || !onScreen(touch))
             continue;
         Level::CannonAiming::DragInfo info = aiming->Drag(touch);
         if (!info.canShoot)
@@ -158,7 +164,13 @@ bool Autoplayer::Tick() {
     if (startTime < 0.0)
         startTime = Orvo::Time::timeAsDouble();
     result.simulatedSeconds = Orvo::Time::timeAsDouble() - startTime;
+    auto countScripted = [&] {
+        if (spentBeforeScripted && scene->SpentProjectilesCount() > *spentBeforeScripted)
+            ++result.scriptedShots;
+        spentBeforeScripted.reset();
+    };
     if (finished) {
+        countScripted();
         result.outcome = won ? Outcome::Victory : Outcome::Defeat;
         result.stars = won ? scene->EarnedStarsCount() : 0;
         result.shots = scene->SpentProjectilesCount();
@@ -181,6 +193,19 @@ bool Autoplayer::Tick() {
     if (settleFrames < SettleFrames)
         return false;
     settleFrames = 0;
+    countScripted();
+    if (nextScripted < scripted.size()) {
+        const Orvo::Vector2 share = scripted[nextScripted++];
+        const Orvo::Vector2 touch(share.x * static_cast<float>(Orvo::Screen::width()),
+                                  share.y * static_cast<float>(Orvo::Screen::height()));
+        spentBeforeScripted = scene->SpentProjectilesCount();
+        if (CannonInputBase* input = level->CannonInput()) {
+            input->StartDrag(touch);
+            input->Drag(touch);
+            input->FinishDrag(true, touch);
+        }
+        return false;
+    }
     // A shot that took no target is not repeated while the same targets stand.
     if (level->ActiveTargets().size() != targetsAtLastShot)
         tried.clear();
@@ -204,7 +229,10 @@ std::string Autoplayer::ResultLine() const {
     char line[160];
     std::snprintf(line, sizeof line, "outcome=%s stars=%d shots=%d simulated_s=%.1f", outcome, result.stars,
                   result.shots, result.simulatedSeconds);
-    return line;
+    std::string text = line;
+    if (!scripted.empty())
+        text += " aims_fired=" + std::to_string(result.scriptedShots);
+    return text;
 }
 
 int Autoplayer::ExitCode() const {

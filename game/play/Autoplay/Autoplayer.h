@@ -16,6 +16,7 @@ class LevelScene;
 // aiming and trajectory prediction for the one whose path hits or comes closest to a remaining target
 // (a grid over the screen when none comes near), fires, waits for the shot to settle, and repeats until
 // the level ends. It refuses the super-figure offer, so a level it wins is won within its shots.
+// Scripted aims, when given, are fired first, in order, as they stand; the search takes over after them.
 class Autoplayer {
 public:
     enum class Outcome { Playing, Victory, Defeat, Error };
@@ -24,6 +25,7 @@ public:
         int stars = 0;
         int shots = 0;
         double simulatedSeconds = 0.0;
+        int scriptedShots = 0; // scripted aims that fired a shot (a touch the cannon refuses fires none)
         std::string error;
     };
 
@@ -36,7 +38,10 @@ public:
     // Once per frame, after the frame ran. True once the level has ended (or could not be played).
     bool Tick();
     const Result& GetResult() const { return result; }
-    // The line the executable prints: outcome, stars, shots spent and simulated seconds.
+    // The first shots' touches as shares of the screen (x from the left, y from the bottom, 0 to 1).
+    void ScriptAims(std::vector<Orvo::Vector2> fractions) { scripted = std::move(fractions); }
+    // The line the executable prints: outcome, stars, shots spent and simulated seconds, and with scripted
+    // aims how many of them fired.
     std::string ResultLine() const;
     int ExitCode() const;
 
@@ -60,6 +65,10 @@ private:
     bool won = false;
     int settleFrames = 0;
     std::vector<Orvo::Vector2> tried;
+    std::vector<Orvo::Vector2> scripted;
+    size_t nextScripted = 0;
+    // Shots spent before the scripted touch in flight, while its shot is still to be counted.
+    std::optional<int> spentBeforeScripted;
     size_t targetsAtLastShot = 0;
     Level::Level::EventFinish::Action onFinish{[this](Level::Level::FinishType t) { OnFinish(t); }};
 };

@@ -4,17 +4,23 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/level/AnnouncersManager.h"
+#include "game/level/LevelsRepository/LevelsContainer.h"
 #include "game/level/Objects/Feedback/CollisionFeedback.h"
 #include "game/level/Objects/Switching/SwitchingObjects.h"
 #include "game/level/PhysicalSystem/DestructionInfo.h"
 #include "game/level/PhysicalSystem/DestructionSystem.h"
 #include "game/level/PhysicalSystem/Explosion.h"
 #include "game/level/PhysicalSystem/ExplosionSystem.h"
+#include "game/level/PhysicalSystem/PhysicalBody.h"
+#include "game/level/PhysicalSystem/PhysicalBodyPart.h"
 #include "game/level/Projectiles/AnimatorZubboInCannon.h"
 #include "game/level/Projectiles/ProjectileBase.h"
 #include "game/level/Trajectory/TrajectoryDrawer.h"
 #include "game/play/Autoplay/Autoplayer.h"
+#include "game/play/Camera/CameraController.h"
 #include "game/play/Hud/UiLevel.h"
 #include "game/runtime/Audio/AudioManager.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
@@ -297,5 +303,58 @@ TEST_F(LevelScenesInPlay, TheHeroInTheCannonWearsTheChosenSkinAndTheSuperSkinFor
     EXPECT_EQ(figureView->currentConfig.Get(), super);
 }
 
+// The first MultiCannon level's crates lie out of the first cannon's view: the autoplayer touches the screen
+// as a player does, never beyond its edge where the crates are (it reaches them by an arc through a point on
+// screen or by a hand-off).
+TEST_F(LevelScenesInPlay, TheAutoplayerTouchesTheScreenEvenWhenTheTargetsAreOutOfView) {
+    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, 0);
+    Level::Level& level = LevelOf(scene);
+    ASSERT_NE(level.Camera(), nullptr);
+    const float w = static_cast<float>(Orvo::Screen::width()), h = static_cast<float>(Orvo::Screen::height());
+    bool outOfView = false;
+    for (Level::Objects::Target* t : level.ActiveTargets()) {
+        const Orvo::Vector3 at = level.Camera()->Camera()->WorldToScreenPoint(t->transform().position());
+        outOfView = outOfView || at.x > w;
+    }
+    ASSERT_TRUE(outOfView) << "the level no longer shows the case";
+    const Orvo::Vector2 touch = Autoplayer::ChooseTouch(level, true);
+    EXPECT_GE(touch.x, 0.0f);
+    EXPECT_LE(touch.x, w);
+    EXPECT_GE(touch.y, 0.0f);
+    EXPECT_LE(touch.y, h);
+}
+
 } // namespace
+// About turn walls its crates off from the first cannon: no touch on the screen aims the first cannon's
+// figure onto a crate, so the level is won through the waiting cannon.
+TEST_F(LevelScenesInPlay, AboutTurnIsWonOnlyThroughTheHandOff) {
+    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, 3);
+    Level::Level& level = LevelOf(scene);
+    auto header = LevelsRepository::LevelsContainer::GetEnabledHeader(GameMode::MultiCannon, 3);
+    ASSERT_TRUE(header);
+    ASSERT_EQ(header->title, "About turn");
+    CannonBase* first = level.CurrentCannon();
+    ASSERT_NE(first, nullptr);
+    const float w = static_cast<float>(Orvo::Screen::width()), h = static_cast<float>(Orvo::Screen::height());
+    int aimed = 0;
+    for (int gy = 1; gy < 24; ++gy)
+        for (int gx = 1; gx < 40; ++gx) {
+            const Orvo::Vector2 touch(w * gx / 40.0f, h * gy / 24.0f);
+            Level::CannonAiming::DragInfo info = first->AimingStrategy()->Drag(touch);
+            if (!info.canShoot)
+                continue;
+            first->Drag(info, touch);
+            const auto& path = first->LastCalculatedTrajectory();
+            ASSERT_TRUE(path);
+            ++aimed;
+            EXPECT_FALSE(path->wasTargetHit) << "a touch at " << touch.x << ", " << touch.y;
+            PhysicalSystem::PhysicalBodyPart* hit = path->firstHitObject.Get();
+            for (Level::Objects::Target* t : level.ActiveTargets()) {
+                EXPECT_TRUE(!hit || hit->parentBody.Get() != t->PhysicalBody())
+                    << "a touch at " << touch.x << ", " << touch.y;
+            }
+        }
+    EXPECT_GT(aimed, 100);
+}
+
 } // namespace Tumblix::Testing
