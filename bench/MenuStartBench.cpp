@@ -170,7 +170,7 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // One frame of the composed game with the main menu shown. It composes the game in this process, which
-// holds one game at a time: it runs once, after the child processes.
+// holds one game at a time: it runs once (fixed iterations), after the child processes.
 void BM_MenuFrameWithMainMenu(benchmark::State& state) {
     Loopback loopback;
     const fs::path data = loopback.FreshData("frame_data");
@@ -184,7 +184,8 @@ void BM_MenuFrameWithMainMenu(benchmark::State& state) {
         game->RunFrame();
     game->Finish();
 }
-BENCHMARK(BM_MenuFrameWithMainMenu);
+// Fixed iterations: the body runs once (a second composition in the process would fail).
+BENCHMARK(BM_MenuFrameWithMainMenu)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
