@@ -1,40 +1,16 @@
-// The game from a fresh process to the first frame of the main menu, headless, with every service of the
-// start-up queue (the network services' endpoints are a loopback server that answers at once), and the
-// process's peak resident memory by then; and the cost of one frame of the menu scene with the main menu
-// shown, over the null renderer. The child composes the engine as the executable's headless run does (a
-// null renderer keeping no journal, physics, audio, the scene renderer, the UI, and the developer GUI in
-// development builds) and runs its frames back to back, as the executable does.
-#include "engine/EngineRegistration.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsSystem.h"
+// The game from a fresh process to the first frame of the main menu, headless, composed as the executable
+// composes it (ComposeGame with the options of `tumblix --headless`), with every service of the start-up
+// queue (the network services' endpoints are a loopback server that answers at once), and the process's peak
+// resident memory by then; and the cost of one frame of the main menu in the same composition. Frames run
+// back to back, as the executable runs them: nothing sleeps.
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/base/DateTime.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Engine.h"
-#include "engine/time/Clock.h"
-#include "engine/ui/UiSystem.h"
-#include "framework/core/AssetLinks/GUIDMapper.h"
-#include "framework/core/AssetLinks/OrvoResourceLoaders.h"
-#include "framework/core/Scheduling/ThreadDispatcher.h"
 #include "framework/core/Storage/CustomPrefstore.h"
-#include "framework/platform/PlatformStartup.h"
-#include "game/level/Input/Aiming.h"
-#include "game/level/LevelTypes.h"
-#include "game/runtime/Input/InputTouch.h"
-#include "game/runtime/RuntimeTypes.h"
-#include "game/runtime/Scenes/SwitcherScenes.h"
-#include "game/runtime/Scheduler/Scheduler.h"
 #include "game/shell/Rules/TutorialManager.h"
 #include "game/shell/Scenes/MainScene.h"
 #include "game/shell/Screens/UiMainMenu.h"
-#include "game/shell/ShellStartup.h"
-#include "game/shell/ShellTypes.h"
-#include "game/shell/Transfers.h"
-#include "platform/desktop/android/JavaRuntime.h"
 
 #include "bench/RatioReporter.h"
 
@@ -46,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -57,32 +34,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stored settings of a player past the shooting tutorial, so the launch ends in the menu.
-void OpenReturningPlayer(const fs::path& folder) {
-    Orvo::Prefs::Open(folder / "prefs.sqlite");
+// Stored settings of a player past the shooting tutorial, in the data folder the game opens, so the launch
+// ends in the menu.
+void SeedReturningPlayer(const fs::path& folder) {
+    Orvo::Prefs::Open(Orvo::Prefs::DefaultPath(folder.string()));
     Orvo::Prefs::DeleteAll();
     Modules::General::CustomPrefstore::SetObjectValue<Tumblix::TutorialManager::Data>(
         Tumblix::TutorialManager::DataKey, {{Tumblix::TutorialType::ClassicModeShootingTutorial}}, true);
     // The daily gem gift is not due: the menu shows alone.
     Modules::General::CustomPrefstore::SetDateTime(Tumblix::MainScene::LastGemsTakenDateKey,
                                                    Orvo::DateTime::Now());
-}
-
-// What the executable registers and starts before its first scene.
-void StartRuntime(Orvo::Engine& engine) {
-    Orvo::RegisterEngineTypes();
-    Core::RegisterRuntimeTypes();
-    Tumblix::Level::RegisterLevelTypes();
-    Tumblix::RegisterShellTypes();
-    Orvo::JavaRuntime::Default().MarkMainThread();
-    Modules::General::ThreadDispatcher::Initialize();
-    Modules::General::PlatformStartup::Install(engine);
-    Modules::General::OrvoResourceLoaders::Install();
-    Modules::General::GUIDMapper::RuntimeInitialize();
-    Core::Scheduler::Init(engine);
-    Core::InputTouch::Init(engine);
-    Tumblix::Level::Aiming::Init();
-    Tumblix::StartShellRules();
+    Orvo::Prefs::Close();
 }
 
 bool MainMenuShown() {
@@ -90,36 +52,32 @@ bool MainMenuShown() {
            Tumblix::UiMainMenu::Protoform.Instance()->sceneObject().activeSelf();
 }
 
-// The child process: boots the game and reports its peak resident memory once the main menu has drawn its
-// first frame.
-int RunChild(const char* content, const char* data) {
-    Orvo::Resources::SetContentRoot(content);
-    OpenReturningPlayer(data);
-    Orvo::Screen::SetSize(1280, 720);
-    Orvo::RenderSystem renderer(
-        std::make_unique<Orvo::NullRenderDevice>(Orvo::NullRenderDevice::Journaling::None));
-    Orvo::Engine engine;
-    renderer.AddTo(engine);
-    engine.SetFixedFrameDelta(1.0 / 60.0);
-    Orvo::PhysicsSystem physics(engine);
-    Orvo::Input input;
-    auto audio = Orvo::AudioSystem::Open(true);
-    Orvo::SceneRenderer sceneRenderer(renderer);
-    Orvo::UiSystem ui(renderer, input);
-    engine.AddFrameSystem(*audio);
-    engine.AddFrameSystem(input);
-    engine.AddFrameSystem(sceneRenderer);
-    engine.AddFrameSystem(ui);
-    StartRuntime(engine);
-    if (!engine.LoadScene("Scenes/Boot"))
-        return 2;
-    // Frames back to back until the menu shows (the loopback answers come in meanwhile), for 20 s at most.
+// The executable's headless composition on this content and data, its frames run until the main menu
+// shows (the loopback answers come in meanwhile), for 20 s at most; null when the menu never showed.
+std::unique_ptr<Tumblix::App::GameProcess> GameAtMainMenu(const fs::path& content, const fs::path& data) {
+    Tumblix::App::AppOptions options;
+    options.headless = true;
+    options.contentDir = content.string();
+    options.dataDir = data.string();
+    std::unique_ptr<Tumblix::App::GameProcess> game = Tumblix::App::ComposeGame(options);
+    if (game->Status() != 0)
+        return nullptr;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!MainMenuShown() && std::chrono::steady_clock::now() < deadline)
-        engine.RunFrame();
+        if (!game->RunFrame())
+            break;
     if (!MainMenuShown())
+        return nullptr;
+    return game;
+}
+
+// The child process: starts the game and reports its peak resident memory once the main menu has drawn
+// its first frame.
+int RunChild(const char* content, const char* data) {
+    std::unique_ptr<Tumblix::App::GameProcess> game = GameAtMainMenu(content, data);
+    if (!game)
         return 3;
-    engine.RunFrame();
+    game->RunFrame();
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -148,29 +106,49 @@ fs::path ContentForLoopback(const fs::path& folder, const std::string& base) {
     return folder;
 }
 
+// A loopback server answering the start-up services, and the shipped content pointed at it.
+struct Loopback {
+    httplib::Server server;
+    std::thread serving;
+    fs::path root = fs::temp_directory_path() / ("tumblix_menu_bench_" + std::to_string(::getpid()));
+    fs::path content;
+    Loopback() {
+        server.Get(".*/info/time.*", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("\"2026-03-10T12:00:00.000Z\"", "application/json");
+        });
+        server.Get(".*/api/geo.*", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(R"({"place":{"address":{"country_code":"de"}},"status":1})", "application/json");
+        });
+        server.Get(".*", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { server.listen_after_bind(); });
+        content = ContentForLoopback(root / "content", "http://127.0.0.1:" + std::to_string(port));
+    }
+    ~Loopback() {
+        server.stop();
+        serving.join();
+        fs::remove_all(root);
+    }
+    // An empty data folder.
+    fs::path FreshData(const char* name) const {
+        const fs::path data = root / name;
+        fs::remove_all(data);
+        fs::create_directories(data);
+        return data;
+    }
+};
+
 std::vector<double> startSeconds;
 
 void BM_ColdStartToMainMenu(benchmark::State& state) {
-    httplib::Server server;
-    server.Get(".*/info/time.*", [](const httplib::Request&, httplib::Response& r) {
-        r.set_content("\"2026-03-10T12:00:00.000Z\"", "application/json");
-    });
-    server.Get(".*/api/geo.*", [](const httplib::Request&, httplib::Response& r) {
-        r.set_content(R"({"place":{"address":{"country_code":"de"}},"status":1})", "application/json");
-    });
-    server.Get(".*", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
-    const fs::path root = fs::temp_directory_path() / ("tumblix_menu_bench_" + std::to_string(::getpid()));
-    const fs::path content = ContentForLoopback(root / "content", "http://127.0.0.1:" + std::to_string(port));
+    Loopback loopback;
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     long peak = 0;
     for (auto _ : state) {
-        const fs::path data = root / "data";
-        fs::remove_all(data);
-        fs::create_directories(data);
-        const std::string command = "TUMBLIX_MENU_BENCH_CHILD=1 " + self + " " + content.string() + " " +
-                                    data.string() + " 2>/dev/null";
+        const fs::path data = loopback.FreshData("data");
+        SeedReturningPlayer(data);
+        const std::string command = "TUMBLIX_MENU_BENCH_CHILD=1 " + self + " " + loopback.content.string() +
+                                    " " + data.string() + " 2>/dev/null";
         const auto start = std::chrono::steady_clock::now();
         FILE* child = ::popen(command.c_str(), "r");
         char line[256];
@@ -188,44 +166,26 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
         }
     }
     state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
-    server.stop();
-    serving.join();
-    fs::remove_all(root);
 }
 BENCHMARK(BM_ColdStartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
-void BM_MenuSceneFrameWithMainMenu(benchmark::State& state) {
-    const fs::path data = fs::temp_directory_path() / ("tumblix_menu_frame_" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    Orvo::Resources::SetContentRoot(fs::path(TUMBLIX_BENCH_SOURCE_DIR) / "content");
-    OpenReturningPlayer(data);
-    Orvo::Screen::SetSize(1280, 720);
-    Orvo::RenderSystem renderer(std::make_unique<Orvo::NullRenderDevice>());
-    Orvo::ManualClock clock;
-    Orvo::Engine engine(clock);
-    Orvo::Input input;
-    Orvo::UiSystem ui(renderer, input);
-    engine.AddFrameSystem(input);
-    engine.AddFrameSystem(ui);
-    StartRuntime(engine);
-    Core::SwitcherScenes::SwitchScene(
-        {"Scenes/Menu"}, std::make_shared<Tumblix::LoadMainSceneScreen>(Tumblix::ScreenRoute::ToMainMenu));
-    for (int i = 0; i < 120; ++i) {
-        clock.Advance(1.0 / 60.0);
-        engine.RunFrame();
-    }
-    if (!MainMenuShown())
+// One frame of the composed game with the main menu shown. It composes the game in this process, which
+// holds one game at a time: it runs once (fixed iterations), after the child processes.
+void BM_MenuFrameWithMainMenu(benchmark::State& state) {
+    Loopback loopback;
+    const fs::path data = loopback.FreshData("frame_data");
+    SeedReturningPlayer(data);
+    std::unique_ptr<Tumblix::App::GameProcess> game = GameAtMainMenu(loopback.content, data);
+    if (!game) {
         state.SkipWithError("the main menu is not shown");
-    for (auto _ : state) {
-        clock.Advance(1.0 / 60.0);
-        engine.RunFrame();
+        return;
     }
-    engine.RemoveFrameSystem(ui);
-    engine.RemoveFrameSystem(input);
-    Orvo::Prefs::Close();
-    fs::remove_all(data);
+    for (auto _ : state)
+        game->RunFrame();
+    game->Finish();
 }
-BENCHMARK(BM_MenuSceneFrameWithMainMenu);
+// Fixed iterations: the body runs once (a second composition in the process would fail).
+BENCHMARK(BM_MenuFrameWithMainMenu)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -241,7 +241,11 @@ struct ComponentScene {
             b->Sleep();
     }
     std::vector<Rigidbody*> bodies;
+    // An object with no physics that game code moves each step, when set.
+    Transform* moved = nullptr;
     void Step() {
+        if (moved)
+            moved->SetPosition(moved->position());
         physics->StepWorld(Dt);
         physics->ReportTriggers();
         physics->ReportContacts();
@@ -473,6 +477,17 @@ void BM_RestStepComponents(benchmark::State& state) {
     RunAtRest<ComponentScene>(state, restComponents);
 }
 
+// The same, with game code writing one transform (of an object without physics) before each step: the
+// scene then looks at every body and collider for a move, as every step did before it kept count of
+// transform writes.
+struct ComponentSceneWithAWrite : ComponentScene {
+    ComponentSceneWithAWrite() { moved = &engine->CreateObject("marker").transform(); }
+};
+std::vector<double> restWritten;
+void BM_RestStepComponentsWithAWrite(benchmark::State& state) {
+    RunAtRest<ComponentSceneWithAWrite>(state, restWritten);
+}
+
 void BM_LevelStepOurs(benchmark::State& state) {
     RunEpisodes<OurScene>(state, flightOurs);
 }
@@ -496,6 +511,7 @@ BENCHMARK(BM_LevelStepComponents)
 BENCHMARK(BM_RestStepBareBullet)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestStepOurs)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestStepComponents)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestStepComponentsWithAWrite)->Iterations(2000)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 
 // 1,000 boxes resting apart on a floor: 1,000 live contacts, none beginning or ending.
 void BM_ContactReports1000Live(benchmark::State& state) {
@@ -541,5 +557,6 @@ int main(int argc, char** argv) {
     ratio("figure through the level, scene and contacts", flightComponents, flightBare, "<= 1.1x");
     ratio("level at rest, world", restOurs, restBare, "<= 1.05x");
     ratio("level at rest, scene", restComponents, restBare, "<= 1.05x");
+    ratio("level at rest, scene, a transform written each step", restWritten, restBare, nullptr);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -51,11 +52,13 @@ Rigidbody* PhysicsSystem::RigidbodyFromOwner(std::uint64_t owner) {
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
+    quiet = false;
     if (std::find(rigidbodies.begin(), rigidbodies.end(), Ref<Rigidbody>(body)) == rigidbodies.end())
         rigidbodies.emplace_back(body);
 }
 
 void PhysicsSystem::Add(Collider& collider) {
+    quiet = false;
     if (std::find(colliders.begin(), colliders.end(), Ref<Collider>(collider)) == colliders.end())
         colliders.emplace_back(collider);
 }
@@ -76,8 +79,12 @@ void PhysicsSystem::BuildPendingJoints() {
             pendingJoints.push_back(j);
 }
 
-// Transforms moved since the last step (by game code) move their bodies and static colliders.
+// Transforms moved since the last step (by game code) move their bodies and static colliders. When no
+// transform was written (nor a layer changed) since the last write-back there is nothing to look at: an
+// unchanged level costs nothing here.
 void PhysicsSystem::SyncToWorld() {
+    if (quiet && TransformWrites() == quietWrites && bodyEpoch == quietEpoch)
+        return;
     std::erase_if(rigidbodies, [](const Ref<Rigidbody>& r) { return r == nullptr; });
     std::erase_if(colliders, [](const Ref<Collider>& r) { return r == nullptr; });
     for (const Ref<Rigidbody>& r : rigidbodies)
@@ -110,8 +117,16 @@ void PhysicsSystem::SyncFromWorld() {
         Pose p = physicsWorld.GetPose(rb->body);
         rb->transform().SetPositionAndRotation(p.position, p.rotation);
     }
-    for (auto& [depth, rb] : writeOrder)
+    // The writes leave the next sync nothing to do unless a written body has objects below it, which could
+    // carry another body the write moved without updating what that body saw.
+    bool below = false;
+    for (auto& [depth, rb] : writeOrder) {
         rb->syncedVersion = rb->transform().version();
+        below = below || rb->transform().childCount() > 0;
+    }
+    quiet = !below;
+    quietWrites = TransformWrites();
+    quietEpoch = bodyEpoch;
 }
 
 void PhysicsSystem::StepWorld(float dt) {

@@ -66,6 +66,11 @@ private:
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<Joint>> pendingJoints;
     std::vector<std::pair<int, Rigidbody*>> writeOrder;
+    // Set after a write-back when the next SyncToWorld would find nothing to do as long as no transform is
+    // written (TransformWrites), no Rigidbody comes or goes and nothing joins the lists.
+    bool quiet = false;
+    std::uint64_t quietWrites = 0;
+    std::uint64_t quietEpoch = 0;
 };
 
 } // namespace Orvo

@@ -1,5 +1,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Orvo {
@@ -8,6 +9,7 @@ void Behaviour::SetEnabled(bool value) {
     if (enabledSelf == value)
         return;
     enabledSelf = value;
+    NoteStructureChange();
     SceneObject& object = sceneObject();
     if (!awoken || object.destroying)
         return;

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -660,6 +661,7 @@ void Engine::DestroyComponentNow(Component& component) {
         return;
     object.lookupCache.clear();
     std::erase_if(object.components, [&](const auto& c) { return c.get() == &component; });
+    NoteStructureChange();
     // A destructor that looked its siblings up may have cached the dying component.
     object.lookupCache.clear();
 }

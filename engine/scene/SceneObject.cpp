@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -28,6 +29,7 @@ void SceneObject::SetActive(bool value) {
     if (active == value)
         return;
     active = value;
+    NoteStructureChange();
     if (!destroying)
         engine().ActivationChanged(*this);
 }
@@ -37,6 +39,8 @@ void SceneObject::SetLayer(int layer) {
         Log::Error("Layer " + std::to_string(layer) + " of '" + objectName + "' is outside 0..31");
         return;
     }
+    if (layer != layerIndex)
+        NoteLayerChange();
     layerIndex = layer;
 }
 
@@ -45,6 +49,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     c.owner = this;
     components.push_back(std::move(component));
     lookupCache.clear();
+    NoteStructureChange();
     c.OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->objectActive = hierarchyActive;
@@ -58,6 +63,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void SceneObject::SetHierarchyActive(bool value) {
     hierarchyActive = value;
+    NoteStructureChange();
     for (const auto& c : components)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
             b->objectActive = value;
@@ -79,6 +85,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
         if (it->get() == this) {
             std::unique_ptr<SceneObject> owned = std::move(*it);
             list.erase(it);
+            NoteStructureChange();
             return owned;
         }
     return nullptr;

@@ -12,10 +12,28 @@ namespace Orvo {
 
 namespace {
 std::uint64_t reorders = 0;
+std::uint64_t writes = 0;
+std::uint64_t structure = 0;
 } // namespace
 
 std::uint64_t HierarchyChanges() {
     return reorders;
+}
+
+std::uint64_t TransformWrites() {
+    return writes;
+}
+
+void NoteLayerChange() {
+    ++writes;
+}
+
+std::uint64_t StructureChanges() {
+    return structure;
+}
+
+void NoteStructureChange() {
+    ++structure;
 }
 
 const Transform* Transform::parentTransform() const {
@@ -126,6 +144,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         self.SetSceneRecursive(scene);
     // Keeps version() growing even when the new parent's count is lower than the old one's.
     ownVersion += oldVersion;
+    ++writes;
 
     if (worldPositionStays) {
         if (newParent) {
@@ -146,16 +165,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(Vector3 value) {
+    ++writes;
     lp = value;
     Touched();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
+    ++writes;
     lr = value.Normalized();
     Touched();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+    ++writes;
     ls = value;
     Touched();
 }
@@ -192,12 +214,14 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vector3 value) {
     const Transform* p = parentTransform();
+    ++writes;
     lp = p ? p->InverseTransformPoint(value) : value;
     Touched();
 }
 
 void Transform::SetRotation(Quaternion value) {
     const Transform* p = parentTransform();
+    ++writes;
     lr = (p ? Quaternion::Inverse(p->rotation()) * value : value).Normalized();
     Touched();
 }

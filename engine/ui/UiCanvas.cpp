@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
@@ -20,10 +21,19 @@ namespace Orvo {
 
 namespace {
 std::uint64_t joins = 0;
+std::uint64_t layoutInputs = 0;
 } // namespace
 
 void UiTree::Joined() {
     ++joins;
+}
+
+void UiTree::LayoutInputChanged() {
+    ++layoutInputs;
+}
+
+std::uint64_t UiTree::LayoutInputs() {
+    return layoutInputs;
 }
 
 std::uint64_t UiTree::Version() {
@@ -39,16 +49,29 @@ std::vector<UiCanvas*>& Enabled() {
 
 // Every graphic, the first size fitter and the first layout group of each object below, in the orders
 // UiLayout::Rebuild and the draw list take them, inactive objects included.
-void Walk(const Transform& t, std::vector<Ref<UiGraphic>>& graphics, std::vector<Ref<UiSizeFitter>>& fitters,
-          std::vector<Ref<UiLayoutGroup>>& groups) {
+struct WalkLists {
+    std::vector<Ref<UiGraphic>>& graphics;
+    std::vector<Ref<UiSizeFitter>>& fitters;
+    std::vector<Ref<UiLayoutGroup>>& groups;
+    std::vector<Ref<UiLayoutElement>>& elements;
+    std::vector<Ref<UiCanvas>>& nested;
+};
+
+void Walk(const Transform& t, WalkLists& lists, bool root) {
+    auto& [graphics, fitters, groups, elements, nested] = lists;
     if (UiLayoutGroup* g = t.GetComponent<UiLayoutGroup>())
         groups.emplace_back(*g);
+    if (UiLayoutElement* e = t.GetComponent<UiLayoutElement>())
+        elements.emplace_back(*e);
+    if (!root)
+        if (UiCanvas* c = t.GetComponent<UiCanvas>())
+            nested.emplace_back(*c);
     // The remembered single lookup spares most nodes, which draw nothing, the list and its casts.
     if (t.GetComponent<UiGraphic>())
         for (UiGraphic* g : t.GetComponents<UiGraphic>())
             graphics.emplace_back(*g);
     for (int i = 0; i < t.childCount(); ++i)
-        Walk(t.GetChild(i), graphics, fitters, groups);
+        Walk(t.GetChild(i), lists, false);
     if (UiSizeFitter* f = t.GetComponent<UiSizeFitter>())
         fitters.emplace_back(*f);
 }
@@ -210,7 +233,10 @@ void UiCanvas::RefreshLists() const {
     graphics.clear();
     fitters.clear();
     groups.clear();
-    Walk(transform(), graphics, fitters, groups);
+    elements.clear();
+    nested.clear();
+    WalkLists lists{graphics, fitters, groups, elements, nested};
+    Walk(transform(), lists, true);
     listsVersion = now;
 }
 
@@ -228,8 +254,64 @@ std::vector<UiGraphic*> UiCanvas::CollectGraphics() const {
     return out;
 }
 
+UiCanvas::LayoutInputs UiCanvas::ReadLayoutInputs() const {
+    LayoutInputs in;
+    in.counts[0] = UiTree::Version();
+    in.counts[1] = UiTree::LayoutInputs();
+    in.counts[2] = StructureChanges();
+    std::vector<float>& v = in.values;
+    v.reserve(2 + 2 * fitters.size() + 11 * groups.size() + 7 * elements.size());
+    v.push_back(scaleFactor()); // labels measure their text at it
+    for (const Ref<UiCanvas>& r : nested)
+        v.push_back(r ? r->scaleFactor() : -1.0f);
+    for (const Ref<UiSizeFitter>& r : fitters) {
+        const UiSizeFitter* f = r.Get();
+        v.push_back(f ? static_cast<float>(f->horizontalFit) : -1.0f);
+        v.push_back(f ? static_cast<float>(f->verticalFit) : -1.0f);
+    }
+    for (const Ref<UiLayoutGroup>& r : groups) {
+        const UiLayoutGroup* g = r.Get();
+        if (!g) {
+            v.push_back(-1.0f);
+            continue;
+        }
+        v.insert(v.end(), {g->padding.left, g->padding.right, g->padding.top, g->padding.bottom,
+                           static_cast<float>(g->childAlignment)});
+        // Where its children stand: the one place a layout reads from their transforms (it puts back a
+        // child that game code moved).
+        const Transform& t = g->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            const Vector3 p = t.GetChild(i).localPosition();
+            v.insert(v.end(), {p.x, p.y, p.z});
+        }
+        if (const auto* l = dynamic_cast<const UiLinearLayout*>(g))
+            v.insert(v.end(),
+                     {l->spacing, static_cast<float>(l->childControlWidth),
+                      static_cast<float>(l->childControlHeight), static_cast<float>(l->childForceExpandWidth),
+                      static_cast<float>(l->childForceExpandHeight)});
+        else if (const auto* grid = dynamic_cast<const UiGridLayout*>(g))
+            v.insert(v.end(),
+                     {grid->cellSize.x, grid->cellSize.y, grid->spacing.x, grid->spacing.y,
+                      static_cast<float>(grid->constraint), static_cast<float>(grid->constraintCount)});
+    }
+    for (const Ref<UiLayoutElement>& r : elements) {
+        const UiLayoutElement* e = r.Get();
+        if (!e) {
+            v.push_back(-2.0f);
+            continue;
+        }
+        v.insert(v.end(), {static_cast<float>(e->ignoreLayout), e->minWidth, e->minHeight, e->preferredWidth,
+                           e->preferredHeight, e->flexibleWidth, e->flexibleHeight});
+    }
+    return in;
+}
+
 void UiCanvas::RunLayout() {
     RefreshLists();
+    LayoutInputs before = ReadLayoutInputs();
+    if (laidOut && before == laidOutFrom)
+        return;
+    ++passes;
     // Copies: a fitter or a group may change the tree while it runs.
     const std::vector<Ref<UiSizeFitter>> fitting = fitters;
     const std::vector<Ref<UiLayoutGroup>> arranging = groups;
@@ -254,6 +336,12 @@ void UiCanvas::RunLayout() {
         else if (group->isActiveAndEnabled())
             group->Arrange();
     }
+    // A run that changed nothing it reads found the layout settled; one that did runs again next time, as
+    // a layout needing more than one pass did when every frame laid out.
+    RefreshLists();
+    LayoutInputs after = ReadLayoutInputs();
+    laidOut = after == before;
+    laidOutFrom = std::move(after);
 }
 
 void UiCanvas::BuildItems(std::vector<RenderItem>& out, int* order) {

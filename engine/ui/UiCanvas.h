@@ -13,6 +13,7 @@ class Camera;
 class CameraView;
 class TypeRegistry;
 class UiGraphic;
+class UiLayoutElement;
 class UiLayoutGroup;
 class UiRect;
 class UiSizeFitter;
@@ -56,8 +57,11 @@ public:
     // Graphics to draw, in draw order (active in the hierarchy and enabled).
     std::vector<UiGraphic*> CollectGraphics() const;
     // What UiLayout::Rebuild does for the canvas's tree (its size fitters, children first, then its layout
-    // groups, parents first), from the lists the canvas keeps until its tree changes.
+    // groups, parents first), from the lists the canvas keeps until its tree changes. It runs only when
+    // something it reads changed since its last run, or that run itself changed something.
     void RunLayout();
+    // How many times RunLayout has laid the tree out.
+    std::uint64_t layoutPasses() const { return passes; }
     // Appends this canvas's draw items; `order` numbers them when the caller sorts by it.
     void BuildItems(std::vector<RenderItem>& out, int* order);
 
@@ -82,6 +86,20 @@ private:
     mutable std::vector<Ref<UiGraphic>> graphics;
     mutable std::vector<Ref<UiSizeFitter>> fitters; // children first
     mutable std::vector<Ref<UiLayoutGroup>> groups; // parents first
+    mutable std::vector<Ref<UiLayoutElement>> elements;
+    mutable std::vector<Ref<UiCanvas>> nested;
+
+    // What the last layout ran from: the change counts, the canvases' scales, the fields of the fitters,
+    // groups and layout elements (which game code sets directly) and where the groups' children stand.
+    struct LayoutInputs {
+        std::uint64_t counts[3] = {};
+        std::vector<float> values;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs ReadLayoutInputs() const;
+    bool laidOut = false;
+    LayoutInputs laidOutFrom;
+    std::uint64_t passes = 0;
 };
 
 } // namespace Orvo

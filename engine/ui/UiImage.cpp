@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/UiTypes.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void UiImage::SetSprite(std::shared_ptr<Sprite> value) {
     if (value == shown)
         return;
     shown = std::move(value);
+    UiTree::LayoutInputChanged(); // its native size
     SetVerticesDirty();
 }
 

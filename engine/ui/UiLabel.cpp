@@ -8,6 +8,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiFieldCodecs.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -440,6 +441,7 @@ void DrawIcon(Image& image, int x, int y, int w, int h, const Sprite& sprite, st
 
 void UiLabel::Changed() {
     ++look;
+    UiTree::LayoutInputChanged();
     stale = true;
     SetVerticesDirty();
 }

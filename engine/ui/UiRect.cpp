@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiTree.h"
 
 #include <cmath>
 #include <utility>
@@ -37,6 +38,7 @@ void UiRect::ChangeGeometry(F&& change) {
     CollectChildRects(transform(), inside);
     change();
     ++changes;
+    UiTree::LayoutInputChanged();
     SetAnchoredPosition(own);
     for (auto& [r, position] : inside) {
         ++r->changes;

@@ -132,6 +132,40 @@ TEST_F(PhysicsSystemTest, NestedBodiesKeepTheirOwnPoses) {
     EXPECT_EQ(child.transform().position(), child.GetComponent<Rigidbody>()->position());
 }
 
+// A level where only physics moved skips the per-step look at every body and collider, so whatever game
+// code does to it between steps must still reach the world: a resting body teleported, the parent of a
+// static collider moved, a body's layer changed.
+TEST_F(PhysicsSystemTest, GameCodeStillReachesALevelAtRest) {
+    Floor();
+    SceneObject& ball = Ball("ball", {0, 0.5f, 0});
+    SceneObject& holder = scene.CreateObject("holder");
+    SceneObject& wall = scene.CreateObject("wall", &holder.transform());
+    wall.transform().SetLocalPosition({5, 2, 0});
+    wall.AddComponent<BoxCollider>().SetSize({1, 4, 4});
+    Rigidbody& rb = *ball.GetComponent<Rigidbody>();
+    Step(0.02, 5);
+    rb.Sleep();
+    Step(0.02, 3);
+    ASSERT_TRUE(rb.IsSleeping());
+
+    ball.transform().SetPosition({-4, 0.5f, 0});
+    Step();
+    EXPECT_NEAR(rb.position().x, -4, 1e-3f) << "the teleport reaches the body";
+
+    Step(0.02, 3);
+    holder.transform().SetPosition({0, 0, 3});
+    Step();
+    RayHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, 2, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, wall.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.point.z, 1, 1e-3f) << "the static wall moved with its parent";
+
+    Step(0.02, 3);
+    ball.SetLayer(5);
+    Step();
+    EXPECT_EQ(physics.world().GetBodyLayer(rb.bodyId()), 5);
+}
+
 TEST_F(PhysicsSystemTest, SwitchingAnObjectOffEndsItsContactsAndOnStartsThemAgain) {
     SceneObject& floor = Floor();
     auto& floorNotes = floor.AddComponent<ContactRecorder>();

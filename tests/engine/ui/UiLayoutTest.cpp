@@ -1,7 +1,12 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiGridLayout.h"
+#include "engine/ui/UiLabel.h"
 
 #include "tests/engine/ui/UiFixture.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Orvo;
 using namespace Orvo::Testing;
@@ -87,6 +92,79 @@ TEST_F(UiLayoutTest, GridFillsRowsFromTheUpperLeftAndFitterSizesTheContent) {
     EXPECT_EQ(content.size(), Vector2(5 + 3 * 100 + 2 * 10 + 5, 5 + 2 * 50 + 20 + 5));
     EXPECT_EQ(Edges(content), (std::vector<Vector2>{{5, 5}, {115, 5}, {225, 5}, {5, 75}, {115, 75}}));
     EXPECT_EQ(grid.ColumnCount(), 3);
+}
+
+// The frames lay a canvas out only when something its layout reads changed: after each change below the
+// next frame has laid it out (a rebuild by hand then moves nothing), and frames with no change lay nothing
+// out.
+TEST_F(UiLayoutTest, FramesLayOutOnlyAfterSomethingChanged) {
+    UiRect& row = MakeRect("Row", nullptr, {}, {600, 100});
+    auto& layout = row.sceneObject().AddComponent<UiHorizontalLayout>();
+    layout.childControlWidth = true;
+    layout.spacing = 10;
+    layout.childAlignment = UiAlignment::MiddleCenter;
+    UiRect& a = MakeRect("A", &row.transform());
+    auto& element = a.sceneObject().AddComponent<UiLayoutElement>();
+    element.preferredWidth = 100;
+    UiRect& b = MakeRect("B", &row.transform());
+    auto& label = b.sceneObject().AddComponent<UiLabel>();
+    label.SetText("Hi");
+    UiRect& c = MakeRect("C", &row.transform());
+    c.sceneObject().AddComponent<UiLayoutElement>().preferredWidth = 50;
+    auto places = [&] {
+        std::vector<std::pair<Vector3, Vector2>> out;
+        for (int i = 0; i < row.transform().childCount(); ++i) {
+            Transform& t = row.transform().GetChild(i);
+            out.emplace_back(t.localPosition(), t.GetComponent<UiRect>()->size());
+        }
+        return out;
+    };
+
+    Step(0.02, 3);
+    std::uint64_t passes = canvas->layoutPasses();
+    EXPECT_GT(passes, 0u);
+    Step(0.02, 5);
+    EXPECT_EQ(canvas->layoutPasses(), passes) << "nothing changed, nothing laid out";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a layout element's field", [&] { element.preferredWidth = 150; }},
+        {"a label's text", [&] { label.SetText("Hello there, player"); }},
+        {"the row's rectangle",
+         [&] {
+             row.SetSizeDelta({800, 100});
+         }},
+        {"a layout group's field", [&] { layout.spacing = 30; }},
+        {"a child moved by game code",
+         [&] {
+             c.transform().SetLocalPosition({999, 999, 0});
+         }},
+        {"a new child",
+         [&] {
+             MakeRect("D", &row.transform(), {}, {40, 40});
+         }},
+        {"a child switched off", [&] { a.sceneObject().SetActive(false); }},
+        {"a layout element disabled", [&] { c.GetComponent<UiLayoutElement>()->SetEnabled(false); }},
+        {"a child's sibling place", [&] { c.transform().SetAsFirstSibling(); }},
+    };
+    for (const Change& change : changes) {
+        passes = canvas->layoutPasses();
+        change.apply();
+        const auto changed = places();
+        Step();
+        EXPECT_GT(canvas->layoutPasses(), passes) << change.what;
+        EXPECT_NE(places(), changed) << "the frame laid out " << change.what;
+        const auto laidOut = places();
+        UiLayout::Rebuild(row.transform());
+        EXPECT_EQ(places(), laidOut) << change.what << ": the frame's layout is up to date";
+        Step(0.02, 2); // a pass that changed something is followed by one that finds it settled
+        passes = canvas->layoutPasses();
+        Step(0.02, 3);
+        EXPECT_EQ(canvas->layoutPasses(), passes) << "settled after " << change.what;
+    }
 }
 
 } // namespace
