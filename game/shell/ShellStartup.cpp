@@ -4,7 +4,7 @@
 #include "game/shell/Analytics/MatchCounter.h"
 #include "game/shell/Analytics/Sessions.h"
 #include "game/shell/Rules/TutorialManager.h"
-#include "game/shell/Skins/ShellFigureLook.h"
+#include "game/shell/ShellFigureLook.h"
 
 namespace Tumblix {
 

@@ -28,22 +28,26 @@ namespace {
 const fs::path Root = TUMBLIX_SOURCE_DIR;
 
 // The shell's folders bottom first; a group's folders read each other. Records and settings read nothing of
-// the shell; the advert manager reads only the level's events; the analytics facade reports advert events;
-// the player's record, its skins, the rules over them and the game's analytics call each other; the game
-// modes read the player; widgets, popups, screens, the menu scene and the launch are each built of what lies
-// below; the shell's own registration and start-up see everything.
+// the shell; the advert manager reads only the level's events; remote settings and the event log know the
+// advert results; the game's analytics log through them; the skins catalogue reads remote settings; the
+// player's record keeps skins and reports to analytics; the rules read the player; the game modes read the
+// player; widgets, popups, screens, the menu scene and the launch are each built of what lies below; the
+// shell's own registration and start-up, with the figure look it installs for level play, see everything.
 const Layers::SubLayers ShellSubLayers = {
-    {"Time", "Config", "Feedback", "ScreenRoute", "Transfers"},
+    {"Time", "Config", "Feedback", "Records", "ScreenRoute", "Transfers"},
     {"Advertising"},
     {"Firebase"},
-    {"Analytics", "Player", "Skins", "Rules"},
+    {"Analytics"},
+    {"Skins"},
+    {"Player"},
+    {"Rules"},
     {"Modes"},
     {"Ui"},
     {"Popups"},
     {"Screens"},
     {"Scenes"},
     {"Launch"},
-    {"ShellStartup", "ShellTypes"},
+    {"ShellFigureLook", "ShellStartup", "ShellTypes"},
 };
 
 std::string Relative(const fs::path& file) {

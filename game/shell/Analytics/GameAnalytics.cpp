@@ -11,7 +11,7 @@
 #include "game/shell/Analytics/MatchCounter.h"
 #include "game/shell/Analytics/Sessions.h"
 #include "game/shell/Config/GameModeExtension.h"
-#include "game/shell/Rules/RateUs.h"
+#include "game/shell/Records/RateUsShows.h"
 
 #include <algorithm>
 #include <cctype>
@@ -339,7 +339,7 @@ void GameAnalytics::SendRateUsEvent(RateUsResult result, GameMode mode, int leve
                                            {"minutes_in_game", Minutes()},
                                            {"session_number", SessionNumber()},
                                            {"action", Text(result == RateUsResult::Rate ? "rate" : "close")},
-                                           {"show_count", RateUs::RateUsShowCount()}});
+                                           {"show_count", RateUsShows::Count()}});
 }
 
 void GameAnalytics::SendGemsEarnedEvent(GameMode mode, int levelIndex, int earnedGemsCount,

@@ -3,7 +3,7 @@
 #include "game/level/Levels/GameMode.h"
 #include "game/shell/Advertising/CustomAdvertisingManager.h"
 #include "game/shell/Firebase/Firebase.h"
-#include "game/shell/Rules/Reward.h"
+#include "game/shell/Records/Reward.h"
 
 #include <array>
 #include <cstdint>

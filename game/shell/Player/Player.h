@@ -4,7 +4,7 @@
 #include "game/level/Levels/GameMode.h"
 #include "game/runtime/Events/GlobalEvent.h"
 #include "game/shell/Analytics/GameAnalytics.h"
-#include "game/shell/Skins/SkinType.h"
+#include "game/shell/Records/SkinType.h"
 
 #include <optional>
 #include <vector>

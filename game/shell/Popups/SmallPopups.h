@@ -12,7 +12,7 @@
 #include "game/shell/Config/ResourceAsset.h"
 #include "game/shell/Popups/EventLoadMenu.h"
 #include "game/shell/Popups/LevelPopup.h"
-#include "game/shell/Skins/SkinType.h"
+#include "game/shell/Records/SkinType.h"
 
 #include <any>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/json/Json.h"
-#include "game/shell/Rules/Reward.h"
+#include "game/shell/Records/Reward.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/Skins/SkinType.h"
+#include "game/shell/Records/SkinType.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "framework/core/Storage/CustomPrefstore.h"
 #include "game/shell/Firebase/Firebase.h"
 #include "game/shell/Player/Player.h"
+#include "game/shell/Records/RateUsShows.h"
 #include "game/shell/Time/LocalTime.h"
 
 namespace Tumblix {
@@ -50,7 +51,7 @@ bool RateUs::CanShowRateUs() {
 
 void RateUs::OnPopupShow() {
     CustomPrefstore::SetDateTime(LastShowDateKey, LocalTime::Today());
-    CustomPrefstore::SetInt(ShowCountKey, RateUsShowCount() + 1);
+    RateUsShows::Add();
 }
 
 void RateUs::OnRateUsClick() {
@@ -58,7 +59,7 @@ void RateUs::OnRateUsClick() {
 }
 
 int RateUs::RateUsShowCount() {
-    return CustomPrefstore::GetInt(ShowCountKey);
+    return RateUsShows::Count();
 }
 
 void RateUs::ShowNativePopup() {

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "game/level/Levels/LevelEvents.h"
 #include "game/shell/Config/ResourceAsset.h"
+#include "game/shell/Records/RateUsShows.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ namespace Tumblix {
 struct RateUs {
     static constexpr const char* ClickVersionKey = "RateUsClickVersion";
     static constexpr const char* LastShowDateKey = "LastRateUsShowDate";
-    static constexpr const char* ShowCountKey = "RateUsShowCount";
+    static constexpr const char* ShowCountKey = RateUsShows::Key;
     static constexpr const char* LastLevelCompleteDateKey = "LastLevelCompleteDate";
     static constexpr const char* LevelsCompletedTodayKey = "LevelsCompletedToday";
 

@@ -11,6 +11,7 @@
 #include "game/runtime/Units/UnitTypes.h"
 #include "game/shell/Analytics/GameAnalytics.h"
 #include "game/shell/Player/Player.h"
+#include "game/shell/Rules/NewMarks.h"
 #include "game/shell/Skins/Skins.h"
 
 #include <algorithm>

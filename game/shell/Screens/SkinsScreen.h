@@ -16,7 +16,7 @@
 #include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/OnceUnit.h"
 #include "game/shell/Skins/CharacterView.h"
-#include "game/shell/Skins/SkinType.h"
+#include "game/shell/Records/SkinType.h"
 #include "game/shell/Ui/ShowingAnimator.h"
 
 #include <any>

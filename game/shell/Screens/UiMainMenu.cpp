@@ -17,7 +17,7 @@
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/DailyRewards.h"
 #include "game/shell/Rules/LuckySpin.h"
-#include "game/shell/Skins/Skins.h"
+#include "game/shell/Rules/NewMarks.h"
 #include "game/shell/Ui/ShowingAnimator.h"
 
 #include <algorithm>

@@ -6,9 +6,7 @@
 #include "engine/scene/Template.h"
 #include "framework/core/Debug/CustomDebug.h"
 #include "framework/core/Singletons/OrvoSingleton.h"
-#include "framework/core/Storage/CustomPrefstore.h"
 #include "game/shell/Firebase/Firebase.h"
-#include "game/shell/Player/Player.h"
 #include "game/shell/Skins/SkinConfig.h"
 
 #include <algorithm>
@@ -16,7 +14,6 @@
 namespace Tumblix {
 
 using Modules::General::CustomDebug;
-using Modules::General::CustomPrefstore;
 
 // Everything the catalogue made, forgotten together on a reset.
 void Skins::RegisterReset() {
@@ -120,32 +117,6 @@ SkinConfig* Skins::InstantiateConfig(const std::string& resourcePath) {
 void Skins::LoadConfigAsync(SkinType type) {
     if (Skin* skin = Find(type))
         skin->config.LoadAsync(nullptr);
-}
-
-bool NewMarks::ShouldShow(SkinType type) {
-    std::vector<SkinType> shown = CustomPrefstore::GetObjectValue(DataKey, std::vector<SkinType>{});
-    if (std::find(shown.begin(), shown.end(), type) != shown.end())
-        return false;
-    const SkinPurchase* purchase = Skins::GetPurchase(type);
-    if (!purchase)
-        return false;
-    if (purchase->type == SkinPurchase::Type::DailyReward && Player::IsSkinUnlocked(type))
-        return true;
-    if (purchase->needStars <= 0)
-        return false;
-    return Player::GetEarnedStars() >= purchase->needStars;
-}
-
-void NewMarks::Show(SkinType type) {
-    std::vector<SkinType> shown = CustomPrefstore::GetObjectValue(DataKey, std::vector<SkinType>{});
-    shown.push_back(type);
-    CustomPrefstore::SetObjectValue(DataKey, shown, false);
-}
-
-int NewMarks::NotSeenCount() {
-    Skins::GetSkins();
-    return static_cast<int>(std::count_if(Skins::SkinTypes.begin(), Skins::SkinTypes.end(),
-                                          [](SkinType type) { return ShouldShow(type); }));
 }
 
 } // namespace Tumblix

@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/AssetLinks/AssetResource.h"
 #include "game/shell/Config/ResourceAsset.h"
-#include "game/shell/Skins/SkinType.h"
+#include "game/shell/Records/SkinType.h"
 
 #include <map>
 #include <string>
@@ -95,15 +95,5 @@ void to_json(BasicJson& json, const Skins::Skin& skin) {
     json["config"] = skin.config.FullPath();
     json["purchase"] = skin.purchase;
 }
-
-// The "new" marks of skins the player has not looked at yet; the seen ones are stored under "ShownMarks".
-class NewMarks {
-public:
-    static constexpr const char* DataKey = "ShownMarks";
-
-    static bool ShouldShow(SkinType type);
-    static void Show(SkinType type);
-    static int NotSeenCount();
-};
 
 } // namespace Tumblix

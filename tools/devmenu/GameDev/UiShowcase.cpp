@@ -10,7 +10,7 @@
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/Popups/SmallPopups.h"
-#include "game/shell/Rules/Reward.h"
+#include "game/shell/Records/Reward.h"
 #include "game/shell/Screens/DailyRewardScreens.h"
 #include "game/shell/Screens/LuckySpinScreen.h"
 #include "game/shell/Screens/SkinsScreen.h"

@@ -4,6 +4,7 @@
 #include "game/shell/Analytics/Days.h"
 #include "game/shell/Analytics/MatchCounter.h"
 #include "game/shell/Analytics/Sessions.h"
+#include "game/shell/Records/RateUsShows.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ struct GameAnalyticsTest : Tumblix::Testing::ShellFixture {
         CustomPrefstore::SetInt(Tumblix::MatchCounter::MatchesKey, 5);
         CustomPrefstore::SetInt(Tumblix::Days::EnteredDaysKey, 2);
         CustomPrefstore::SetFloat(Tumblix::Sessions::TimeInGameKey, 150.0f); // 2.5 minutes
-        CustomPrefstore::SetInt(Tumblix::RateUs::ShowCountKey, 4);
+        CustomPrefstore::SetInt(Tumblix::RateUsShows::Key, 4);
     }
     std::vector<std::string> Sent() {
         std::vector<std::string> texts;

@@ -18,7 +18,7 @@
 #include "game/shell/Popups/LevelResultPopups.h"
 #include "game/shell/Popups/OfferPopups.h"
 #include "game/shell/Popups/SmallPopups.h"
-#include "game/shell/Rules/Reward.h"
+#include "game/shell/Records/Reward.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
 #include "game/shell/Screens/DailyRewardScreens.h"
 #include "game/shell/Screens/LuckySpinScreen.h"

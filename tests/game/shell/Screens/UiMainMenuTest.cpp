@@ -2,7 +2,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/LuckySpin.h"
-#include "game/shell/Skins/Skins.h"
+#include "game/shell/Rules/NewMarks.h"
 #include "tests/game/shell/Screens/ScreensFixture.h"
 
 #include <optional>

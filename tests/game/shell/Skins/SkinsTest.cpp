@@ -13,8 +13,6 @@
 namespace {
 
 using Tumblix::CharacterView;
-using Tumblix::NewMarks;
-using Tumblix::Player;
 using Tumblix::RemoteKeys;
 using Tumblix::SkinConfig;
 using Tumblix::SkinPurchase;
@@ -61,22 +59,6 @@ TEST_F(SkinsTest, TheShippedCatalogueDressesFiguresWithEverySkin) {
         << "the free skin is in the catalogue";
     EXPECT_NE(Tumblix::SuperZubboConfig::Skin(), nullptr);
     EXPECT_GT(Tumblix::SuperZubboConfig::AddedSuperZubbos(), 0);
-}
-
-TEST_F(SkinsTest, NewMarksShowForWonSkinsAndSkinsTheStarsReach) {
-    firebase->remote[RemoteKeys::Skins] = R"([{"id":"pirate","enable":true,"cost":250,"need_stars":5},
-        {"id":"robot","enable":true,"cost":0,"need_stars":0},{"id":"ninja","enable":true,"cost":100,"need_stars":0}])";
-    EXPECT_FALSE(NewMarks::ShouldShow(SkinType::Skin3)) << "5 stars needed, none earned";
-    EXPECT_FALSE(NewMarks::ShouldShow(SkinType::Skin4)) << "a calendar skin not won yet";
-    EXPECT_FALSE(NewMarks::ShouldShow(SkinType::Skin2)) << "no stars needed: nothing to announce";
-    Player::SetAdditionalStars(5);
-    Player::BuySkin(SkinType::Skin4, Tumblix::GameAnalytics::ItemGetType::DailyReward);
-    EXPECT_TRUE(NewMarks::ShouldShow(SkinType::Skin3)) << "before it is bought";
-    EXPECT_TRUE(NewMarks::ShouldShow(SkinType::Skin4));
-    EXPECT_EQ(NewMarks::NotSeenCount(), 2);
-    NewMarks::Show(SkinType::Skin4);
-    EXPECT_FALSE(NewMarks::ShouldShow(SkinType::Skin4));
-    EXPECT_EQ(NewMarks::NotSeenCount(), 1);
 }
 
 TEST_F(SkinsTest, ApplyingASkinDressesTheFigureOnceAndSwapsTheHeadwear) {

@@ -1,4 +1,4 @@
-#include "game/shell/Skins/ShellFigureLook.h"
+#include "game/shell/ShellFigureLook.h"
 
 #include "game/shell/Player/Player.h"
 #include "game/shell/Rules/SuperZubboConfig.h"
