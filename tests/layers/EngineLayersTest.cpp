@@ -1,8 +1,11 @@
 // The engine's own layering: its folders stand in one order, bottom to top, and a file in a folder includes
 // only its own folder and the folders below it. Quoted, angled and relative includes all count, whatever
 // the included file's extension. The engine's root files (the start-up composition that knows every
-// folder) stand above all folders. Checked on the source tree, and on small fixture trees that show each
-// kind of fault is caught.
+// folder of the engine's library) stand above those folders. A folder with a CMakeLists.txt of its own is a
+// library of its own, as the build makes it (the debug GUI): the engine's library does not depend on it, so
+// it stands at the top, above the root too. The engine includes nothing of the tree outside engine/ (the
+// desktop stand-ins in platform/desktop stand above it). Checked on the source tree, and on small fixture
+// trees that show each kind of fault is caught.
 
 #include <gtest/gtest.h>
 
@@ -41,16 +44,7 @@ const std::vector<std::string> EngineOrder = {
     "render",    // cameras, meshes, materials, the render backends
     "ui",        // the retained UI toolkit
     "anim",      // tweens, clips and animators: they move transforms, renderers and UI
-    "debuggui",  // the developers' immediate-mode GUI
-};
-
-// The desktop stand-ins for the phone and its vendors' SDKs: they sit above the engine on their way out of
-// it, so they are no layer of it and nothing in it includes them.
-const std::set<std::string> NotEngine = {"sdk", "android"};
-
-struct Rules {
-    std::vector<std::string> order;
-    std::set<std::string> outside;
+    "debuggui",  // the developers' immediate-mode GUI, a library of its own (development builds only)
 };
 
 struct Finding {
@@ -128,14 +122,35 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     return includes;
 }
 
-// Every include in the engine that breaks the order, and every engine folder the order does not place.
-std::vector<Finding> Check(const fs::path& repo, const Rules& rules) {
-    std::map<std::string, int> rank;
-    for (size_t i = 0; i < rules.order.size(); ++i)
-        rank[rules.order[i]] = static_cast<int>(i);
-    rank[""] = static_cast<int>(rules.order.size());
+// A library of its own: the build leaves a folder with its own CMakeLists.txt out of the engine's library.
+bool IsOwnLibrary(const fs::path& repo, const std::string& folder) {
+    return !folder.empty() && fs::is_regular_file(repo / "engine" / folder / "CMakeLists.txt");
+}
 
+// Every include in the engine that breaks the order, every engine folder the order does not place, and every
+// folder of the engine's library placed above a library of its own.
+std::vector<Finding> Check(const fs::path& repo, const std::vector<std::string>& order) {
+    // Twice the place in the order, so the root fits between the engine's library and the libraries of their
+    // own above it.
+    std::map<std::string, int> rank;
+    std::set<std::string> ownLibraries;
     std::vector<Finding> findings;
+    for (size_t i = 0; i < order.size(); ++i) {
+        rank[order[i]] = 2 * static_cast<int>(i);
+        if (IsOwnLibrary(repo, order[i]))
+            ownLibraries.insert(order[i]);
+        else if (!ownLibraries.empty())
+            findings.push_back({"engine/" + order[i], 0, "",
+                                "it stands above engine/" + *ownLibraries.begin() +
+                                    ", a library of its own, which belongs at the top of the order"});
+    }
+    rank[""] = 2 * static_cast<int>(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        if (ownLibraries.count(order[i])) {
+            rank[""] = 2 * static_cast<int>(i) - 1;
+            break;
+        }
+
     const fs::path engine = repo / "engine";
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(engine))
@@ -144,7 +159,7 @@ std::vector<Finding> Check(const fs::path& repo, const Rules& rules) {
     std::sort(folders.begin(), folders.end());
     for (const fs::path& folder : folders) {
         const std::string name = folder.filename().string();
-        if (!rules.outside.count(name) && !rank.count(name))
+        if (!rank.count(name))
             findings.push_back({"engine/" + name, 0, "", "the folder has no place in the engine's order"});
     }
 
@@ -157,20 +172,23 @@ std::vector<Finding> Check(const fs::path& repo, const Rules& rules) {
         const fs::path relative = file.lexically_relative(repo);
         const std::string folder = *EngineFolderOf(relative);
         if (!rank.count(folder))
-            continue; // a folder outside the engine, or one reported above
+            continue; // a folder reported above
         for (const Include& include : IncludesOf(file)) {
             std::optional<fs::path> target = Resolve(repo, file, include.target, include.angled);
-            std::optional<std::string> to = target ? EngineFolderOf(*target) : std::nullopt;
-            if (!to || *to == folder)
+            if (!target)
+                continue;
+            std::optional<std::string> to = EngineFolderOf(*target);
+            if (to && *to == folder)
                 continue;
             std::string why;
-            if (rules.outside.count(*to))
-                why = "engine/" + *to + " is not part of the engine";
+            if (!to)
+                why = "the engine includes nothing outside engine/";
             else if (!rank.count(*to))
                 why = "engine/" + *to + " has no place in the engine's order";
             else if (rank[*to] > rank[folder])
                 why = (to->empty() ? std::string("the engine's root") : *to) + " stands above " +
-                      (folder.empty() ? std::string("the engine's root") : folder);
+                      (folder.empty() ? std::string("the engine's root") : folder) +
+                      (ownLibraries.count(*to) ? " (a library of its own)" : "");
             if (!why.empty())
                 findings.push_back({relative.generic_string(), include.line, target->generic_string(), why});
         }
@@ -179,7 +197,7 @@ std::vector<Finding> Check(const fs::path& repo, const Rules& rules) {
 }
 
 TEST(EngineLayers, EveryEngineIncludeLooksDown) {
-    for (const Finding& f : Check(TUMBLIX_SOURCE_DIR, {EngineOrder, NotEngine}))
+    for (const Finding& f : Check(TUMBLIX_SOURCE_DIR, EngineOrder))
         ADD_FAILURE() << Describe(f);
 }
 
@@ -189,6 +207,28 @@ TEST(EngineLayers, EveryFolderInTheOrderExists) {
         EXPECT_TRUE(seen.insert(folder).second) << folder << " stands twice in the order";
         EXPECT_TRUE(fs::is_directory(fs::path(TUMBLIX_SOURCE_DIR) / "engine" / folder)) << folder;
     }
+}
+
+// The libraries of their own this test finds in engine/ are the engine modules the build lists, so the
+// whole-tree layer test, which reads the list, sees the same libraries.
+TEST(EngineLayers, TheLibrariesOfTheirOwnAreTheEngineModulesTheBuildLists) {
+    std::ifstream in(fs::path(TUMBLIX_SOURCE_DIR) / "CMakeLists.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string build = text.str();
+    const size_t start = build.find("set(TUMBLIX_MODULES");
+    ASSERT_NE(start, std::string::npos);
+    const std::string list = build.substr(start, build.find(')', start) - start);
+    static const std::regex module(R"(\bengine/([A-Za-z0-9_]+))");
+    std::set<std::string> listed;
+    for (std::sregex_iterator m(list.begin(), list.end(), module), end; m != end; ++m)
+        listed.insert((*m)[1].str());
+    std::set<std::string> own;
+    for (const std::string& folder : EngineOrder)
+        if (IsOwnLibrary(TUMBLIX_SOURCE_DIR, folder))
+            own.insert(folder);
+    EXPECT_EQ(own, listed);
+    EXPECT_TRUE(own.count("debuggui")) << "the debug GUI is a library of its own";
 }
 
 // A fixture tree: files by repository path, each with its text.
@@ -221,9 +261,9 @@ protected:
 };
 
 TEST_P(EngineLayersOnTree, ReportsExactlyTheFaultyIncludes) {
-    const Rules rules{{"base", "math", "scene", "render", "ui"}, {"sdk"}};
+    const std::vector<std::string> order = {"base", "math", "scene", "render", "ui", "debuggui"};
     std::vector<std::string> found;
-    for (const Finding& f : Check(root, rules))
+    for (const Finding& f : Check(root, order))
         found.push_back(Key(f));
     EXPECT_EQ(found, GetParam().expected);
 }
@@ -271,11 +311,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"engine/ui/Canvas.cpp", "#include \"engine/Registration.h\"\n"},
                   {"engine/Registration.h", Header}},
                  {"engine/ui/Canvas.cpp -> engine/Registration.h"}},
-        TreeCase{"IncludeOfAFolderOutsideTheEngine",
-                 {{"engine/ui/Canvas.cpp", "#include \"engine/sdk/Ads.h\"\n"},
-                  {"engine/sdk/Ads.h", Header + "#include \"engine/ui/Canvas.h\"\n"},
+        TreeCase{"IncludeOfTheTreeOutsideTheEngine",
+                 {{"engine/ui/Canvas.cpp", "#include \"platform/desktop/sdk/Ads.h\"\n"},
+                  {"engine/base/Log.cpp", "#include <framework/core/Service.h>\n"},
+                  {"platform/desktop/sdk/Ads.h", Header + "#include \"engine/ui/Canvas.h\"\n"},
+                  {"framework/core/Service.h", Header},
                   {"engine/ui/Canvas.h", Header}},
-                 {"engine/ui/Canvas.cpp -> engine/sdk/Ads.h"}},
+                 {"engine/base/Log.cpp -> framework/core/Service.h",
+                  "engine/ui/Canvas.cpp -> platform/desktop/sdk/Ads.h"}},
+        TreeCase{"LibraryOfItsOwnStandsAboveTheRoot",
+                 {{"engine/debuggui/CMakeLists.txt", "tumblix_module(orvo_debuggui DEPS orvo)\n"},
+                  {"engine/debuggui/DebugGui.h",
+                   Header + "#include \"engine/ui/Canvas.h\"\n#include \"engine/Registration.h\"\n"},
+                  {"engine/Registration.h", Header},
+                  {"engine/Registration.cpp",
+                   "#include \"engine/ui/Canvas.h\"\n#include \"debuggui/DebugGui.h\"\n"},
+                  {"engine/ui/Canvas.h", Header}},
+                 {"engine/Registration.cpp -> engine/debuggui/DebugGui.h"}},
+        TreeCase{"FolderAboveALibraryOfItsOwn",
+                 {{"engine/render/CMakeLists.txt", "tumblix_module(orvo_render DEPS orvo)\n"},
+                  {"engine/render/Camera.h", Header},
+                  {"engine/ui/Canvas.h", Header + "#include \"engine/render/Camera.h\"\n"}},
+                 {"engine/ui", "engine/debuggui"}},
         TreeCase{"FolderWithoutAPlace",
                  {{"engine/extra/Thing.h", Header + "#include \"engine/ui/Canvas.h\"\n"},
                   {"engine/base/Log.h", Header + "#include \"engine/extra/Thing.h\"\n"},
