@@ -13,10 +13,10 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 #include "game/shell/Config/ResourceAsset.h"
+#include "game/shell/Records/SkinType.h"
 #include "game/shell/Screens/GemsLabel.h"
 #include "game/shell/Screens/OnceUnit.h"
 #include "game/shell/Skins/CharacterView.h"
-#include "game/shell/Records/SkinType.h"
 #include "game/shell/Ui/ShowingAnimator.h"
 
 #include <any>
