@@ -133,12 +133,6 @@ Orvo::Vector2 Autoplayer::ChooseTouch(Level::Level& level, bool useSearch,
 bool Autoplayer::Tick() {
     if (result.outcome != Outcome::Playing)
         return true;
-    // Frozen time (a popup that never closes) must not hang the run: frames are capped as well.
-    if (++frames > static_cast<long>(simulatedLimit * 240.0)) {
-        result.outcome = Outcome::Error;
-        result.error = "the level did not end within its time limit";
-        return true;
-    }
     auto* scene = dynamic_cast<LevelScene*>(Core::SwitcherScenes::Current());
     Level::Level* level = scene ? scene->level.Get() : nullptr;
     if (scene && !scene->LoadError().empty()) {
@@ -159,6 +153,14 @@ bool Autoplayer::Tick() {
     if (!level->LoadError().empty()) {
         result.outcome = Outcome::Error;
         result.error = level->LoadError();
+        return true;
+    }
+    // Frozen time (a popup that never closes) must not hang the run: the level's frames are capped as
+    // well. Only the level's: the launch before it waits on threads, and a fast build runs many frames
+    // while it does.
+    if (++frames > static_cast<long>(simulatedLimit * 240.0)) {
+        result.outcome = Outcome::Error;
+        result.error = "the level did not end within its time limit";
         return true;
     }
     if (startTime < 0.0)

@@ -60,7 +60,7 @@ private:
     // The launch comes first (consent, the start-up services on their own threads): it takes the machine's
     // time, not a count of frames.
     std::optional<std::chrono::steady_clock::time_point> waitingSince;
-    long frames = 0;
+    long frames = 0; // frames of the level in play, against the cap on frozen time
     bool finished = false;
     bool won = false;
     int settleFrames = 0;

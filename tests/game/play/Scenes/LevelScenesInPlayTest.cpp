@@ -130,6 +130,20 @@ TEST_F(LevelScenesInPlay, BothScenesHoldTheBreakingBlastingSoundingAndAnnouncing
     }
 }
 
+// The launch before the level waits on the start-up services' threads; a fast build runs many frames
+// meanwhile. They are the launch's, not the level's: the level still gets its whole frame cap.
+TEST_F(LevelScenesInPlay, TheAutoplayerDoesNotCountTheFramesSpentWaitingForItsLevel) {
+    Autoplayer player(30.0);
+    ASSERT_EQ(dynamic_cast<LevelScene*>(Core::SwitcherScenes::Current()), nullptr);
+    const long capOfTheLevel = static_cast<long>(30.0 * 240.0);
+    for (long frame = 0; frame < capOfTheLevel + 100; ++frame)
+        ASSERT_FALSE(player.Tick()) << "frame " << frame << ": " << player.GetResult().error;
+    StartLevelScene(GameMode::Classic, 2);
+    ASSERT_TRUE(RunUntil([&] { return player.Tick(); }, 60.0));
+    EXPECT_EQ(player.GetResult().outcome, Autoplayer::Outcome::Victory) << player.GetResult().error;
+    EXPECT_GE(player.GetResult().shots, 1);
+}
+
 // "Wooden arch": the autoplayer's shot hits the target on the arch harder than it withstands, so it breaks;
 // the contact sounds by the tags of its bodies and the hard hit gets its call-out.
 TEST_F(LevelScenesInPlay, TheHerosHardHitBreaksTheTargetAndSoundsAndCallsOut) {
