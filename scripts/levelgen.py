@@ -306,12 +306,17 @@ def multicannon_levels():
     levels = []
     left = (-14, 6, -1.5, 9)
 
-    # 0: land in the second cannon, which sees the crates.
+    # 0: land in the second cannon, which sees the crates. A roof over the first cannon keeps its arcs low and
+    # a wall past the second cannon stops the flat ones, so only the second cannon's high arc reaches them.
     lv = Level(2, "MultiCannon_01", "Hand-off", 5, 4, 3)
     lv.floor(-20, 40)
     lv.cannon(-10, CANNON_REST, left, first=True)
+    for x in (-12, -8, -4, -2):
+        lv.metal(x, 5.5)
     lv.metal(2, 2.5)
-    lv.cannon(2, 2.5 + PLANK_HALF + CANNON_REST, (-2, 24, -1.5, 10))
+    lv.cannon(2, 2.5 + PLANK_HALF + CANNON_REST, (-2, 24, -1.5, 12))
+    for y in (2, 6, 7):
+        lv.metal(9, y, 90)
     lv.target(16, 0)
     lv.target(20, 0)
     levels.append(lv)

@@ -1,5 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/scene/TypeRegistryNames.h"
+
 namespace Orvo {
 
 std::shared_ptr<const Template> FieldContext::ResolveTemplate(const Json& reference) {
@@ -13,6 +15,17 @@ Json FieldContext::ReferenceToTemplate(const std::shared_ptr<const Template>& as
         return nullptr;
     throw JsonError("template references are not written here");
 }
+
+namespace {
+
+// The global registry's types in registration order, read by RegisteredTypeNames (the registry owns them and
+// lives to the end of the program, so the pointers stay valid).
+std::vector<const ComponentType*>& GlobalTypesInOrder() {
+    static std::vector<const ComponentType*> listed;
+    return listed;
+}
+
+} // namespace
 
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;
@@ -33,6 +46,8 @@ ComponentType& TypeRegistry::Add(std::string name, const std::type_info& type) {
     t->name = std::move(name);
     t->type = &type;
     types.push_back(std::move(t));
+    if (this == &Global())
+        GlobalTypesInOrder().push_back(types.back().get());
     return *types.back();
 }
 
@@ -48,6 +63,14 @@ const ComponentType* TypeRegistry::Find(const std::type_info& type) const {
         if (*t->type == type)
             return t.get();
     return nullptr;
+}
+
+std::vector<std::string> RegisteredTypeNames() {
+    std::vector<std::string> names;
+    names.reserve(GlobalTypesInOrder().size());
+    for (const ComponentType* type : GlobalTypesInOrder())
+        names.push_back(type->name);
+    return names;
 }
 
 } // namespace Orvo

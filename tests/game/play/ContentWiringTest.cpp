@@ -1,9 +1,17 @@
 // The shipped content wired together: every template, effect and sound a file names exists, every reference
-// points at an object of its own file, and every generated sound and texture is used by some content.
+// points at an object of its own file, every generated sound and texture is used by some content, and every
+// component type the game registers is placed by some shipped file.
+#include "engine/EngineRegistration.h"
 #include "engine/json/Json.h"
+#include "engine/scene/TypeRegistryNames.h"
+#include "game/level/LevelTypes.h"
+#include "game/play/PlayTypes.h"
+#include "game/runtime/RuntimeTypes.h"
+#include "game/shell/ShellTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,6 +56,8 @@ struct ShippedContent {
     std::set<std::string> textures = Stems(ContentRoot() / "textures", ".png");
     // Every string value outside the "type" and "name" keys (those name components and objects).
     std::set<std::string> strings;
+    // The values of the "type" keys: the component types the files place.
+    std::set<std::string> types;
     std::vector<Finding> missingSounds, missingTemplates, danglingRefs, missingFrames;
 
     ShippedContent() {
@@ -117,6 +127,8 @@ private:
             const std::string text = value.get<std::string>();
             if (key != "type" && key != "name")
                 strings.insert(text);
+            if (key == "type")
+                types.insert(text);
             if (text.empty())
                 return; // an unset clip or effect
             if (IsSoundKey(key) && !sounds.count(text))
@@ -173,6 +185,69 @@ TEST(ContentWiring, EveryGeneratedSoundAndTextureIsUsedOrListedWithItsReason) {
         for (const auto& [name, reason] : *unused)
             EXPECT_TRUE(files->count(name)) << name << " is listed but not shipped (" << reason << ")";
     }
+}
+
+// Component types the game registers that no shipped file places, each with why: made in code, or left to
+// content a level designer or another project authors.
+const std::map<std::string, std::string> UnplacedTypes = {
+    // Engine kinds the shipped content has no use for.
+    {"MeshCollider", "a collider of a mesh's shape; every shipped body is boxes, spheres and capsules"},
+    {"HingeJoint", "a one-axis joint; the figures' limbs hang on the joint kind that limits each axis"},
+    {"SixDofJoint", "a joint free on chosen axes; no shipped body is built of one"},
+    {"SpriteRenderer", "a sprite in the world; the announcer adds its own in code, the rest draw meshes"},
+    {"TrailStripRenderer", "a strip behind a moving object; the shipped trails are particle trails"},
+    {"SoundEmitter", "the audio manager adds the emitters it plays through in code"},
+    {"UiToggleGroup", "toggles that exclude each other; the settings screen's toggles stand alone"},
+    {"UiSlider", "a dragged value; no shipped screen sets a value by dragging"},
+    {"UiDropdown", "a pick list; no shipped screen picks from a list"},
+    {"UiTextField", "typed text; the game asks the player to type nothing"},
+    {"UiVerticalLayout", "a column layout; the shipped screens place their rows by anchors"},
+    {"UiGroup", "an alpha and input group; the shipped screens fade through their tweens"},
+    // Made in code by their owners.
+    {"PoolableObjectInfo", "the pools add it to each object they make"},
+    {"ObjectPool", "the pool manager adds one per pooled template"},
+    {"PoolManager", "made on first use, on an object of its own"},
+    {"Announcer", "the announcers manager makes one per announcement"},
+    {"RicochetCollider", "level objects and the ricochet ball add theirs in code"},
+    {"Game", "the boot behaviour's base; the boot scene places the game's own GameTumblix"},
+    // Left to authored content: kinds the shipped effects, screens and levels have not needed.
+    {"ComplexLoopingEffect",
+     "a follow effect of several loops; the shipped follow effects are single bursts"},
+    {"TrailEffect", "a follow effect that trails its target; no shipped effect field asks for a trail"},
+    {"VfxLoopingParticle", "a visual effect that loops until stopped; the shipped visual effects play once"},
+    {"ButtonSound", "the shipped buttons play their own press and click clips"},
+    {"ButtonVibration", "which buttons pulse is authored; the shipped buttons give no haptic feedback"},
+    {"ComponentActivationAction", "a screen widget's show or hide switching a component; none is authored"},
+    {"ResizeAction", "a screen widget's show or hide resizing it; none is authored"},
+    {"SpriteAction", "a screen widget's show or hide swapping its sprite; none is authored"},
+    {"TextFontAction", "a screen widget's show or hide changing its font; none is authored"},
+    {"DebugBehavior", "hides debug-only objects; the shipped scenes carry none"},
+};
+
+// The component types the game registers, as the executable composes its start-up (the developer tools'
+// types are out: only development builds register them).
+std::vector<std::string> GameTypes() {
+    Orvo::RegisterEngineTypes();
+    Core::RegisterRuntimeTypes();
+    Tumblix::Level::RegisterLevelTypes();
+    Tumblix::RegisterShellTypes();
+    Tumblix::RegisterPlayTypes();
+    return Orvo::RegisteredTypeNames();
+}
+
+TEST(ContentWiring, EveryRegisteredComponentTypeIsPlacedOrListedWithItsReason) {
+    const ShippedContent& content = Shipped();
+    const std::vector<std::string> registered = GameTypes();
+    ASSERT_FALSE(registered.empty());
+    for (const std::string& name : registered) {
+        const bool placed = content.types.count(name) > 0;
+        const bool listed = UnplacedTypes.count(name) > 0;
+        EXPECT_TRUE(placed || listed) << name << " is registered but no shipped scene or template places it";
+        EXPECT_FALSE(placed && listed) << name << " is placed now: take it off the unplaced list";
+    }
+    for (const auto& [name, reason] : UnplacedTypes)
+        EXPECT_TRUE(std::find(registered.begin(), registered.end(), name) != registered.end())
+            << name << " is listed but the game registers no such type (" << reason << ")";
 }
 
 } // namespace

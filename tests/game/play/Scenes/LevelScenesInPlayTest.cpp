@@ -371,4 +371,47 @@ TEST_F(LevelScenesInPlay, AboutTurnIsWonOnlyThroughTheHandOff) {
     EXPECT_GT(aimed, 100);
 }
 
+// The other MultiCannon levels: no touch on the screen aims the first cannon's figure onto a crate (the path
+// of a shot ends at the first thing it meets, the waiting cannon included), so each is won through the
+// hand-off. Hand-off walls its crates off with a roof over the first cannon and a wall past the second.
+struct HandOffMultiCannonLevel : LevelScenesInPlay,
+                                 testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(HandOffMultiCannonLevel, IsWonOnlyThroughTheHandOff) {
+    const auto [index, title] = GetParam();
+    auto header = LevelsRepository::LevelsContainer::GetEnabledHeader(GameMode::MultiCannon, index);
+    ASSERT_TRUE(header);
+    ASSERT_EQ(header->title, title);
+    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, index);
+    Level::Level& level = LevelOf(scene);
+    CannonBase* first = level.CurrentCannon();
+    ASSERT_NE(first, nullptr);
+    const float w = static_cast<float>(Orvo::Screen::width()), h = static_cast<float>(Orvo::Screen::height());
+    int aimed = 0, onCrate = 0;
+    for (int gy = 1; gy < 24; ++gy)
+        for (int gx = 1; gx < 40; ++gx) {
+            const Orvo::Vector2 touch(w * gx / 40.0f, h * gy / 24.0f);
+            Level::CannonAiming::DragInfo info = first->AimingStrategy()->Drag(touch);
+            if (!info.canShoot)
+                continue;
+            first->Drag(info, touch);
+            const auto& path = first->LastCalculatedTrajectory();
+            ASSERT_TRUE(path);
+            ++aimed;
+            const PhysicalSystem::PhysicalBodyPart* hit = path->firstHitObject.Get();
+            bool crate = path->wasTargetHit;
+            for (Level::Objects::Target* t : level.ActiveTargets())
+                crate = crate || (hit && hit->parentBody.Get() == t->PhysicalBody());
+            if (crate && ++onCrate <= 3)
+                ADD_FAILURE() << "a touch at " << touch.x << ", " << touch.y << " aims onto a crate";
+        }
+    EXPECT_EQ(onCrate, 0);
+    EXPECT_GT(aimed, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HandOffMultiCannonLevel,
+                         testing::Values(std::pair{0, "Hand-off"}, std::pair{1, "Switchback"},
+                                         std::pair{2, "Relay"}, std::pair{4, "Jailbreak"},
+                                         std::pair{5, "Demolition"}));
+
 } // namespace Tumblix::Testing
