@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -53,6 +54,15 @@ void UseShippedContentWithAbServer(const std::filesystem::path& to,
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
     std::ofstream(to / "AbTestServerSettings.json") << R"({"Endpoint": ")" << server.Url("/v2") << R"("})";
+    // The other start-up requests go to the same server (it answers what it was not told with 404), so no
+    // test waits on a name lookup of a real host.
+    for (const char* file :
+         {"GeoServiceSettings.json", "ServerTimeSettings.json", "InAppUpdateSettings.json"}) {
+        std::ifstream in(to / file);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        in.close();
+        std::ofstream(to / file) << std::regex_replace(text, std::regex("https://[^/\"]+"), server.Url());
+    }
     Orvo::Resources::SetContentRoot(to);
     Orvo::NetworkAvailability::Set(Orvo::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
