@@ -160,6 +160,12 @@ void Engine::RunFrame() {
         std::erase(behaviours, nullptr);
         for (size_t i = 0; i < behaviours.size(); ++i)
             behaviours[i]->engineIndex = i;
+        for (size_t p = 0; p < std::size(phaseLists); ++p) {
+            std::vector<Behaviour*>& list = phaseLists[p];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i)
+                list[i]->callbackIndex[p] = i;
+        }
         deadBehaviours = 0;
     }
     for (IFrameSystem* s : frameSystems)
@@ -171,6 +177,12 @@ void Engine::RunFrame() {
 void Engine::StartPass() {
     if (pendingStarts.empty())
         return;
+    // Whether a waiting behaviour may start changes only with a structure change (a behaviour added, enabled
+    // or disabled, an object switched on or off): with none since the last walk, every one still waits.
+    const uint64_t changes = StructureChanges();
+    if (changes == structureAtStartWalk)
+        return;
+    structureAtStartWalk = changes;
     // Behaviours that arrive during the pass wait for the next one.
     size_t n = pendingStarts.size();
     // Behaviours on inactive objects wait here for good: sweep the list only when this pass left
@@ -186,7 +198,8 @@ void Engine::StartPass() {
             continue;
         b->started = true;
         sweep = true;
-        Guard(*b, "Start", [b] { b->Start(); });
+        if (b->frameCallbacks & detail::kCallsStart)
+            Guard(*b, "Start", [b] { b->Start(); });
     }
     if (!sweep)
         return;
@@ -198,9 +211,10 @@ void Engine::StartPass() {
 
 void Engine::RunPhase(Phase phase) {
     // Behaviours added during the phase join from the next one.
-    size_t n = behaviours.size();
+    const std::vector<Behaviour*>& list = phaseLists[static_cast<size_t>(phase)];
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+        Behaviour* b = list[i];
         if (!b || !b->started || !b->enabledSelf || !b->objectActive)
             continue;
         switch (phase) {
@@ -384,9 +398,22 @@ void Engine::ProcessRoutines(detail::WaitKind phase) {
 
 // ---- behaviours ----
 
+namespace {
+
+// Each phase's bit in Behaviour::frameCallbacks, indexed by Engine::Phase.
+constexpr uint8_t kPhaseCallback[] = {detail::kCallsFixedUpdate, detail::kCallsUpdate,
+                                      detail::kCallsLateUpdate, detail::kCallsOnGui};
+
+} // namespace
+
 void Engine::RegisterBehaviour(Behaviour& b) {
     b.engineIndex = behaviours.size();
     behaviours.push_back(&b);
+    for (size_t p = 0; p < std::size(phaseLists); ++p)
+        if (b.frameCallbacks & kPhaseCallback[p]) {
+            b.callbackIndex[p] = phaseLists[p].size();
+            phaseLists[p].push_back(&b);
+        }
     pendingStarts.emplace_back(&b);
 }
 
@@ -396,6 +423,12 @@ void Engine::UnregisterBehaviour(Behaviour& b) {
         ++deadBehaviours;
     }
     b.engineIndex = SIZE_MAX;
+    for (size_t p = 0; p < std::size(phaseLists); ++p) {
+        std::vector<Behaviour*>& list = phaseLists[p];
+        if (b.callbackIndex[p] < list.size() && list[b.callbackIndex[p]] == &b)
+            list[b.callbackIndex[p]] = nullptr;
+        b.callbackIndex[p] = SIZE_MAX;
+    }
 }
 
 void Engine::Activate(Behaviour& b) {

@@ -197,7 +197,10 @@ private:
     detail::RenderLink* renderTop = nullptr;
 
     std::vector<Behaviour*> behaviours; // creation order; null where destroyed until compacted
+    // Per phase, only the behaviours whose type overrides its callback: the same order and nulls.
+    std::vector<Behaviour*> phaseLists[4];
     std::vector<Ref<Behaviour>> pendingStarts;
+    uint64_t structureAtStartWalk = UINT64_MAX;
     size_t deadBehaviours = 0;
     std::vector<std::unique_ptr<detail::RoutineState>> routines;
     uint64_t nextRoutineId = 1;

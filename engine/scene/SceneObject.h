@@ -52,6 +52,7 @@ public:
                       "AddComponent takes a component type other than Transform");
         auto component = std::make_unique<T>();
         T& result = *component;
+        detail::NoteFrameCallbacks<T>(result);
         AttachComponent(std::move(component));
         return result;
     }

@@ -190,7 +190,11 @@ ComponentTypeBuilder<T> TypeRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                   "registered types are default-constructible components");
     ComponentType& type = Add(std::move(name), typeid(T));
-    type.create = [] { return std::unique_ptr<Component>(new T()); };
+    type.create = [] {
+        auto component = std::unique_ptr<Component>(new T());
+        detail::NoteFrameCallbacks<T>(*component);
+        return component;
+    };
     return ComponentTypeBuilder<T>(type);
 }
 
