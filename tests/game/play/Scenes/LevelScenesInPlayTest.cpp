@@ -30,6 +30,7 @@
 #include "tests/game/play/PlayFixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -339,41 +340,11 @@ TEST_F(LevelScenesInPlay, TheAutoplayerTouchesTheScreenEvenWhenTheTargetsAreOutO
 }
 
 } // namespace
-// About turn walls its crates off from the first cannon: no touch on the screen aims the first cannon's
-// figure onto a crate, so the level is won through the waiting cannon.
-TEST_F(LevelScenesInPlay, AboutTurnIsWonOnlyThroughTheHandOff) {
-    LevelScene& scene = StartLevelScene(GameMode::MultiCannon, 3);
-    Level::Level& level = LevelOf(scene);
-    auto header = LevelsRepository::LevelsContainer::GetEnabledHeader(GameMode::MultiCannon, 3);
-    ASSERT_TRUE(header);
-    ASSERT_EQ(header->title, "About turn");
-    CannonBase* first = level.CurrentCannon();
-    ASSERT_NE(first, nullptr);
-    const float w = static_cast<float>(Orvo::Screen::width()), h = static_cast<float>(Orvo::Screen::height());
-    int aimed = 0;
-    for (int gy = 1; gy < 24; ++gy)
-        for (int gx = 1; gx < 40; ++gx) {
-            const Orvo::Vector2 touch(w * gx / 40.0f, h * gy / 24.0f);
-            Level::CannonAiming::DragInfo info = first->AimingStrategy()->Drag(touch);
-            if (!info.canShoot)
-                continue;
-            first->Drag(info, touch);
-            const auto& path = first->LastCalculatedTrajectory();
-            ASSERT_TRUE(path);
-            ++aimed;
-            EXPECT_FALSE(path->wasTargetHit) << "a touch at " << touch.x << ", " << touch.y;
-            PhysicalSystem::PhysicalBodyPart* hit = path->firstHitObject.Get();
-            for (Level::Objects::Target* t : level.ActiveTargets()) {
-                EXPECT_TRUE(!hit || hit->parentBody.Get() != t->PhysicalBody())
-                    << "a touch at " << touch.x << ", " << touch.y;
-            }
-        }
-    EXPECT_GT(aimed, 100);
-}
 
-// The other MultiCannon levels: no touch on the screen aims the first cannon's figure onto a crate (the path
+// The MultiCannon levels: no touch on the screen aims the first cannon's figure onto a crate (the path
 // of a shot ends at the first thing it meets, the waiting cannon included), so each is won through the
-// hand-off. Hand-off walls its crates off with a roof over the first cannon and a wall past the second.
+// hand-off. Hand-off walls its crates off with a roof over the first cannon and a wall past the second, About
+// turn with a roof over the first cannon and a wall before the crates.
 struct HandOffMultiCannonLevel : LevelScenesInPlay,
                                  testing::WithParamInterface<std::pair<int, const char*>> {};
 
@@ -411,7 +382,14 @@ TEST_P(HandOffMultiCannonLevel, IsWonOnlyThroughTheHandOff) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandOffMultiCannonLevel,
                          testing::Values(std::pair{0, "Hand-off"}, std::pair{1, "Switchback"},
-                                         std::pair{2, "Relay"}, std::pair{4, "Jailbreak"},
-                                         std::pair{5, "Demolition"}));
+                                         std::pair{2, "Relay"}, std::pair{3, "About turn"},
+                                         std::pair{4, "Jailbreak"}, std::pair{5, "Demolition"}),
+                         [](const testing::TestParamInfo<std::pair<int, const char*>>& info) {
+                             std::string name;
+                             for (const char* c = info.param.second; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
 
 } // namespace Tumblix::Testing
